@@ -1,0 +1,253 @@
+#include "base/Json.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "base/NumberText.h"
+
+namespace base {
+namespace {
+
+// Builds an ordered DOM; numbers with a fraction or exponent become raw numbers.
+class RawNumberSax {
+ public:
+  using number_integer_t = Json::number_integer_t;
+  using number_unsigned_t = Json::number_unsigned_t;
+  using number_float_t = Json::number_float_t;
+  using string_t = Json::string_t;
+  using binary_t = Json::binary_t;
+
+  explicit RawNumberSax(Json& root) : root_(root) {}
+
+  bool null() { return Put(Json(nullptr)); }
+  bool boolean(bool v) { return Put(Json(v)); }
+  bool number_integer(number_integer_t v) { return Put(Json(v)); }
+  bool number_unsigned(number_unsigned_t v) { return Put(Json(v)); }
+  bool number_float(number_float_t, const string_t& text) { return Put(MakeRawNumber(text)); }
+  bool string(string_t& v) { return Put(Json(std::move(v))); }
+  bool binary(binary_t& v) { return Put(Json::binary(std::move(v))); }
+
+  bool start_object(std::size_t) {
+    Json* j = Put(Json::object());
+    stack_.push_back(j);
+    return true;
+  }
+  bool key(string_t& k) {
+    key_ = std::move(k);
+    return true;
+  }
+  bool end_object() {
+    stack_.pop_back();
+    return true;
+  }
+  bool start_array(std::size_t) {
+    Json* j = Put(Json::array());
+    stack_.push_back(j);
+    return true;
+  }
+  bool end_array() {
+    stack_.pop_back();
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) {
+    error_ = ex.what();
+    return false;
+  }
+
+  const std::string& Error() const { return error_; }
+
+ private:
+  Json* Put(Json&& value) {
+    if (stack_.empty()) {
+      root_ = std::move(value);
+      return &root_;
+    }
+    Json& parent = *stack_.back();
+    if (parent.is_array()) {
+      parent.push_back(std::move(value));
+      return &parent.back();
+    }
+    // A repeated key keeps the last value, as common serialisers do.
+    Json& slot = parent[key_];
+    slot = std::move(value);
+    return &slot;
+  }
+
+  Json& root_;
+  std::vector<Json*> stack_;
+  std::string key_;
+  std::string error_;
+};
+
+void WriteTo(const Json& j, std::string& out) {
+  switch (j.type()) {
+    case Json::value_t::object: {
+      out.push_back('{');
+      bool first = true;
+      for (auto it = j.begin(); it != j.end(); ++it) {
+        if (!first) out.push_back(',');
+        first = false;
+        out += Json(it.key()).dump(-1, ' ', false, Json::error_handler_t::replace);
+        out.push_back(':');
+        WriteTo(it.value(), out);
+      }
+      out.push_back('}');
+      return;
+    }
+    case Json::value_t::array: {
+      out.push_back('[');
+      bool first = true;
+      for (const auto& item : j) {
+        if (!first) out.push_back(',');
+        first = false;
+        WriteTo(item, out);
+      }
+      out.push_back(']');
+      return;
+    }
+    case Json::value_t::binary:
+      if (IsRawNumber(j)) {
+        out += RawNumberText(j);
+      } else {
+        out += "null";
+      }
+      return;
+    case Json::value_t::number_float: {
+      double d = j.get<double>();
+      if (!std::isfinite(d)) {
+        out += "null";
+      } else {
+        out += FormatDouble(d);
+      }
+      return;
+    }
+    default:
+      out += j.dump(-1, ' ', false, Json::error_handler_t::replace);
+      return;
+  }
+}
+
+}  // namespace
+
+bool ParseJson(std::string_view text, Json& out, std::string* error) {
+  out = Json();
+  RawNumberSax sax(out);
+  bool ok = false;
+  try {
+    ok = Json::sax_parse(text.begin(), text.end(), &sax, nlohmann::detail::input_format_t::json, true);
+  } catch (const std::exception& ex) {
+    if (error) *error = ex.what();
+    out = Json();
+    return false;
+  }
+  if (!ok) {
+    if (error) *error = sax.Error().empty() ? "invalid JSON" : sax.Error();
+    out = Json();
+    return false;
+  }
+  return true;
+}
+
+std::optional<Json> ParseJson(std::string_view text, std::string* error) {
+  Json j;
+  if (!ParseJson(text, j, error)) return std::nullopt;
+  return j;
+}
+
+std::string WriteJson(const Json& value) {
+  std::string out;
+  WriteTo(value, out);
+  return out;
+}
+
+Json MakeRawNumber(std::string_view text) {
+  Json::binary_t bytes(std::vector<std::uint8_t>(text.begin(), text.end()), kRawNumberSubtype);
+  return Json::binary(std::move(bytes));
+}
+
+bool IsRawNumber(const Json& value) {
+  return value.is_binary() && value.get_binary().has_subtype() &&
+         value.get_binary().subtype() == kRawNumberSubtype;
+}
+
+std::string RawNumberText(const Json& value) {
+  if (!IsRawNumber(value)) return {};
+  const auto& b = value.get_binary();
+  return std::string(b.begin(), b.end());
+}
+
+bool IsAnyNumber(const Json& value) { return value.is_number() || IsRawNumber(value); }
+
+const char* JsonTypeName(const Json& value) {
+  if (IsRawNumber(value)) return "number";
+  return value.type_name();
+}
+
+std::optional<int64_t> GetInt64(const Json& value) {
+  if (value.is_number_integer()) {
+    if (value.is_number_unsigned()) {
+      auto u = value.get<uint64_t>();
+      if (u > static_cast<uint64_t>(INT64_MAX)) return std::nullopt;
+      return static_cast<int64_t>(u);
+    }
+    return value.get<int64_t>();
+  }
+  if (value.is_boolean()) return std::nullopt;
+  // A fraction or exponent with an integral value (1.0, 1e3) is accepted; other fractions are not.
+  std::string text;
+  if (IsRawNumber(value)) {
+    text = RawNumberText(value);
+  } else if (value.is_string()) {
+    text = value.get<std::string>();
+    if (auto v = ParseInt64(text)) return v;
+  } else if (value.is_number_float()) {
+    double d = value.get<double>();
+    if (std::trunc(d) != d || std::fabs(d) > 9.2e18) return std::nullopt;
+    return static_cast<int64_t>(d);
+  } else {
+    return std::nullopt;
+  }
+  auto d = Decimal::Parse(text);
+  if (!d || Decimal::Truncate(*d) != *d) return std::nullopt;
+  if (*d > Decimal(INT64_MAX) || *d < Decimal(INT64_MIN)) return std::nullopt;
+  return d->ToInt64();
+}
+
+std::optional<uint64_t> GetUInt64(const Json& value) {
+  if (value.is_number_unsigned()) return value.get<uint64_t>();
+  auto v = GetInt64(value);
+  if (!v || *v < 0) return std::nullopt;
+  return static_cast<uint64_t>(*v);
+}
+
+std::optional<double> GetDouble(const Json& value) {
+  if (value.is_number()) return value.get<double>();
+  if (IsRawNumber(value)) return ParseDouble(RawNumberText(value));
+  if (value.is_string()) return ParseDouble(value.get<std::string>());
+  return std::nullopt;
+}
+
+std::optional<Decimal> GetDecimal(const Json& value) {
+  if (value.is_number_unsigned()) return Decimal(value.get<uint64_t>());
+  if (value.is_number_integer()) return Decimal(value.get<int64_t>());
+  if (value.is_number_float()) return Decimal::FromDouble(value.get<double>());
+  if (IsRawNumber(value)) return Decimal::Parse(RawNumberText(value));
+  if (value.is_string()) return Decimal::Parse(value.get<std::string>());
+  return std::nullopt;
+}
+
+std::optional<bool> GetBool(const Json& value) {
+  if (value.is_boolean()) return value.get<bool>();
+  if (value.is_number_integer()) return value.get<int64_t>() != 0;
+  return std::nullopt;
+}
+
+std::optional<std::string> GetString(const Json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_number_integer() || value.is_number_float()) return WriteJson(value);
+  if (IsRawNumber(value)) return RawNumberText(value);
+  return std::nullopt;
+}
+
+}  // namespace base

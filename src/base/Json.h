@@ -1,0 +1,360 @@
+#pragma once
+// JSON helpers on nlohmann-json.
+//
+// * `Json` keeps object keys in insertion order, so output is deterministic.
+// * `ParseJson` keeps every number that has a fraction or an exponent (and every integer too big
+//   for 64 bits) as its own text, a "raw number", so decimals survive exactly. Raw numbers live in
+//   the DOM as binary values of subtype `kRawNumberSubtype`; read them through the helpers below
+//   (GetDouble, GetDecimal, the field tables), never with nlohmann's get<double>().
+// * `WriteJson` writes compact JSON and writes raw numbers as their text.
+// * `FieldTable<T>` maps a record's fields to the server's keys in declaration order: reading
+//   leaves a field whose key is missing at its current value, gives the default for null, ignores
+//   unknown keys and reports a value of the wrong type with the key's name; writing emits every
+//   field in declaration order.
+//
+// A record opts in with a static member function:
+//   static const base::FieldTable<HeroData>& JsonFields();
+// and an enum can be read and written by member name by specialising JsonEnumNames<E>.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "base/Decimal.h"
+
+namespace base {
+
+using Json = nlohmann::ordered_json;
+
+inline constexpr std::uint8_t kRawNumberSubtype = 0x4E;  // 'N'
+
+// Parses `text`. On failure returns false, leaves `out` null and describes the fault in `error`.
+bool ParseJson(std::string_view text, Json& out, std::string* error = nullptr);
+std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
+
+// Compact, deterministic text (same value, same bytes). Doubles are written in their shortest
+// round-trip form, raw numbers as their text.
+std::string WriteJson(const Json& value);
+
+// A JSON number written exactly as `text` (which must be a valid JSON number).
+Json MakeRawNumber(std::string_view text);
+bool IsRawNumber(const Json& value);
+std::string RawNumberText(const Json& value);  // empty when not a raw number
+bool IsAnyNumber(const Json& value);           // integer, float or raw number
+
+// Lenient scalar readers used by the field tables: numbers of any kind, and numeric text.
+std::optional<int64_t> GetInt64(const Json& value);
+std::optional<uint64_t> GetUInt64(const Json& value);
+std::optional<double> GetDouble(const Json& value);
+std::optional<Decimal> GetDecimal(const Json& value);
+std::optional<bool> GetBool(const Json& value);          // true/false, or an integer (non-zero)
+std::optional<std::string> GetString(const Json& value);  // text, or a number's text
+const char* JsonTypeName(const Json& value);
+
+// ---- enums by name ------------------------------------------------------------------------------
+
+// Specialise to read and write an enum by its members' names:
+//   template <> struct base::JsonEnumNames<Language> {
+//     static constexpr std::pair<Language, const char*> names[] = {{Language::EN, "EN"}, ...};
+//   };
+template <class E>
+struct JsonEnumNames;
+
+template <class E>
+concept NamedEnum = std::is_enum_v<E> && requires { JsonEnumNames<E>::names; };
+
+template <NamedEnum E>
+const char* EnumName(E value) {
+  for (const auto& [v, n] : JsonEnumNames<E>::names) {
+    if (v == value) return n;
+  }
+  return "";
+}
+
+template <NamedEnum E>
+std::optional<E> EnumFromName(std::string_view name) {
+  for (const auto& [v, n] : JsonEnumNames<E>::names) {
+    if (name == n) return v;
+  }
+  return std::nullopt;
+}
+
+// ---- value traits -------------------------------------------------------------------------------
+
+template <class T>
+class FieldTable;
+
+template <class T>
+concept JsonRecord = requires { { T::JsonFields() } -> std::same_as<const FieldTable<T>&>; };
+
+// JsonTraits<T>::Read(json, out, error) -> bool and ::Write(value) -> Json.
+template <class T, class Enable = void>
+struct JsonTraits;
+
+template <>
+struct JsonTraits<bool> {
+  static bool Read(const Json& j, bool& out, std::string& error) {
+    auto v = GetBool(j);
+    if (!v) return error = std::string("expected a bool, got ") + JsonTypeName(j), false;
+    out = *v;
+    return true;
+  }
+  static Json Write(bool v) { return Json(v); }
+};
+
+template <class T>
+struct JsonTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+  static bool Read(const Json& j, T& out, std::string& error) {
+    if constexpr (std::is_signed_v<T>) {
+      auto v = GetInt64(j);
+      if (!v || *v < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+          *v > static_cast<int64_t>(std::numeric_limits<T>::max())) {
+        return error = std::string("expected an integer in range, got ") + JsonTypeName(j), false;
+      }
+      out = static_cast<T>(*v);
+    } else {
+      auto v = GetUInt64(j);
+      if (!v || *v > static_cast<uint64_t>(std::numeric_limits<T>::max())) {
+        return error = std::string("expected an unsigned integer in range, got ") + JsonTypeName(j),
+               false;
+      }
+      out = static_cast<T>(*v);
+    }
+    return true;
+  }
+  static Json Write(T v) { return Json(v); }
+};
+
+template <class T>
+struct JsonTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+  static bool Read(const Json& j, T& out, std::string& error) {
+    auto v = GetDouble(j);
+    if (!v) return error = std::string("expected a number, got ") + JsonTypeName(j), false;
+    out = static_cast<T>(*v);
+    return true;
+  }
+  static Json Write(T v) { return Json(static_cast<double>(v)); }
+};
+
+template <>
+struct JsonTraits<std::string> {
+  static bool Read(const Json& j, std::string& out, std::string& error) {
+    auto v = GetString(j);
+    if (!v) return error = std::string("expected a string, got ") + JsonTypeName(j), false;
+    out = std::move(*v);
+    return true;
+  }
+  static Json Write(const std::string& v) { return Json(v); }
+};
+
+template <>
+struct JsonTraits<Decimal> {
+  static bool Read(const Json& j, Decimal& out, std::string& error) {
+    auto v = GetDecimal(j);
+    if (!v) return error = std::string("expected a decimal number, got ") + JsonTypeName(j), false;
+    out = *v;
+    return true;
+  }
+  static Json Write(const Decimal& v) { return MakeRawNumber(v.ToString()); }
+};
+
+template <>
+struct JsonTraits<Json> {
+  static bool Read(const Json& j, Json& out, std::string&) {
+    out = j;
+    return true;
+  }
+  static Json Write(const Json& v) { return v; }
+};
+
+// Enums: by name when JsonEnumNames is specialised (a number is accepted too), else by number.
+template <class E>
+struct JsonTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
+  using U = std::underlying_type_t<E>;
+  static bool Read(const Json& j, E& out, std::string& error) {
+    if constexpr (NamedEnum<E>) {
+      if (j.is_string()) {
+        auto v = EnumFromName<E>(j.get_ref<const std::string&>());
+        if (!v) return error = "unknown name \"" + j.get<std::string>() + "\"", false;
+        out = *v;
+        return true;
+      }
+    }
+    U raw{};
+    if (!JsonTraits<U>::Read(j, raw, error)) return false;
+    out = static_cast<E>(raw);
+    return true;
+  }
+  static Json Write(E v) {
+    if constexpr (NamedEnum<E>) {
+      return Json(EnumName(v));
+    } else {
+      return Json(static_cast<U>(v));
+    }
+  }
+};
+
+template <class T>
+struct JsonTraits<std::optional<T>> {
+  static bool Read(const Json& j, std::optional<T>& out, std::string& error) {
+    if (j.is_null()) {
+      out.reset();
+      return true;
+    }
+    T v{};
+    if (!JsonTraits<T>::Read(j, v, error)) return false;
+    out = std::move(v);
+    return true;
+  }
+  static Json Write(const std::optional<T>& v) { return v ? JsonTraits<T>::Write(*v) : Json(); }
+};
+
+template <class T>
+struct JsonTraits<std::vector<T>> {
+  static bool Read(const Json& j, std::vector<T>& out, std::string& error) {
+    if (!j.is_array()) return error = std::string("expected an array, got ") + JsonTypeName(j), false;
+    std::vector<T> items;
+    items.reserve(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+      T item{};
+      if (j[i].is_null()) {
+        items.push_back(std::move(item));
+        continue;
+      }
+      if (!JsonTraits<T>::Read(j[i], item, error)) {
+        error = "[" + std::to_string(i) + "]" + (error.empty() || error[0] == '.' || error[0] == '[' ? "" : ": ") + error;
+        return false;
+      }
+      items.push_back(std::move(item));
+    }
+    out = std::move(items);
+    return true;
+  }
+  static Json Write(const std::vector<T>& v) {
+    Json a = Json::array();
+    for (const auto& item : v) a.push_back(JsonTraits<T>::Write(item));
+    return a;
+  }
+};
+
+template <JsonRecord T>
+struct JsonTraits<T> {
+  static bool Read(const Json& j, T& out, std::string& error) { return T::JsonFields().Read(j, out, error); }
+  static Json Write(const T& v) { return T::JsonFields().Write(v); }
+};
+
+// ---- field tables -------------------------------------------------------------------------------
+
+template <class T>
+class FieldTable {
+ public:
+  // Adds a field under `key`; fields are written in the order they are added.
+  template <class M>
+  FieldTable&& Add(const char* key, M T::*member) && {
+    AddField<M>(key, member);
+    return std::move(*this);
+  }
+  template <class M>
+  FieldTable& Add(const char* key, M T::*member) & {
+    AddField<M>(key, member);
+    return *this;
+  }
+
+  // Reads the keys of `j` (an object) into `out`. Returns false on the first value of the wrong
+  // type, with `error` naming the key ("level: expected an integer ..."); `out` then holds the
+  // fields read so far.
+  bool Read(const Json& j, T& out, std::string& error) const {
+    if (!j.is_object()) return error = std::string("expected an object, got ") + JsonTypeName(j), false;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      auto f = index_.find(std::string_view(it.key()));
+      if (f == index_.end()) continue;
+      const Entry& e = entries_[f->second];
+      if (it.value().is_null()) {
+        e.reset(out);
+        continue;
+      }
+      std::string inner;
+      if (!e.read(it.value(), out, inner)) {
+        error = e.key + (inner.empty() || inner[0] == '[' ? "" : ": ") + inner;
+        return false;
+      }
+    }
+    return true;
+  }
+  bool Read(const Json& j, T& out) const {
+    std::string error;
+    return Read(j, out, error);
+  }
+
+  Json Write(const T& value) const {
+    Json j = Json::object();
+    for (const auto& e : entries_) j[e.key] = e.write(value);
+    return j;
+  }
+
+  size_t Size() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    std::string key;
+    std::function<bool(const Json&, T&, std::string&)> read;
+    std::function<Json(const T&)> write;
+    std::function<void(T&)> reset;
+  };
+
+  template <class M>
+  void AddField(const char* key, M T::*member) {
+    Entry e;
+    e.key = key;
+    e.read = [member](const Json& j, T& out, std::string& error) {
+      return JsonTraits<M>::Read(j, out.*member, error);
+    };
+    e.write = [member](const T& in) { return JsonTraits<M>::Write(in.*member); };
+    e.reset = [member](T& out) { out.*member = T{}.*member; };
+    entries_.push_back(std::move(e));
+    index_[entries_.back().key] = entries_.size() - 1;
+  }
+
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::vector<Entry> entries_;
+  std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> index_;
+};
+
+// Convenience: a whole value from / to JSON.
+template <class T>
+bool FromJson(const Json& j, T& out, std::string* error = nullptr) {
+  std::string e;
+  bool ok = JsonTraits<T>::Read(j, out, e);
+  if (!ok && error) *error = e;
+  return ok;
+}
+
+template <class T>
+Json ToJson(const T& value) {
+  return JsonTraits<T>::Write(value);
+}
+
+// Parses text straight into a record.
+template <class T>
+bool FromJsonText(std::string_view text, T& out, std::string* error = nullptr) {
+  Json j;
+  if (!ParseJson(text, j, error)) return false;
+  return FromJson(j, out, error);
+}
+
+template <class T>
+std::string ToJsonText(const T& value) {
+  return WriteJson(ToJson(value));
+}
+
+}  // namespace base
