@@ -12,10 +12,10 @@ char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + '
 LocaleCode LocaleCode::Parse(std::string_view name) {
   LocaleCode code;
   code.raw_ = std::string(name);
-  if (name == "C" || name == "POSIX") return code;
   // language[_region][.codeset][@modifier]; "-" is accepted in place of "_".
   size_t end = name.find_first_of(".@");
   std::string_view main = name.substr(0, end);
+  if (main == "C" || main == "POSIX") return code;
   size_t sep = main.find_first_of("_-");
   std::string_view language = main.substr(0, sep);
   std::string_view region = sep == std::string_view::npos ? std::string_view{} : main.substr(sep + 1);
