@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <optional>
-#include <regex>
 
 #include "TempDir.h"
 #include "platform/PreferenceStore.h"
@@ -20,7 +19,8 @@ TEST(DeviceInfo, DeviceIdIsMadeOnceAndKeptInTheStore) {
   {
     PreferenceStore store(a.Path());
     first = DeviceInfo::DeviceId(store);
-    EXPECT_TRUE(std::regex_match(first, std::regex("[0-9a-f]{32}"))) << first;
+    EXPECT_EQ(first.size(), 32u);
+    EXPECT_EQ(first.find_first_not_of("0123456789abcdef"), std::string::npos) << first;
     EXPECT_EQ(DeviceInfo::DeviceId(store), first);
   }
   PreferenceStore reopened(a.Path());
