@@ -1,0 +1,250 @@
+#!/usr/bin/env python3
+"""Source of content/spec/language_texts.json (UI texts of Tavrinhold in seven languages).
+
+Each entry: text id name, then EN, KR, JP, TC, SC, DE, RU.
+Numeric ids are assigned by runs of consecutive values (see RUNS below).
+Run: python3 content/spec/language_texts_src.py
+"""
+import json
+import os
+
+RUNS = [
+    (100001, [
+        "COMMON_CONFIRM", "COMMON_CANCEL", "COMMON_NO", "COMMON_YES", "COMMON_CLAIM",
+        "COMMON_OPEN", "COMMON_CLOSE", "COMMON_START", "COMMON_FINISH", "COMMON_UPGRADE",
+        "COMMON_MOVE", "COMMON_LEVEL", "COMMON_JEWEL", "COMMON_COIN", "COMMON_PROCEEDING",
+        "COMMON_COMPLETE", "COMMON_REWARD", "COMMON_GRADE_NORMAL", "COMMON_GRADE_RARE",
+        "COMMON_GRADE_UNIQUE", "COMMON_GRADE_LEGENDARY", "COMMON_PACKAGE", "COMMON_USE",
+        "COMMON_CHANGE", "COMMON_MESSAGE", "COMMON_ACHIEVEMENT", "COMMON_QUEST",
+        "COMMON_GUIDEMISSION", "COMMON_ATTENDANCE", "COMMON_RECEIVED", "COMMON_NOT_RECEIVED",
+        "COMMON_TIME_LEFT", "COMMON_RECEIVE", "COMMON_WEEKLY", "COMMON_DAILY", "COMMON_STONE",
+        "COMMON_7DAYS_EVENT", "COMMON_CARD", "COMMON_PROMOTION", "COMMON_BOSS_ENTER",
+        "COMMON_SHOP", "COMMON_KNIGHTS", "COMMON_TRAINING", "COMMON_MISSION",
+        "COMMON_TRAINING_GOLD", "COMMON_TRAINING_MASTERY", "COMMON_N_DAYS", "COMMON_BOOST",
+        "COMMON_OFFLINE_REWARD", "COMMON_AUTO_PLAY_TIME", "COMMON_EQUIP", "COMMON_GRADE_HERO",
+        "COMMON_GRADE_EPIC", "COMMON_WEAPON", "COMMON_RING", "COMMON_MASTERY", "COMMON_MERGE",
+        "COMMON_EQUIP_EFFECT", "COMMON_OWN_EFFECT", "COMMON_EQUIP_OWN", "COMMON_EQUIP_OWN_ING",
+        "COMMON_TAVRIN_STAT_NAME", "COMMON_MAX_LEVEL", "COMMON_INFO", "COMMON_PLACE",
+        "COMMON_CHANGE_SLOT", "COMMON_ATTACK_RATE_FROM_CHAR", "COMMON_ATTACK_SPPED_FROM_CHAR",
+        "COMMON_INFO_HERO", "COMMON_SKILL", "COMMON_LEVEL_UP", "COMMON_LEVEL_UP_CHAR",
+        "COMMON_ADJUST_DECK_CHANGES", "COMMON_NOTI_OFFLINE_TITLE", "COMMON_GUIDE",
+        "COMMON_CONTINUE_BOSS", "COMMON_GIVE_UP", "COMMON_STAGE_CLEAR", "COMMON_MISSION_CLEAR",
+        "COMMON_PROMOTION_CLEAR", "COMMON_STAGE_FAIL", "COMMON_SLOT_UNLOCK", "COMMON_MAIL_BOX",
+        "COMMON_MAIL_BOX_EMPTY", "COMMON_FIRST_AD_FREE", "COMMON_DUNGEON", "COMMON_ENTER",
+        "COMMON_MONSTER_COUNT", "COMMON_DUNGEON_CLEAR", "COMMON_TAVRIN_HELP",
+        "COMMON_ALL_MERGE", "COMMON_SUMMON_INFO", "COMMON_CONTINUE_MISSION",
+        "COMMON_GUIDE_MISSION_ALERT", "COMMON_CALENDAR", "COMMON_SAVE",
+        "COMMON_NICK_NAME_TITLE", "COMMON_BOOK_SUCCESS_ODDS", "COMMON_BOOK", "COMMON_RUNE",
+        "COMMON_TIME_EVENT", "COMMON_RANKING", "COMMON_NICK_NAME", "COMMON_STAGE",
+        "COMMON_SCORE", "COMMON_AWAKEN", "COMMON_RELIC", "COMMON_GLOVE", "COMMON_SHOE",
+        "COMMON_BELT", "COMMON_SYNERGY", "COMMON_INCREASE", "COMMON_RELEASE",
+        "COMMON_LIMIT_PRODUCT", "COMMON_INTRO_NAME", "COMMON_USE_ING",
+        "COMMON_PURCHASE_COMPLETE", "COMMON_RANK", "COMMON_SEND", "COMMON_CHAT",
+        "COMMON_GRADE_ANCIENT", "COMMON_BANDIT_TITLE", "COMMON_BANDIT", "COMMON_FLOOR",
+        "COMMON_BANDIT_SWEEP", "COMMON_BANDIT_INFO", "COMMON_BANDIT_SWEEP_INFO",
+        "COMMON_BANDIT_ENTER_INFO", "COMMON_HONOR", "COMMON_BANDIT_INGAME_MEDAL_INFO",
+        "COMMON_BANDIT_RULE", "COMMON_MILEAGE", "COMMON_VIDEO_STREAMER",
+        "COMMON_VIDEO_ALLIANCE", "COMMON_VIDEO_OFFICIAL", "COMMON_MILEAGE_SHOP", "COMMON_ORE",
+        "COMMON_SCROLL", "COMMON_TORCH", "COMMON_HEO_LEGENDARY_RANDOM", "COMMON_VIDEO",
+        "COMMON_NOTICE", "COMMON_REFUND_REQUEST", "COMMON_GOOGLE_LOGIN", "COMMON_GUEST_LOGIN",
+    ]),
+    (105001, [
+        "TAB_SHOP", "TAB_KNIGHTS", "TAB_TRAINING", "TAB_SUPPRESSION", "TAB_EQUIPMENT",
+    ]),
+    (105101, [
+        "STAT_ATTACK", "STAT_ATTACK_SPD", "STAT_HEALTH", "STAT_HEALTH_REGEN", "STAT_CRIT_RATE",
+        "STAT_CRIT_DMG", "STAT_MANA", "STAT_MANA_REGEN", "STAT_GOLD", "STAT_EXP", "STAT_ORE",
+        "STAT_SKILL_DMG", "STAT_MOVE_SPD", "STAT_SKILL_COOL_TIME", "STAT_AVOID_HIT",
+        "STAT_DAMAGE_RED",
+    ]),
+    (105301, [
+        "BOOST_GOLD_NAME", "BOOST_EXP_NAME", "BOOST_ORE_NAME", "BOOST_GOLD_DESC",
+        "BOOST_EXP_DESC", "BOOST_ORE_DESC", "BOOST_EFFECT_DESC", "BOOST_USE_COUNT",
+    ]),
+    (105401, [
+        "EQUIP_GRADE",
+    ]),
+    (106001, [
+        "PACKAGE_NAME_1", "PACKAGE_NAME_2",
+    ]),
+    (107001, [
+        "PACKAGE_DESC_1", "PACKAGE_DESC_2",
+    ]),
+    (200001, [
+        "MSG_NOT_ENOUGH_STONE", "MSG_NOT_ENOUGH_JEWEL", "MSG_NOT_ENOUGH_GOLD",
+        "MSG_NOT_OWNED_HERO", "MSG_NOT_ENOUGH_CARD", "MSG_NOT_ENOUGH_STAR",
+        "MSG_LOCKED_CONTENT", "MSG_NOT_ENOUGH_EQUIP_MERGE", "MSG_NOT_ENOUGH_ORE",
+        "MSG_NOT_ENOUGH_ADS_TIME", "MSG_ADS_REMOVE_NOTI", "MSG_NOT_ENOUGH_ADS_DAILY",
+        "MSG_ADS_FREE_ITEM_SUCCESS", "MSG_NOT_ENOUGH_SCROLL", "MSG_NOT_ENTER_DUNGEON",
+        "MSG_NOT_ENOUGH_EXP", "MSG_DONE_MISSION", "MSG_DONE_QUEST", "MSG_DONE_ACHIEVEMENT",
+        "MSG_ADJUST_DECK_CHANGES", "MSG_SELECT_SLOT_TO_PLACE", "MSG_CANT_MOVE_TO_EMPTY_SLOTS",
+        "MSG_7DAYS_EVENT", "MSG_NOT_ENOUGH_ADS_REQUEST", "MSG_NOTI_OFFLINE_TITLE",
+        "MSG_UNLOCK_HERO_SLOT", "MSG_BOSS_CLEAR_INFO", "MSG_MAX_LEVEL", "MSG_REQUEST_REVIEW",
+        "MSG_MAX_STAGE_REACH", "MSG_GET_JEWEL_REWARD", "MSG_GET_STONE_REWARD",
+        "MSG_GET_SCROLL_REWARD", "MSG_UNLOCK_AFTER_STAGE_15", "MSG_DUNGEON_INFO",
+        "MSG_DUNGEON_CONDITION", "MSG_HELP_TRAINING", "MSG_HELP_EQUIPMENT", "MSG_HELP_KNIGHTS",
+        "MSG_HELP_DUNGEON", "MSG_HELP_PROMOTION", "MSG_NICKNAME_INFO", "MSG_NICKNAME_HELP",
+        "MSG_NOT_ALLOWED", "MSG_PUT_YOUR_NICKNAME", "MSG_ALEADY_EXISTS", "MSG_NOT_ENOUGH_BOOK",
+        "MSG_BOOK_UPGRADE_SUCCESS", "MSG_BOOK_UPGRADE_FAIL", "MSG_RUNE_NEED_EQUIP_NOT_ENOUGH",
+        "MSG_GUIDE_MISSION_FIRST", "MSG_RANKING_INFO", "MSG_RANKING_EXCEPTION_INFO",
+        "MSG_INTRO_SHOW_AGAIN", "MSG_SUPER_CRIT_INFO", "MSG_PURCHASE_SUCCESS", "MSG_INTRO_SKIP",
+        "MSG_PROMOTION_INFO", "MSG_CHAT_MAX_LENGTH", "MSG_STAGE_CLEAR_CONDITION",
+        "MSG_NOT_CHALLENGE", "MSG_UNLOCK_BOOK_INFO", "MSG_UNLOCK_RUNE_INFO",
+        "MSG_UNLOCK_SYNERGY_INFO", "MSG_BANDIT_DESC", "MSG_BANDIT_UNLOCK",
+        "MSG_NOT_ENOUGH_TORCH", "MSG_NOT_ENOUGH_MEDAL", "MSG_BANDIT_EXIT_TIME_INFO",
+        "MSG_UNLOCK_BANDIT_INFO", "MSG_NOT_ENOUGH_BEST_GET_MEDAL", "MSG_PURCHASE_INFO",
+        "MSG_MILEAGE_INFO", "MSG_NOT_ENOUGH_MILEAGE", "MSG_WATCH_MORE_THEN_10_SEC",
+        "MSG_FAIL_SOCIAL_LOGIN", "MSG_END_INFO", "MSG_REFUND_INFO",
+    ]),
+    (300001, [
+        "SHOP_NAME_JEWEL", "SHOP_NAME_STONE", "SHOP_SUMMON_TITLE", "SHOP_GOODS_TITLE",
+        "SHOP_PACKAGE_TITLE", "SHOP_SUMMON_LEVEL", "SHOP_HERO_SUMMON", "SHOP_WEAPON_SUMMON",
+        "SHOP_RING_SUMMON", "SHOP_BOOK_SUMMON", "SHOP_GLOVE_SUMMON", "SHOP_SHOES_SUMMON",
+        "SHOP_BELT_SUMMON", "SHOP_SPECIAL_TITLE", "SHOP_MILEAGE_BUY_COUNT",
+    ]),
+    (310001, [
+        "SHOP_NAME_HERO_CHEST_AD", "SHOP_NAME_HERO_CHEST_NORMAL", "SHOP_NAME_HERO_CHEST_RARE",
+        "SHOP_NAME_WEAPON_CHEST_AD", "SHOP_NAME_WEAPON_CHEST_NORMAL",
+        "SHOP_NAME_WEAPON_CHEST_RARE", "SHOP_NAME_RING_CHEST_AD", "SHOP_NAME_RING_CHEST_NORMAL",
+        "SHOP_NAME_RING_CHEST_RARE", "SHOP_NAME_AD_REMOVE",
+    ]),
+    (310101, [
+        "SHOP_NAME_AWAKEN_AUTO", "SHOP_NAME_BOOST_30_DAYS",
+    ]),
+    (311001, [
+        "SHOP_DESC_HERO_CHEST_AD", "SHOP_DESC_HERO_CHEST_NORMAL", "SHOP_DESC_HERO_CHEST_RARE",
+        "SHOP_DESC_WEAPON_CHEST_AD", "SHOP_DESC_WEAPON_CHEST_NORMAL",
+        "SHOP_DESC_WEAPON_CHEST_RARE", "SHOP_DESC_RING_CHEST_AD", "SHOP_DESC_RING_CHEST_NORMAL",
+        "SHOP_DESC_RING_CHEST_RARE", "SHOP_DESC_AD_REMOVE",
+    ]),
+    (311101, [
+        "SHOP_DESC_AWAKEN_AUTO", "SHOP_DESC_BOOST_30_DAYS",
+    ]),
+    (320001, [
+        "DUNGEON_MISSION_TITLE", "DUNGEON_PROMOTION_TITLE", "MISSION_REWARD_NAME",
+        "MISSION_SCROLL_INFO", "MISSION_INFO", "MISSION_START", "MISSION_CATEGORY_NAME",
+        "MISSION_CATEGORY_NAME_2",
+    ]),
+    (320101, [
+        "PROMOTION_GRADE_1", "PROMOTION_GRADE_2", "PROMOTION_GRADE_3", "PROMOTION_GRADE_4",
+        "PROMOTION_GRADE_5",
+    ]),
+    (320201, [
+        "PROMOTION_STAT_TITLE", "PROMOTION_INFO", "PROMOTION_DESC", "PROMOTION_HELP",
+        "PROMOTION_PLACE", "PROMOTION_START",
+    ]),
+    (320301, [
+        "PROMOTION_MISSION_NAME_1", "PROMOTION_MISSION_NAME_2", "PROMOTION_MISSION_NAME_3",
+        "PROMOTION_MISSION_NAME_4", "PROMOTION_MISSION_NAME_5", "PROMOTION_MISSION_NAME_6",
+        "PROMOTION_MISSION_NAME_7", "PROMOTION_MISSION_NAME_8", "PROMOTION_MISSION_NAME_9",
+        "PROMOTION_MISSION_NAME_10",
+    ]),
+    (320401, [
+        "SETTING_TITLE", "SETTING_BGM", "SETTING_SFX", "SETTING_CAMERA_SHAKE",
+        "SETTING_LANGUAGE_CHANGE", "SETTING_DAMAGE_TEXT", "SETTING_LANGUAGE_SELECT",
+        "SETTING_VIBRATION", "SETTING_INTRO_SHOW_AGAIN", "SETTING_SKILL_READY",
+        "SETTING_GAME_FRAME",
+    ]),
+    (320501, [
+        "SETTING_LANGUAGE_KOREAN", "SETTING_LANGUAGE_ENGLISH", "SETTING_LANGUAGE_CHINESE_TC",
+        "SETTING_LANGUAGE_CHINESE_SC",
+    ]),
+    (320601, [
+        "DUNGEON_GOLD", "DUNGEON_EXP", "DUNGEON_ORE", "DUNGEON_AD_CHARGE_INFO",
+        "DUNGEON_JEWEL_CHARGE_INFO",
+    ]),
+    (900001, [
+        "END_TITLE_1", "END_TITLE_2", "END_TITLE_3", "END_TITLE_4",
+    ]),
+    (900101, [
+        "END_CONTENT_1", "END_CONTENT_2", "END_CONTENT_3", "END_CONTENT_4",
+    ]),
+]
+
+T = {}
+
+
+def build():
+    order = []
+    for start, names in RUNS:
+        for i, n in enumerate(names):
+            order.append((n, start + i))
+    out = {}
+    missing = []
+    for n, v in order:
+        if n not in T:
+            missing.append(n)
+            continue
+        row = {"id": v}
+        row.update(T[n])
+        out[n] = row
+    extra = sorted(set(T) - {n for n, _ in order})
+    assert not extra, extra
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "language_texts.json")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(out, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+    print(f"{len(out)} entries written, {len(missing)} missing")
+    return out, missing
+
+
+def e(name, en, kr, jp, tc, sc, de, ru):
+    assert name not in T, name
+    T[name] = {"EN": en, "KR": kr, "JP": jp, "TC": tc, "SC": sc, "DE": de, "RU": ru}
+
+
+# ---- 100001 ... : words, labels and names ----
+e("COMMON_CONFIRM", "Confirm", "확인", "確認", "確認", "确认", "OK", "ОК")
+e("COMMON_CANCEL", "Cancel", "취소", "キャンセル", "取消", "取消", "Abbrechen", "Отмена")
+e("COMMON_NO", "No", "아니요", "いいえ", "否", "否", "Nein", "Нет")
+e("COMMON_YES", "Yes", "예", "はい", "是", "是", "Ja", "Да")
+e("COMMON_CLAIM", "Claim", "받기", "受け取る", "領取", "领取", "Abholen", "Забрать")
+e("COMMON_OPEN", "Open", "열기", "開く", "開啟", "开启", "Öffnen", "Открыть")
+e("COMMON_CLOSE", "Close", "닫기", "閉じる", "關閉", "关闭", "Schließen", "Закрыть")
+e("COMMON_START", "Start", "시작", "スタート", "開始", "开始", "Start", "Начать")
+e("COMMON_FINISH", "Finish", "종료", "終了", "結束", "结束", "Beenden", "Завершить")
+e("COMMON_UPGRADE", "Upgrade", "강화", "強化", "強化", "强化", "Verbessern", "Улучшить")
+e("COMMON_MOVE", "Go", "이동", "移動", "前往", "前往", "Los", "Перейти")
+e("COMMON_LEVEL", "Level", "레벨", "レベル", "等級", "等级", "Stufe", "Уровень")
+e("COMMON_JEWEL", "Jewels", "보석", "宝石", "寶石", "宝石", "Juwelen", "Самоцветы")
+e("COMMON_COIN", "Gold", "골드", "ゴールド", "金幣", "金币", "Gold", "Золото")
+e("COMMON_PROCEEDING", "In Progress", "진행 중", "進行中", "進行中", "进行中", "Läuft", "В процессе")
+e("COMMON_COMPLETE", "Complete", "완료", "完了", "完成", "完成", "Abgeschlossen", "Выполнено")
+e("COMMON_REWARD", "Reward", "보상", "報酬", "獎勵", "奖励", "Belohnung", "Награда")
+e("COMMON_GRADE_NORMAL", "Normal", "일반", "ノーマル", "普通", "普通", "Gewöhnlich", "Обычный")
+e("COMMON_GRADE_RARE", "Rare", "희귀", "レア", "稀有", "稀有", "Selten", "Редкий")
+e("COMMON_GRADE_UNIQUE", "Unique", "유니크", "ユニーク", "獨特", "独特", "Einzigartig", "Уникальный")
+e("COMMON_GRADE_LEGENDARY", "Legendary", "전설", "レジェンド", "傳說", "传说", "Legendär", "Легендарный")
+e("COMMON_PACKAGE", "Package", "패키지", "パッケージ", "禮包", "礼包", "Paket", "Набор")
+e("COMMON_USE", "Use", "사용", "使用", "使用", "使用", "Benutzen", "Использовать")
+e("COMMON_CHANGE", "Change", "변경", "変更", "變更", "更改", "Ändern", "Изменить")
+e("COMMON_MESSAGE", "Message", "메시지", "メッセージ", "訊息", "消息", "Nachricht", "Сообщение")
+e("COMMON_ACHIEVEMENT", "Achievements", "업적", "実績", "成就", "成就", "Erfolge", "Достижения")
+e("COMMON_QUEST", "Quests", "퀘스트", "クエスト", "任務", "任务", "Quests", "Задания")
+e("COMMON_GUIDEMISSION", "Guide Mission", "가이드 미션", "ガイドミッション", "引導任務", "引导任务", "Leitauftrag", "Задание гида")
+e("COMMON_ATTENDANCE", "Attendance", "출석", "ログインボーナス", "簽到", "签到", "Login-Bonus", "Ежедневный вход")
+e("COMMON_RECEIVED", "Claimed", "수령 완료", "受取済み", "已領取", "已领取", "Abgeholt", "Получено")
+e("COMMON_NOT_RECEIVED", "Unclaimed", "미수령", "未受取", "未領取", "未领取", "Nicht abgeholt", "Не получено")
+e("COMMON_TIME_LEFT", "Time Left", "남은 시간", "残り時間", "剩餘時間", "剩余时间", "Verbleibende Zeit", "Осталось")
+e("COMMON_RECEIVE", "Receive", "수령", "受け取る", "領取", "领取", "Erhalten", "Получить")
+e("COMMON_WEEKLY", "Weekly", "주간", "ウィークリー", "每週", "每周", "Wöchentlich", "Еженедельные")
+e("COMMON_DAILY", "Daily", "일일", "デイリー", "每日", "每日", "Täglich", "Ежедневные")
+e("COMMON_STONE", "Stones", "강화석", "強化石", "強化石", "强化石", "Steine", "Камни")
+e("COMMON_7DAYS_EVENT", "7-Day Event", "7일 이벤트", "7日間イベント", "7日活動", "7日活动", "7-Tage-Event", "7-дневное событие")
+e("COMMON_CARD", "Cards", "카드", "カード", "卡牌", "卡牌", "Karten", "Карты")
+e("COMMON_PROMOTION", "Promotion", "승급", "昇級", "晉升", "晋升", "Beförderung", "Повышение")
+e("COMMON_BOSS_ENTER", "Challenge Boss", "보스 도전", "ボス挑戦", "挑戰首領", "挑战首领", "Boss herausfordern", "Вызвать босса")
+e("COMMON_SHOP", "Shop", "상점", "ショップ", "商店", "商店", "Shop", "Магазин")
+e("COMMON_KNIGHTS", "Knights", "기사", "騎士", "騎士", "骑士", "Ritter", "Рыцари")
+e("COMMON_TRAINING", "Training", "훈련", "訓練", "訓練", "训练", "Training", "Тренировка")
+e("COMMON_MISSION", "Mission", "미션", "ミッション", "試煉", "试炼", "Mission", "Миссия")
+e("COMMON_TRAINING_GOLD", "Gold Training", "골드 훈련", "ゴールド訓練", "金幣訓練", "金币训练", "Goldtraining", "Тренировка за золото")
+e("COMMON_TRAINING_MASTERY", "Enhance", "강화", "強化", "強化", "强化", "Verstärken", "Усилить")
+e("COMMON_N_DAYS", "Day {0}", "{0}일차", "{0}日目", "第{0}天", "第{0}天", "Tag {0}", "День {0}")
+e("COMMON_BOOST", "Boost", "부스트", "ブースト", "加成", "加成", "Boost", "Ускорение")
+e("COMMON_OFFLINE_REWARD", "Offline Reward", "오프라인 보상", "オフライン報酬", "離線獎勵", "离线奖励", "Offline-Belohnung", "Оффлайн-награда")
+e("COMMON_AUTO_PLAY_TIME", "Auto-Play Time", "자동 플레이 시간", "自動プレイ時間", "自動遊戲時間", "自动游戏时间", "Auto-Spielzeit", "Время автоигры")
+
+
+if __name__ == "__main__":
+    build()
