@@ -302,6 +302,86 @@ e("COMMON_NICK_NAME_TITLE", "Choose a Nickname", "닉네임 설정", "ニック�
 e("COMMON_BOOK_SUCCESS_ODDS", "Success Rate: {0}%", "성공 확률: {0}%", "成功率：{0}%", "成功率：{0}%", "成功率：{0}%", "Erfolgschance: {0}%", "Шанс успеха: {0}%")
 e("COMMON_BOOK", "Book", "마법서", "魔導書", "魔法書", "魔法书", "Buch", "Книга")
 e("COMMON_RUNE", "Rune", "룬", "ルーン", "符文", "符文", "Rune", "Руна")
+e("COMMON_TIME_EVENT", "Play-Time Event", "접속 시간 이벤트", "プレイ時間イベント", "在線時間活動", "在线时长活动", "Spielzeit-Event", "Событие за время в игре")
+e("COMMON_RANKING", "Ranking", "랭킹", "ランキング", "排行榜", "排行榜", "Rangliste", "Рейтинг")
+e("COMMON_NICK_NAME", "Nickname", "닉네임", "ニックネーム", "暱稱", "昵称", "Spitzname", "Никнейм")
+e("COMMON_STAGE", "Stage", "스테이지", "ステージ", "關卡", "关卡", "Stage", "Этап")
+e("COMMON_SCORE", "Score", "점수", "スコア", "分數", "分数", "Punkte", "Очки")
+e("COMMON_AWAKEN", "Awaken", "각성", "覚醒", "覺醒", "觉醒", "Erwachen", "Пробуждение")
+e("COMMON_RELIC", "Relics", "유물", "遺物", "遺物", "遗物", "Relikte", "Реликвии")
+e("COMMON_GLOVE", "Gloves", "장갑", "グローブ", "手套", "手套", "Handschuhe", "Перчатки")
+e("COMMON_SHOE", "Boots", "신발", "ブーツ", "靴子", "靴子", "Stiefel", "Сапоги")
+e("COMMON_BELT", "Belt", "벨트", "ベルト", "腰帶", "腰带", "Gürtel", "Пояс")
+e("COMMON_SYNERGY", "Synergy", "시너지", "シナジー", "套裝效果", "套装效果", "Synergie", "Синергия")
+e("COMMON_INCREASE", "increase", "증가", "上昇", "提升", "提升", "erhöht", "увеличение")
+e("COMMON_RELEASE", "Unlock", "해제", "解放", "解鎖", "解锁", "Freischalten", "Открыть")
+e("COMMON_LIMIT_PRODUCT", "Limited Offer", "한정 상품", "限定商品", "限定商品", "限定商品", "Limitiertes Angebot", "Ограниченное предложение")
+e("COMMON_INTRO_NAME", "Prologue", "프롤로그", "プロローグ", "序章", "序章", "Prolog", "Пролог")
+e("COMMON_USE_ING", "In Use", "사용 중", "使用中", "使用中", "使用中", "Aktiv", "Используется")
+e("COMMON_PURCHASE_COMPLETE", "Purchased", "구매 완료", "購入済み", "已購買", "已购买", "Gekauft", "Куплено")
+e("COMMON_RANK", "Rank {0}", "{0}위", "{0}位", "第{0}名", "第{0}名", "Platz {0}", "Место {0}")
+e("COMMON_SEND", "Send", "전송", "送信", "傳送", "发送", "Senden", "Отправить")
+e("COMMON_CHAT", "Chat", "채팅", "チャット", "聊天", "聊天", "Chat", "Чат")
+e("COMMON_GRADE_ANCIENT", "Ancient", "고대", "エンシェント", "遠古", "远古", "Uralt", "Древний")
+e("COMMON_BANDIT_TITLE", "Bandit Raid", "산적 토벌", "盗賊討伐", "盜賊討伐", "盗贼讨伐", "Banditenjagd", "Облава на бандитов")
+e("COMMON_BANDIT", "Bandits", "산적", "盗賊", "盜賊", "盗贼", "Banditen", "Бандиты")
+e("COMMON_FLOOR", "Floor {0}", "{0}층", "{0}階", "第{0}層", "第{0}层", "Etage {0}", "Этаж {0}")
+e("COMMON_BANDIT_SWEEP", "Sweep", "소탕", "掃討", "掃蕩", "扫荡", "Schnellsieg", "Зачистка")
+e("COMMON_BANDIT_INFO",
+  "Defeat the bandits to earn medals. Spend medals to raise your Honor.",
+  "산적을 물리치고 메달을 획득하세요. 메달로 명예를 올릴 수 있습니다.",
+  "盗賊を倒してメダルを獲得しましょう。メダルで名誉を上げられます。",
+  "擊敗盜賊即可獲得勳章。勳章可用於提升榮譽。",
+  "击败盗贼即可获得勋章。勋章可用于提升荣誉。",
+  "Besiege die Banditen, um Medaillen zu verdienen. Mit Medaillen steigerst du deine Ehre.",
+  "Побеждайте бандитов и получайте медали. Медали повышают вашу честь.")
+e("COMMON_BANDIT_SWEEP_INFO",
+  "Use 1 torch to receive your best medal result at once.",
+  "횃불 1개로 최고 메달 기록만큼 즉시 획득합니다.",
+  "たいまつ1本で、最高メダル記録分を即座に獲得します。",
+  "消耗1個火炬，立即獲得最佳勳章紀錄的數量。",
+  "消耗1个火炬，立即获得最佳勋章纪录的数量。",
+  "Setze 1 Fackel ein und erhalte sofort dein bestes Medaillenergebnis.",
+  "Потратьте 1 факел и сразу получите медали по лучшему результату.")
+e("COMMON_BANDIT_ENTER_INFO",
+  "Enter with scrolls or a torch.",
+  "두루마리 또는 횃불로 입장할 수 있습니다.",
+  "巻物またはたいまつで入場できます。",
+  "可使用卷軸或火炬進入。",
+  "可使用卷轴或火炬进入。",
+  "Betrete sie mit Schriftrollen oder einer Fackel.",
+  "Вход за свитки или факел.")
+e("COMMON_HONOR", "Honor", "명예", "名誉", "榮譽", "荣誉", "Ehre", "Честь")
+e("COMMON_BANDIT_INGAME_MEDAL_INFO", "Medals earned: {0}", "획득 메달: {0}", "獲得メダル：{0}", "獲得勳章：{0}", "获得勋章：{0}", "Erhaltene Medaillen: {0}", "Получено медалей: {0}")
+e("COMMON_BANDIT_RULE",
+  "Defeat each bandit within its time limit and the whole raid within the total time. Every bandit defeated gives medals at once. Defeat all the bandits of a floor to open the next floor.",
+  "산적은 각자의 제한 시간 안에, 토벌 전체는 총 제한 시간 안에 물리쳐야 합니다. 산적을 물리칠 때마다 메달을 바로 획득합니다. 한 층의 산적을 모두 물리치면 다음 층이 열립니다.",
+  "盗賊はそれぞれの制限時間内に、討伐全体は合計制限時間内に倒す必要があります。盗賊を倒すたびにメダルを獲得します。その階の盗賊をすべて倒すと次の階が開放されます。",
+  "每名盜賊須在各自的限制時間內擊敗，整場討伐須在總限制時間內完成。每擊敗一名盜賊即可獲得勳章。擊敗該層所有盜賊即可開啟下一層。",
+  "每名盗贼须在各自的限制时间内击败，整场讨伐须在总限制时间内完成。每击败一名盗贼即可获得勋章。击败该层所有盗贼即可开启下一层。",
+  "Besiege jeden Banditen innerhalb seines Zeitlimits und die ganze Jagd innerhalb der Gesamtzeit. Jeder besiegte Bandit bringt sofort Medaillen. Besiege alle Banditen einer Etage, um die nächste Etage zu öffnen.",
+  "Каждого бандита нужно победить за отведённое ему время, а всю облаву — за общее время. За каждого побеждённого бандита сразу даются медали. Победите всех бандитов этажа, чтобы открыть следующий.")
+e("COMMON_MILEAGE", "Mileage", "마일리지", "マイレージ", "里程點", "里程点", "Treuepunkte", "Бонусные очки")
+e("COMMON_VIDEO_STREAMER", "Streamers", "스트리머", "配信者", "實況主", "主播", "Streamer", "Стримеры")
+e("COMMON_VIDEO_ALLIANCE", "Partners", "제휴", "パートナー", "合作夥伴", "合作伙伴", "Partner", "Партнёры")
+e("COMMON_VIDEO_OFFICIAL", "Official", "공식", "公式", "官方", "官方", "Offiziell", "Официальные")
+e("COMMON_MILEAGE_SHOP", "Mileage Shop", "마일리지 상점", "マイレージショップ", "里程點商店", "里程点商店", "Treuepunkte-Shop", "Магазин бонусов")
+e("COMMON_ORE", "Ore", "광석", "鉱石", "礦石", "矿石", "Erz", "Руда")
+e("COMMON_SCROLL", "Scrolls", "두루마리", "巻物", "卷軸", "卷轴", "Schriftrollen", "Свитки")
+e("COMMON_TORCH", "Torches", "횃불", "たいまつ", "火炬", "火炬", "Fackeln", "Факелы")
+e("COMMON_HEO_LEGENDARY_RANDOM", "Random Legendary Knight", "랜덤 전설 기사", "ランダムレジェンド騎士", "隨機傳說騎士", "随机传说骑士", "Zufälliger legendärer Ritter", "Случайный легендарный рыцарь")
+e("COMMON_VIDEO", "Videos", "영상", "動画", "影片", "视频", "Videos", "Видео")
+e("COMMON_NOTICE", "Notice", "공지", "お知らせ", "公告", "公告", "Hinweis", "Объявление")
+e("COMMON_REFUND_REQUEST", "Request Refund", "환불 신청", "返金申請", "申請退款", "申请退款", "Erstattung anfordern", "Запросить возврат")
+e("COMMON_GOOGLE_LOGIN", "Sign in with Google Play", "구글 로그인", "Google Playでサインイン", "使用 Google Play 登入", "使用 Google Play 登录", "Mit Google Play anmelden", "Войти через Google Play")
+e("COMMON_GUEST_LOGIN", "Play as Guest", "게스트로 플레이", "ゲストでプレイ", "以訪客身分遊玩", "以游客身份游玩", "Als Gast spielen", "Играть как гость")
+
+# ---- 105001 ... : lobby tabs ----
+e("TAB_SHOP", "Shop", "상점", "ショップ", "商店", "商店", "Shop", "Магазин")
+e("TAB_KNIGHTS", "Knights", "기사", "騎士", "騎士", "骑士", "Ritter", "Рыцари")
+e("TAB_TRAINING", "Training", "훈련", "訓練", "訓練", "训练", "Training", "Тренировка")
+e("TAB_SUPPRESSION", "Conquest", "토벌", "討伐", "討伐", "讨伐", "Feldzug", "Походы")
+e("TAB_EQUIPMENT", "Equipment", "장비", "装備", "裝備", "装备", "Ausrüstung", "Снаряжение")
 
 
 if __name__ == "__main__":
