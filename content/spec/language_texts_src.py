@@ -382,6 +382,85 @@ e("TAB_KNIGHTS", "Knights", "기사", "騎士", "騎士", "骑士", "Ritter", "�
 e("TAB_TRAINING", "Training", "훈련", "訓練", "訓練", "训练", "Training", "Тренировка")
 e("TAB_SUPPRESSION", "Conquest", "토벌", "討伐", "討伐", "讨伐", "Feldzug", "Походы")
 e("TAB_EQUIPMENT", "Equipment", "장비", "装備", "裝備", "装备", "Ausrüstung", "Снаряжение")
+# ---- 105101 ... : stat names ----
+e("STAT_ATTACK", "Attack", "공격력", "攻撃力", "攻擊力", "攻击力", "Angriff", "Атака")
+e("STAT_ATTACK_SPD", "Attack Speed", "공격 속도", "攻撃速度", "攻擊速度", "攻击速度", "Angriffstempo", "Скорость атаки")
+e("STAT_HEALTH", "Health", "체력", "HP", "生命值", "生命值", "Leben", "Здоровье")
+e("STAT_HEALTH_REGEN", "Health Regen", "체력 회복", "HP回復", "生命恢復", "生命恢复", "Lebensregeneration", "Восст. здоровья")
+e("STAT_CRIT_RATE", "Crit Chance", "치명타 확률", "クリティカル率", "暴擊率", "暴击率", "Krit. Chance", "Шанс крит. удара")
+e("STAT_CRIT_DMG", "Crit Damage", "치명타 피해", "クリティカルダメージ", "暴擊傷害", "暴击伤害", "Krit. Schaden", "Крит. урон")
+e("STAT_MANA", "Mana", "마나", "マナ", "魔力", "魔力", "Mana", "Мана")
+e("STAT_MANA_REGEN", "Mana Regen", "마나 회복", "マナ回復", "魔力恢復", "魔力恢复", "Manaregeneration", "Восст. маны")
+e("STAT_GOLD", "Gold Gain", "골드 획득량", "ゴールド獲得量", "金幣獲取量", "金币获取量", "Goldertrag", "Получение золота")
+e("STAT_EXP", "EXP Gain", "경험치 획득량", "経験値獲得量", "經驗值獲取量", "经验值获取量", "EP-Ertrag", "Получение опыта")
+e("STAT_ORE", "Ore Gain", "광석 획득량", "鉱石獲得量", "礦石獲取量", "矿石获取量", "Erzertrag", "Получение руды")
+e("STAT_SKILL_DMG", "Skill Damage", "스킬 피해", "スキルダメージ", "技能傷害", "技能伤害", "Fertigkeitsschaden", "Урон умений")
+e("STAT_MOVE_SPD", "Move Speed", "이동 속도", "移動速度", "移動速度", "移动速度", "Lauftempo", "Скорость передвижения")
+e("STAT_SKILL_COOL_TIME", "Skill Cooldown", "스킬 쿨타임", "スキルクールタイム", "技能冷卻時間", "技能冷却时间", "Abklingzeit", "Перезарядка умений")
+e("STAT_AVOID_HIT", "Evasion", "회피", "回避", "閃避", "闪避", "Ausweichen", "Уклонение")
+e("STAT_DAMAGE_RED", "Damage Reduction", "피해 감소", "ダメージ軽減", "傷害減免", "伤害减免", "Schadensreduktion", "Снижение урона")
+
+# ---- 105301 ... : boosts ----
+e("BOOST_GOLD_NAME", "Gold Boost", "골드 부스트", "ゴールドブースト", "金幣加成", "金币加成", "Gold-Boost", "Ускорение золота")
+e("BOOST_EXP_NAME", "EXP Boost", "경험치 부스트", "経験値ブースト", "經驗值加成", "经验值加成", "EP-Boost", "Ускорение опыта")
+e("BOOST_ORE_NAME", "Ore Boost", "광석 부스트", "鉱石ブースト", "礦石加成", "矿石加成", "Erz-Boost", "Ускорение руды")
+e("BOOST_GOLD_DESC", "Increases gold earned for 1 hour.", "1시간 동안 골드 획득량이 증가합니다.", "1時間、ゴールド獲得量が増加します。", "1小時內金幣獲取量提升。", "1小时内金币获取量提升。", "Erhöht 1 Stunde lang den Goldertrag.", "Увеличивает получение золота на 1 час.")
+e("BOOST_EXP_DESC", "Increases EXP earned for 1 hour.", "1시간 동안 경험치 획득량이 증가합니다.", "1時間、経験値獲得量が増加します。", "1小時內經驗值獲取量提升。", "1小时内经验值获取量提升。", "Erhöht 1 Stunde lang den EP-Ertrag.", "Увеличивает получение опыта на 1 час.")
+e("BOOST_ORE_DESC", "Increases ore earned for 1 hour.", "1시간 동안 광석 획득량이 증가합니다.", "1時間、鉱石獲得量が増加します。", "1小時內礦石獲取量提升。", "1小时内矿石获取量提升。", "Erhöht 1 Stunde lang den Erzertrag.", "Увеличивает получение руды на 1 час.")
+e("BOOST_EFFECT_DESC",
+  "Boost time adds up and only runs while you play. Up to 3 boosts of each kind per day.",
+  "부스트 시간은 누적되며 플레이 중에만 줄어듭니다. 종류별로 하루 최대 3회까지 사용할 수 있습니다.",
+  "ブースト時間は累積し、プレイ中のみ減少します。種類ごとに1日最大3回まで使用できます。",
+  "加成時間可累積，且只在遊戲進行時計算。每種加成每天最多可使用3次。",
+  "加成时间可累积，且只在游戏进行时计算。每种加成每天最多可使用3次。",
+  "Die Boost-Zeit summiert sich und läuft nur, während du spielst. Bis zu 3 Boosts jeder Art pro Tag.",
+  "Время ускорения суммируется и идёт только во время игры. До 3 ускорений каждого вида в день.")
+# Followed directly by "(used/limit)": keep the trailing space where the language wants one.
+e("BOOST_USE_COUNT", "Daily uses ", "오늘 사용 ", "本日の使用回数", "今日使用次數", "今日使用次数", "Heute genutzt ", "Использовано сегодня ")
+
+# ---- 105401 ... : equipment grade, packages ----
+e("EQUIP_GRADE", "Tier {0}", "{0}등급", "{0}等級", "{0}階", "{0}阶", "Rang {0}", "Ранг {0}")
+e("PACKAGE_NAME_1", "Starter Package", "스타터 패키지", "スターターパック", "新手禮包", "新手礼包", "Starterpaket", "Стартовый набор")
+e("PACKAGE_NAME_2", "Daily Package", "일일 패키지", "デイリーパック", "每日禮包", "每日礼包", "Tagespaket", "Ежедневный набор")
+e("PACKAGE_DESC_1",
+  "A special package to get your adventure off to a strong start. Can be bought only once.",
+  "모험을 힘차게 시작할 수 있는 특별 패키지입니다. 한 번만 구매할 수 있습니다.",
+  "冒険を力強く始められる特別なパックです。1回のみ購入できます。",
+  "助你順利展開冒險的特別禮包。僅限購買一次。",
+  "助你顺利展开冒险的特别礼包。仅限购买一次。",
+  "Ein besonderes Paket für einen starken Start in dein Abenteuer. Nur einmal erhältlich.",
+  "Особый набор для уверенного начала приключения. Можно купить только один раз.")
+e("PACKAGE_DESC_2",
+  "A package of useful goods that can be bought once a day.",
+  "하루에 한 번 구매할 수 있는 알찬 패키지입니다.",
+  "1日1回購入できるお得なパックです。",
+  "每天可購買一次的超值禮包。",
+  "每天可购买一次的超值礼包。",
+  "Ein Paket nützlicher Waren, einmal pro Tag erhältlich.",
+  "Набор полезных предметов, доступный раз в день.")
+
+# ---- 200001 ... : messages ----
+e("MSG_NOT_ENOUGH_STONE", "Not enough stones.", "강화석이 부족합니다.", "強化石が足りません。", "強化石不足。", "强化石不足。", "Nicht genug Steine.", "Недостаточно камней.")
+e("MSG_NOT_ENOUGH_JEWEL", "Not enough jewels.", "보석이 부족합니다.", "宝石が足りません。", "寶石不足。", "宝石不足。", "Nicht genug Juwelen.", "Недостаточно самоцветов.")
+e("MSG_NOT_ENOUGH_GOLD", "Not enough gold.", "골드가 부족합니다.", "ゴールドが足りません。", "金幣不足。", "金币不足。", "Nicht genug Gold.", "Недостаточно золота.")
+e("MSG_NOT_OWNED_HERO", "You don't have this knight yet.", "아직 보유하지 않은 기사입니다.", "まだ所持していない騎士です。", "尚未擁有此騎士。", "尚未拥有此骑士。", "Du besitzt diesen Ritter noch nicht.", "У вас ещё нет этого рыцаря.")
+e("MSG_NOT_ENOUGH_CARD", "Not enough cards.", "카드가 부족합니다.", "カードが足りません。", "卡牌不足。", "卡牌不足。", "Nicht genug Karten.", "Недостаточно карт.")
+e("MSG_NOT_ENOUGH_STAR", "Not enough stars. Promote the knight first.", "별이 부족합니다. 먼저 기사를 승급하세요.", "星が足りません。先に騎士を昇級してください。", "星數不足。請先晉升騎士。", "星数不足。请先晋升骑士。", "Nicht genug Sterne. Befördere zuerst den Ritter.", "Недостаточно звёзд. Сначала повысьте рыцаря.")
+e("MSG_LOCKED_CONTENT", "This content is locked.", "잠긴 콘텐츠입니다.", "ロック中のコンテンツです。", "此內容尚未解鎖。", "此内容尚未解锁。", "Dieser Inhalt ist gesperrt.", "Этот раздел пока закрыт.")
+e("MSG_NOT_ENOUGH_EQUIP_MERGE", "Not enough items to merge.", "합성할 장비가 부족합니다.", "合成する装備が足りません。", "可合成的裝備不足。", "可合成的装备不足。", "Nicht genug Gegenstände zum Verschmelzen.", "Недостаточно предметов для слияния.")
+e("MSG_NOT_ENOUGH_ORE", "Not enough ore.", "광석이 부족합니다.", "鉱石が足りません。", "礦石不足。", "矿石不足。", "Nicht genug Erz.", "Недостаточно руды.")
+e("MSG_NOT_ENOUGH_ADS_TIME", "Not available yet. Please try again later.", "아직 이용할 수 없습니다. 잠시 후 다시 시도해 주세요.", "まだ利用できません。しばらくしてからお試しください。", "目前尚無法使用，請稍後再試。", "目前尚无法使用，请稍后再试。", "Noch nicht verfügbar. Versuch es später noch mal.", "Пока недоступно. Попробуйте позже.")
+e("MSG_ADS_REMOVE_NOTI", "Ad-free: reward granted without an ad.", "광고 제거 적용: 광고 없이 보상을 받습니다.", "広告削除適用中：広告なしで報酬を獲得します。", "已免廣告：無需觀看廣告即可獲得獎勵。", "已免广告：无需观看广告即可获得奖励。", "Werbefrei: Belohnung ohne Werbung erhalten.", "Без рекламы: награда получена без просмотра.")
+e("MSG_NOT_ENOUGH_ADS_DAILY", "Today's limit has been reached. Come back tomorrow!", "오늘의 횟수를 모두 사용했습니다. 내일 다시 와 주세요!", "本日の回数上限に達しました。また明日お越しください！", "已達今日次數上限，請明天再來！", "已达今日次数上限，请明天再来！", "Das heutige Limit ist erreicht. Komm morgen wieder!", "Дневной лимит исчерпан. Возвращайтесь завтра!")
+e("MSG_ADS_FREE_ITEM_SUCCESS", "Ads removed! Rewards are now granted without ads.", "광고가 제거되었습니다! 이제 광고 없이 보상을 받습니다.", "広告が削除されました！今後は広告なしで報酬を獲得できます。", "已移除廣告！今後無需觀看廣告即可獲得獎勵。", "已移除广告！今后无需观看广告即可获得奖励。", "Werbung entfernt! Belohnungen gibt es jetzt ohne Werbung.", "Реклама отключена! Теперь награды выдаются без просмотра.")
+e("MSG_NOT_ENOUGH_SCROLL", "Not enough scrolls.", "두루마리가 부족합니다.", "巻物が足りません。", "卷軸不足。", "卷轴不足。", "Nicht genug Schriftrollen.", "Недостаточно свитков.")
+e("MSG_NOT_ENTER_DUNGEON", "Only available during a stage battle.", "스테이지 전투 중에만 이용할 수 있습니다.", "ステージ戦闘中のみ利用できます。", "僅能在關卡戰鬥中使用。", "仅能在关卡战斗中使用。", "Nur während eines Stage-Kampfs verfügbar.", "Доступно только во время боя на этапе.")
+e("MSG_NOT_ENOUGH_EXP", "Not enough EXP.", "경험치가 부족합니다.", "経験値が足りません。", "經驗值不足。", "经验值不足。", "Nicht genug EP.", "Недостаточно опыта.")
+e("MSG_DONE_MISSION", "Guide mission complete: {0}", "가이드 미션 완료: {0}", "ガイドミッション達成：{0}", "引導任務完成：{0}", "引导任务完成：{0}", "Leitauftrag erfüllt: {0}", "Задание гида выполнено: {0}")
+e("MSG_DONE_QUEST", "Quest complete: {0}", "퀘스트 완료: {0}", "クエスト達成：{0}", "任務完成：{0}", "任务完成：{0}", "Quest erfüllt: {0}", "Задание выполнено: {0}")
+e("MSG_DONE_ACHIEVEMENT", "Achievement complete: {0}", "업적 달성: {0}", "実績達成：{0}", "成就達成：{0}", "成就达成：{0}", "Erfolg erreicht: {0}", "Достижение получено: {0}")
+e("MSG_ADJUST_DECK_CHANGES", "Deck changes applied.", "덱 변경 사항이 적용되었습니다.", "デッキの変更を適用しました。", "已套用隊伍變更。", "已应用队伍变更。", "Deck-Änderungen übernommen.", "Изменения отряда применены.")
+e("MSG_SELECT_SLOT_TO_PLACE", "Choose a slot for the knight.", "기사를 배치할 슬롯을 선택하세요.", "騎士を配置するスロットを選んでください。", "請選擇要配置騎士的欄位。", "请选择要配置骑士的栏位。", "Wähle einen Platz für den Ritter.", "Выберите слот для рыцаря.")
 
 
 if __name__ == "__main__":
