@@ -461,6 +461,112 @@ e("MSG_DONE_QUEST", "Quest complete: {0}", "퀘스트 완료: {0}", "クエス�
 e("MSG_DONE_ACHIEVEMENT", "Achievement complete: {0}", "업적 달성: {0}", "実績達成：{0}", "成就達成：{0}", "成就达成：{0}", "Erfolg erreicht: {0}", "Достижение получено: {0}")
 e("MSG_ADJUST_DECK_CHANGES", "Deck changes applied.", "덱 변경 사항이 적용되었습니다.", "デッキの変更を適用しました。", "已套用隊伍變更。", "已应用队伍变更。", "Deck-Änderungen übernommen.", "Изменения отряда применены.")
 e("MSG_SELECT_SLOT_TO_PLACE", "Choose a slot for the knight.", "기사를 배치할 슬롯을 선택하세요.", "騎士を配置するスロットを選んでください。", "請選擇要配置騎士的欄位。", "请选择要配置骑士的栏位。", "Wähle einen Platz für den Ritter.", "Выберите слот для рыцаря.")
+e("MSG_CANT_MOVE_TO_EMPTY_SLOTS", "Knights can't be moved to an empty slot.", "빈 슬롯으로는 기사를 이동할 수 없습니다.", "空きスロットには騎士を移動できません。", "無法將騎士移至空欄位。", "无法将骑士移至空栏位。", "Ritter können nicht auf einen leeren Platz gesetzt werden.", "Нельзя переместить рыцаря в пустой слот.")
+e("MSG_7DAYS_EVENT", "Log in for 7 days to receive special rewards!", "7일 동안 접속하고 특별한 보상을 받으세요!", "7日間ログインして特別な報酬を受け取りましょう！", "連續登入7天即可領取特別獎勵！", "登录7天即可领取特别奖励！", "Melde dich 7 Tage lang an und erhalte besondere Belohnungen!", "Заходите в игру 7 дней и получите особые награды!")
+e("MSG_NOT_ENOUGH_ADS_REQUEST", "No ad is available right now. Please try again shortly.", "현재 시청할 수 있는 광고가 없습니다. 잠시 후 다시 시도해 주세요.", "現在視聴できる広告がありません。しばらくしてからお試しください。", "目前沒有可觀看的廣告，請稍後再試。", "目前没有可观看的广告，请稍后再试。", "Gerade ist keine Werbung verfügbar. Versuch es gleich noch mal.", "Сейчас нет доступной рекламы. Попробуйте чуть позже.")
+e("MSG_NOTI_OFFLINE_TITLE", "Supplies are piling up. Come back and collect your rewards!", "보급품이 가득 쌓였어요. 돌아와서 보상을 받으세요!", "補給品がたまっています。戻って報酬を受け取りましょう！", "補給品已堆積如山，快回來領取獎勵吧！", "补给品已堆积如山，快回来领取奖励吧！", "Die Vorräte stapeln sich. Komm zurück und hol dir deine Belohnungen!", "Припасы копятся. Возвращайтесь за наградами!")
+e("MSG_UNLOCK_HERO_SLOT", "A new knight slot has been unlocked!", "새로운 기사 슬롯이 해금되었습니다!", "新しい騎士スロットが解放されました！", "已解鎖新的騎士欄位！", "已解锁新的骑士栏位！", "Ein neuer Ritterplatz wurde freigeschaltet!", "Открыт новый слот для рыцаря!")
+e("MSG_BOSS_CLEAR_INFO", "Defeat the boss to move on to the next stage.", "보스를 처치하면 다음 스테이지로 이동합니다.", "ボスを倒すと次のステージへ進みます。", "擊敗首領即可前往下一關。", "击败首领即可前往下一关。", "Besiege den Boss, um zur nächsten Stage zu gelangen.", "Победите босса, чтобы перейти на следующий этап.")
+e("MSG_MAX_LEVEL", "Already at the maximum level.", "이미 최대 레벨입니다.", "すでに最大レベルです。", "已達最高等級。", "已达最高等级。", "Bereits auf der höchsten Stufe.", "Уже достигнут максимальный уровень.")
+e("MSG_REQUEST_REVIEW", "Enjoying Tavrinhold? Please leave us a review!", "Tavrinhold가 마음에 드시나요? 리뷰를 남겨 주세요!", "Tavrinholdを楽しんでいますか？ぜひレビューをお願いします！", "喜歡Tavrinhold嗎？請給我們留下評價！", "喜欢Tavrinhold吗？请给我们留下评价！", "Gefällt dir Tavrinhold? Hinterlass uns eine Bewertung!", "Нравится Tavrinhold? Оставьте, пожалуйста, отзыв!")
+e("MSG_MAX_STAGE_REACH", "You have reached the last stage.", "마지막 스테이지에 도달했습니다.", "最後のステージに到達しました。", "已抵達最後一關。", "已抵达最后一关。", "Du hast die letzte Stage erreicht.", "Вы дошли до последнего этапа.")
+e("MSG_GET_JEWEL_REWARD", "You received {0} jewels.", "보석 {0}개를 획득했습니다.", "宝石を{0}個獲得しました。", "獲得寶石{0}個。", "获得宝石{0}个。", "Du hast {0} Juwelen erhalten.", "Получено самоцветов: {0}.")
+e("MSG_GET_STONE_REWARD", "You received {0} stones.", "강화석 {0}개를 획득했습니다.", "強化石を{0}個獲得しました。", "獲得強化石{0}個。", "获得强化石{0}个。", "Du hast {0} Steine erhalten.", "Получено камней: {0}.")
+e("MSG_GET_SCROLL_REWARD", "You received {0} scrolls.", "두루마리 {0}개를 획득했습니다.", "巻物を{0}個獲得しました。", "獲得卷軸{0}個。", "获得卷轴{0}个。", "Du hast {0} Schriftrollen erhalten.", "Получено свитков: {0}.")
+e("MSG_UNLOCK_AFTER_STAGE_15", "Unlocks after clearing stage 15.", "스테이지 15 클리어 후 해금됩니다.", "ステージ15クリア後に解放されます。", "通關第15關後解鎖。", "通关第15关后解锁。", "Wird nach Stage 15 freigeschaltet.", "Откроется после прохождения этапа 15.")
+e("MSG_DUNGEON_INFO",
+  "Clear dungeons to earn plenty of gold, EXP and ore. Entries are refilled every day.",
+  "던전을 클리어하고 많은 골드, 경험치, 광석을 획득하세요. 입장 횟수는 매일 초기화됩니다.",
+  "ダンジョンをクリアして、たくさんのゴールド・経験値・鉱石を獲得しましょう。入場回数は毎日リセットされます。",
+  "通關地下城可獲得大量金幣、經驗值和礦石。進入次數每天重置。",
+  "通关地下城可获得大量金币、经验值和矿石。进入次数每天重置。",
+  "Schließe Dungeons ab, um viel Gold, EP und Erz zu verdienen. Die Zutritte werden jeden Tag aufgefüllt.",
+  "Проходите подземелья, чтобы получать много золота, опыта и руды. Входы восстанавливаются каждый день.")
+e("MSG_DUNGEON_CONDITION", "Requires clearing level {0}", "레벨 {0} 클리어 필요", "レベル{0}クリアで解放", "需通關等級{0}", "需通关等级{0}", "Erfordert Stufe {0}", "Нужно пройти уровень {0}")
+e("MSG_HELP_TRAINING",
+  "Spend gold to train your party's stats. Mastery points unlock even stronger training. Raise your party's level with EXP.",
+  "골드를 사용해 파티의 능력치를 훈련하세요. 숙련 포인트로 더 강력한 훈련을 할 수 있습니다. 경험치로 파티 레벨을 올리세요.",
+  "ゴールドを使ってパーティーの能力を訓練しましょう。熟練ポイントでさらに強力な訓練ができます。経験値でパーティーのレベルを上げましょう。",
+  "使用金幣訓練隊伍的屬性。精通點數可進行更強大的訓練。使用經驗值提升隊伍等級。",
+  "使用金币训练队伍的属性。精通点数可进行更强大的训练。使用经验值提升队伍等级。",
+  "Trainiere die Werte deiner Gruppe mit Gold. Mit Meisterschaftspunkten trainierst du noch stärker. Mit EP steigerst du die Stufe deiner Gruppe.",
+  "Тратьте золото на тренировку характеристик отряда. Очки мастерства открывают ещё более сильные тренировки. Опыт повышает уровень отряда.")
+e("MSG_HELP_EQUIPMENT",
+  "Equip weapons, rings, gloves, boots and belts to strengthen your party. Every item you own also gives its owned effect. Merge items to get better ones.",
+  "무기, 반지, 장갑, 신발, 벨트를 장착해 파티를 강화하세요. 보유한 장비는 보유 효과도 제공합니다. 장비를 합성해 더 좋은 장비를 얻으세요.",
+  "武器・指輪・グローブ・ブーツ・ベルトを装備してパーティーを強化しましょう。所持している装備は所持効果も発揮します。装備を合成してより良い装備を手に入れましょう。",
+  "裝備武器、戒指、手套、靴子和腰帶來強化隊伍。擁有的裝備也會提供持有效果。合成裝備可獲得更好的裝備。",
+  "装备武器、戒指、手套、靴子和腰带来强化队伍。拥有的装备也会提供持有效果。合成装备可获得更好的装备。",
+  "Lege Waffen, Ringe, Handschuhe, Stiefel und Gürtel an, um deine Gruppe zu stärken. Jeder Gegenstand in deinem Besitz gewährt zudem seinen Besitzeffekt. Verschmelze Gegenstände zu besseren.",
+  "Надевайте оружие, кольца, перчатки, сапоги и пояса, чтобы усилить отряд. Каждый предмет в коллекции также даёт эффект владения. Сливайте предметы, чтобы получить лучшие.")
+e("MSG_HELP_KNIGHTS",
+  "Place knights in your deck to send them into battle. Collect cards and spend stones to promote knights and raise their skills.",
+  "기사를 덱에 배치해 전투에 내보내세요. 카드를 모으고 강화석을 사용해 기사를 승급하고 스킬을 올리세요.",
+  "騎士をデッキに配置して戦闘に送り出しましょう。カードを集め、強化石を使って騎士を昇級し、スキルを上げましょう。",
+  "將騎士配置到隊伍中即可出戰。收集卡牌並使用強化石來晉升騎士、提升技能。",
+  "将骑士配置到队伍中即可出战。收集卡牌并使用强化石来晋升骑士、提升技能。",
+  "Setze Ritter in dein Deck, um sie in den Kampf zu schicken. Sammle Karten und setze Steine ein, um Ritter zu befördern und ihre Fertigkeiten zu verbessern.",
+  "Размещайте рыцарей в отряде, чтобы отправить их в бой. Собирайте карты и тратьте камни, чтобы повышать рыцарей и их умения.")
+e("MSG_HELP_DUNGEON",
+  "Missions cost scrolls and reward jewels and stones. Dungeons give gold, EXP and ore. Bandit raids give medals.",
+  "미션은 두루마리를 사용하며 보석과 강화석을 보상으로 줍니다. 던전에서는 골드, 경험치, 광석을, 산적 토벌에서는 메달을 얻을 수 있습니다.",
+  "ミッションは巻物を使い、宝石と強化石が報酬です。ダンジョンではゴールド・経験値・鉱石、盗賊討伐ではメダルを獲得できます。",
+  "試煉需消耗卷軸，可獲得寶石和強化石。地下城可獲得金幣、經驗值和礦石，盜賊討伐可獲得勳章。",
+  "试炼需消耗卷轴，可获得宝石和强化石。地下城可获得金币、经验值和矿石，盗贼讨伐可获得勋章。",
+  "Missionen kosten Schriftrollen und bringen Juwelen und Steine. Dungeons bringen Gold, EP und Erz. Banditenjagden bringen Medaillen.",
+  "Миссии стоят свитков и приносят самоцветы и камни. Подземелья дают золото, опыт и руду. Облавы на бандитов дают медали.")
+e("MSG_HELP_PROMOTION",
+  "Defeat the promotion boss within the time limit to raise your class. Each promotion multiplies your party's attack and health.",
+  "제한 시간 안에 승급 보스를 처치하면 등급이 오릅니다. 승급할 때마다 파티의 공격력과 체력이 배로 증가합니다.",
+  "制限時間内に昇級ボスを倒すとクラスが上がります。昇級するたびにパーティーの攻撃力とHPが倍増します。",
+  "在限制時間內擊敗晉升首領即可提升階級。每次晉升都會使隊伍的攻擊力和生命值倍增。",
+  "在限制时间内击败晋升首领即可提升阶级。每次晋升都会使队伍的攻击力和生命值倍增。",
+  "Besiege den Beförderungsboss innerhalb des Zeitlimits, um deine Klasse zu steigern. Jede Beförderung vervielfacht Angriff und Leben deiner Gruppe.",
+  "Победите босса повышения за отведённое время, чтобы поднять класс. Каждое повышение умножает атаку и здоровье отряда.")
+e("MSG_NICKNAME_INFO", "Please choose a nickname.", "닉네임을 정해 주세요.", "ニックネームを決めてください。", "請設定暱稱。", "请设置昵称。", "Bitte wähle einen Spitznamen.", "Пожалуйста, выберите никнейм.")
+e("MSG_NICKNAME_HELP", "Other players will see this name in chat and rankings.", "채팅과 랭킹에서 다른 플레이어에게 표시되는 이름입니다.", "チャットやランキングで他のプレイヤーに表示される名前です。", "此名稱會在聊天和排行榜中顯示給其他玩家。", "此名称会在聊天和排行榜中显示给其他玩家。", "Andere Spieler sehen diesen Namen im Chat und in der Rangliste.", "Это имя будут видеть другие игроки в чате и рейтинге.")
+e("MSG_NOT_ALLOWED", "This nickname is not allowed.", "사용할 수 없는 닉네임입니다.", "使用できないニックネームです。", "此暱稱無法使用。", "此昵称无法使用。", "Dieser Spitzname ist nicht erlaubt.", "Этот никнейм недопустим.")
+e("MSG_PUT_YOUR_NICKNAME", "Please enter a nickname.", "닉네임을 입력해 주세요.", "ニックネームを入力してください。", "請輸入暱稱。", "请输入昵称。", "Bitte gib einen Spitznamen ein.", "Введите никнейм.")
+e("MSG_ALEADY_EXISTS", "This nickname is already taken.", "이미 사용 중인 닉네임입니다.", "すでに使用されているニックネームです。", "此暱稱已被使用。", "此昵称已被使用。", "Dieser Spitzname ist bereits vergeben.", "Этот никнейм уже занят.")
+e("MSG_NOT_ENOUGH_BOOK", "Not enough books.", "마법서가 부족합니다.", "魔導書が足りません。", "魔法書不足。", "魔法书不足。", "Nicht genug Bücher.", "Недостаточно книг.")
+e("MSG_BOOK_UPGRADE_SUCCESS", "Enhancement succeeded!", "강화에 성공했습니다!", "強化に成功しました！", "強化成功！", "强化成功！", "Verstärkung gelungen!", "Усиление прошло успешно!")
+e("MSG_BOOK_UPGRADE_FAIL", "Enhancement failed.", "강화에 실패했습니다.", "強化に失敗しました。", "強化失敗。", "强化失败。", "Verstärkung fehlgeschlagen.", "Усиление не удалось.")
+e("MSG_RUNE_NEED_EQUIP_NOT_ENOUGH", "Not enough equipment to enhance this rune.", "룬을 강화하기 위한 장비가 부족합니다.", "ルーンの強化に必要な装備が足りません。", "強化符文所需的裝備不足。", "强化符文所需的装备不足。", "Nicht genug Ausrüstung, um diese Rune zu verstärken.", "Недостаточно снаряжения для усиления руны.")
+e("MSG_GUIDE_MISSION_FIRST", "Keep going with the guide missions to unlock this.", "가이드 미션을 진행하면 해금됩니다.", "ガイドミッションを進めると解放されます。", "推進引導任務即可解鎖。", "推进引导任务即可解锁。", "Folge den Leitaufträgen, um dies freizuschalten.", "Выполняйте задания гида, чтобы открыть это.")
+e("MSG_RANKING_INFO", "Rankings are based on the highest stage reached and reset every week.", "랭킹은 도달한 최고 스테이지를 기준으로 하며 매주 초기화됩니다.", "ランキングは到達した最高ステージで決まり、毎週リセットされます。", "排行榜依達到的最高關卡計算，每週重置。", "排行榜按达到的最高关卡计算，每周重置。", "Die Rangliste richtet sich nach der höchsten erreichten Stage und wird jede Woche zurückgesetzt.", "Рейтинг строится по самому дальнему этапу и обновляется каждую неделю.")
+e("MSG_RANKING_EXCEPTION_INFO", "Rankings are being tallied. Please check back later.", "랭킹을 집계하는 중입니다. 잠시 후 다시 확인해 주세요.", "ランキングを集計中です。しばらくしてから確認してください。", "排行榜統計中，請稍後再查看。", "排行榜统计中，请稍后再查看。", "Die Rangliste wird gerade ausgewertet. Schau später wieder vorbei.", "Идёт подсчёт рейтинга. Загляните позже.")
+e("MSG_INTRO_SHOW_AGAIN", "Watch the intro again?", "인트로를 다시 보시겠습니까?", "イントロをもう一度見ますか？", "要再次觀看開場動畫嗎？", "要再次观看开场动画吗？", "Intro noch einmal ansehen?", "Посмотреть вступление ещё раз?")
+e("MSG_SUPER_CRIT_INFO", "A super critical hit deals 3x damage.", "슈퍼 치명타는 3배의 피해를 줍니다.", "スーパークリティカルは3倍のダメージを与えます。", "超級暴擊可造成3倍傷害。", "超级暴击可造成3倍伤害。", "Ein superkritischer Treffer verursacht dreifachen Schaden.", "Суперкритический удар наносит тройной урон.")
+e("MSG_PURCHASE_SUCCESS", "{0} purchased!", "{0} 구매 완료!", "{0}を購入しました！", "已購買{0}！", "已购买{0}！", "{0} gekauft!", "Покупка совершена: {0}")
+e("MSG_INTRO_SKIP", "Skip the intro?", "인트로를 건너뛰시겠습니까?", "イントロをスキップしますか？", "要跳過開場動畫嗎？", "要跳过开场动画吗？", "Intro überspringen?", "Пропустить вступление?")
+e("MSG_PROMOTION_INFO", "Recommended stage: {0}", "권장 스테이지: {0}", "推奨ステージ：{0}", "建議關卡：{0}", "建议关卡：{0}", "Empfohlene Stage: {0}", "Рекомендуемый этап: {0}")
+e("MSG_CHAT_MAX_LENGTH", "Messages can be up to 30 characters long.", "메시지는 최대 30자까지 입력할 수 있습니다.", "メッセージは30文字まで入力できます。", "訊息最多可輸入30個字。", "消息最多可输入30个字。", "Nachrichten dürfen höchstens 30 Zeichen lang sein.", "Сообщение может содержать не более 30 символов.")
+e("MSG_STAGE_CLEAR_CONDITION", "Clear stage {0} to unlock", "스테이지 {0} 클리어 시 해금", "ステージ{0}クリアで解放", "通關第{0}關後解鎖", "通关第{0}关后解锁", "Schließe Stage {0} ab, um dies freizuschalten", "Откроется после этапа {0}")
+e("MSG_NOT_CHALLENGE", "You can only challenge this during a stage battle.", "스테이지 전투 중에만 도전할 수 있습니다.", "ステージ戦闘中のみ挑戦できます。", "僅能在關卡戰鬥中挑戰。", "仅能在关卡战斗中挑战。", "Das kannst du nur während eines Stage-Kampfs herausfordern.", "Бросить вызов можно только во время боя на этапе.")
+e("MSG_UNLOCK_BOOK_INFO", "Books are now unlocked! Enhance them in the Relics tab.", "마법서가 해금되었습니다! 유물 탭에서 강화해 보세요.", "魔導書が解放されました！遺物タブで強化しましょう。", "魔法書已解鎖！快到遺物分頁強化吧。", "魔法书已解锁！快到遗物分页强化吧。", "Bücher sind jetzt freigeschaltet! Verstärke sie im Relikte-Tab.", "Книги открыты! Усиливайте их на вкладке реликвий.")
+e("MSG_UNLOCK_RUNE_INFO", "Runes are now unlocked! Enhance them in the Relics tab.", "룬이 해금되었습니다! 유물 탭에서 강화해 보세요.", "ルーンが解放されました！遺物タブで強化しましょう。", "符文已解鎖！快到遺物分頁強化吧。", "符文已解锁！快到遗物分页强化吧。", "Runen sind jetzt freigeschaltet! Verstärke sie im Relikte-Tab.", "Руны открыты! Усиливайте их на вкладке реликвий.")
+e("MSG_UNLOCK_SYNERGY_INFO", "Synergies are now unlocked! Check them in the Relics tab.", "시너지가 해금되었습니다! 유물 탭에서 확인해 보세요.", "シナジーが解放されました！遺物タブで確認しましょう。", "套裝效果已解鎖！快到遺物分頁查看吧。", "套装效果已解锁！快到遗物分页查看吧。", "Synergien sind jetzt freigeschaltet! Sieh sie dir im Relikte-Tab an.", "Синергии открыты! Загляните на вкладку реликвий.")
+e("MSG_BANDIT_DESC", "Bandits have appeared! Defeat them to earn medals.", "산적이 나타났습니다! 물리치고 메달을 획득하세요.", "盗賊が現れました！倒してメダルを獲得しましょう。", "盜賊出現了！擊敗他們來獲得勳章。", "盗贼出现了！击败他们来获得勋章。", "Banditen sind aufgetaucht! Besiege sie, um Medaillen zu verdienen.", "Появились бандиты! Победите их и получите медали.")
+e("MSG_BANDIT_UNLOCK", "Clear floor {0} to unlock", "{0}층 클리어 시 해금", "{0}階クリアで解放", "通關第{0}層後解鎖", "通关第{0}层后解锁", "Schließe Etage {0} ab, um sie freizuschalten", "Откроется после этажа {0}")
+e("MSG_NOT_ENOUGH_TORCH", "Not enough torches.", "횃불이 부족합니다.", "たいまつが足りません。", "火炬不足。", "火炬不足。", "Nicht genug Fackeln.", "Недостаточно факелов.")
+e("MSG_NOT_ENOUGH_MEDAL", "Not enough medals.", "메달이 부족합니다.", "メダルが足りません。", "勳章不足。", "勋章不足。", "Nicht genug Medaillen.", "Недостаточно медалей.")
+e("MSG_BANDIT_EXIT_TIME_INFO", "Time left: {0}s", "남은 시간: {0}초", "残り時間：{0}秒", "剩餘時間：{0}秒", "剩余时间：{0}秒", "Restzeit: {0} s", "Осталось: {0} с")
+e("MSG_UNLOCK_BANDIT_INFO", "Bandit raids are now unlocked! Defeat bandits to earn medals.", "산적 토벌이 해금되었습니다! 산적을 물리치고 메달을 획득하세요.", "盗賊討伐が解放されました！盗賊を倒してメダルを獲得しましょう。", "盜賊討伐已解鎖！擊敗盜賊來獲得勳章吧。", "盗贼讨伐已解锁！击败盗贼来获得勋章吧。", "Banditenjagden sind jetzt freigeschaltet! Besiege Banditen, um Medaillen zu verdienen.", "Облавы на бандитов открыты! Побеждайте бандитов и получайте медали.")
+e("MSG_NOT_ENOUGH_BEST_GET_MEDAL", "No raid record yet. Finish a bandit raid first.", "아직 토벌 기록이 없습니다. 먼저 산적 토벌을 진행해 주세요.", "まだ討伐記録がありません。先に盗賊討伐に挑戦してください。", "尚無討伐紀錄，請先進行盜賊討伐。", "尚无讨伐纪录，请先进行盗贼讨伐。", "Noch kein Jagdergebnis. Schließe zuerst eine Banditenjagd ab.", "Рекорда облавы пока нет. Сначала пройдите облаву на бандитов.")
+e("MSG_PURCHASE_INFO", "Items are delivered as soon as the purchase is complete.", "구매가 완료되면 상품이 즉시 지급됩니다.", "購入が完了すると、商品はすぐに付与されます。", "購買完成後將立即發放商品。", "购买完成后将立即发放商品。", "Artikel werden sofort nach dem Kauf zugestellt.", "Товары выдаются сразу после покупки.")
+e("MSG_MILEAGE_INFO", "Earn mileage with purchases and summons, then trade it for rewards in the mileage shop.", "구매와 소환으로 마일리지를 모아 마일리지 상점에서 보상으로 교환하세요.", "購入や召喚でマイレージを貯めて、マイレージショップで報酬と交換しましょう。", "透過購買和召喚累積里程點，並在里程點商店兌換獎勵。", "通过购买和召唤累积里程点，并在里程点商店兑换奖励。", "Sammle Treuepunkte durch Käufe und Beschwörungen und tausche sie im Treuepunkte-Shop gegen Belohnungen.", "Копите бонусные очки за покупки и призывы и обменивайте их на награды в магазине бонусов.")
+e("MSG_NOT_ENOUGH_MILEAGE", "Not enough mileage.", "마일리지가 부족합니다.", "マイレージが足りません。", "里程點不足。", "里程点不足。", "Nicht genug Treuepunkte.", "Недостаточно бонусных очков.")
+e("MSG_WATCH_MORE_THEN_10_SEC", "Watch the video for at least 10 seconds to receive the reward.", "보상을 받으려면 영상을 10초 이상 시청해 주세요.", "報酬を受け取るには動画を10秒以上視聴してください。", "觀看影片至少10秒才能領取獎勵。", "观看视频至少10秒才能领取奖励。", "Sieh dir das Video mindestens 10 Sekunden lang an, um die Belohnung zu erhalten.", "Смотрите видео не менее 10 секунд, чтобы получить награду.")
+e("MSG_FAIL_SOCIAL_LOGIN", "Sign-in failed. Please try again.", "로그인에 실패했습니다. 다시 시도해 주세요.", "サインインに失敗しました。もう一度お試しください。", "登入失敗，請再試一次。", "登录失败，请再试一次。", "Anmeldung fehlgeschlagen. Bitte versuch es noch mal.", "Не удалось войти. Попробуйте ещё раз.")
+e("MSG_END_INFO", "The Tavrinhold service is coming to an end. Thank you for all your support.", "Tavrinhold 서비스가 종료됩니다. 그동안 보내 주신 성원에 감사드립니다.", "Tavrinholdはサービスを終了いたします。これまでのご愛顧に心より感謝申し上げます。", "Tavrinhold即將結束服務。感謝您一直以來的支持。", "Tavrinhold即将结束服务。感谢您一直以来的支持。", "Der Dienst von Tavrinhold wird eingestellt. Vielen Dank für deine Unterstützung.", "Сервис Tavrinhold завершает работу. Спасибо вам за поддержку.")
+e("MSG_REFUND_INFO",
+  "Please write below the product you bought, the date of purchase and the store's order number.",
+  "구매하신 상품명, 구매 일자, 스토어 주문 번호를 아래에 적어 주세요.",
+  "購入した商品名、購入日、ストアの注文番号を以下にご記入ください。",
+  "請在下方填寫購買的商品名稱、購買日期及商店訂單編號。",
+  "请在下方填写购买的商品名称、购买日期及商店订单编号。",
+  "Bitte gib unten das gekaufte Produkt, das Kaufdatum und die Bestellnummer des Stores an.",
+  "Укажите ниже купленный товар, дату покупки и номер заказа в магазине приложений.")
 
 
 if __name__ == "__main__":
