@@ -567,6 +567,65 @@ e("MSG_REFUND_INFO",
   "请在下方填写购买的商品名称、购买日期及商店订单编号。",
   "Bitte gib unten das gekaufte Produkt, das Kaufdatum und die Bestellnummer des Stores an.",
   "Укажите ниже купленный товар, дату покупки и номер заказа в магазине приложений.")
+# ---- 300001 ... : shop ----
+e("SHOP_NAME_JEWEL", "Jewels", "보석", "宝石", "寶石", "宝石", "Juwelen", "Самоцветы")
+e("SHOP_NAME_STONE", "Stones", "강화석", "強化石", "強化石", "强化石", "Steine", "Камни")
+e("SHOP_SUMMON_TITLE", "Summon", "소환", "召喚", "召喚", "召唤", "Beschwören", "Призыв")
+e("SHOP_GOODS_TITLE", "Goods", "재화", "アイテム", "物資", "物资", "Waren", "Товары")
+e("SHOP_PACKAGE_TITLE", "Packages", "패키지", "パック", "禮包", "礼包", "Pakete", "Наборы")
+e("SHOP_SUMMON_LEVEL", "Summon Lv.{0}", "소환 Lv.{0}", "召喚Lv.{0}", "召喚 Lv.{0}", "召唤 Lv.{0}", "Beschwörung St. {0}", "Призыв ур. {0}")
+e("SHOP_HERO_SUMMON", "Knight Summon", "기사 소환", "騎士召喚", "騎士召喚", "骑士召唤", "Ritter beschwören", "Призыв рыцарей")
+e("SHOP_WEAPON_SUMMON", "Weapon Summon", "무기 소환", "武器召喚", "武器召喚", "武器召唤", "Waffen beschwören", "Призыв оружия")
+e("SHOP_RING_SUMMON", "Ring Summon", "반지 소환", "指輪召喚", "戒指召喚", "戒指召唤", "Ringe beschwören", "Призыв колец")
+e("SHOP_BOOK_SUMMON", "Book Summon", "마법서 소환", "魔導書召喚", "魔法書召喚", "魔法书召唤", "Bücher beschwören", "Призыв книг")
+e("SHOP_GLOVE_SUMMON", "Glove Summon", "장갑 소환", "グローブ召喚", "手套召喚", "手套召唤", "Handschuhe beschwören", "Призыв перчаток")
+e("SHOP_SHOES_SUMMON", "Boot Summon", "신발 소환", "ブーツ召喚", "靴子召喚", "靴子召唤", "Stiefel beschwören", "Призыв сапог")
+e("SHOP_BELT_SUMMON", "Belt Summon", "벨트 소환", "ベルト召喚", "腰帶召喚", "腰带召唤", "Gürtel beschwören", "Призыв поясов")
+e("SHOP_SPECIAL_TITLE", "Special", "스페셜", "スペシャル", "特別商品", "特别商品", "Spezial", "Особые")
+e("SHOP_MILEAGE_BUY_COUNT", "Daily limit {0}/{1}", "일일 구매 {0}/{1}", "1日の購入回数 {0}/{1}", "每日限購 {0}/{1}", "每日限购 {0}/{1}", "Tageslimit {0}/{1}", "Лимит в день {0}/{1}")
+
+e("SHOP_NAME_HERO_CHEST_AD", "Free Knight Chest", "무료 기사 상자", "無料騎士宝箱", "免費騎士寶箱", "免费骑士宝箱", "Gratis-Ritterkiste", "Бесплатный сундук рыцарей")
+e("SHOP_NAME_HERO_CHEST_NORMAL", "Knight Chest", "기사 상자", "騎士宝箱", "騎士寶箱", "骑士宝箱", "Ritterkiste", "Сундук рыцарей")
+e("SHOP_NAME_HERO_CHEST_RARE", "Grand Knight Chest", "고급 기사 상자", "高級騎士宝箱", "高級騎士寶箱", "高级骑士宝箱", "Große Ritterkiste", "Большой сундук рыцарей")
+e("SHOP_NAME_WEAPON_CHEST_AD", "Free Weapon Chest", "무료 무기 상자", "無料武器宝箱", "免費武器寶箱", "免费武器宝箱", "Gratis-Waffenkiste", "Бесплатный сундук оружия")
+e("SHOP_NAME_WEAPON_CHEST_NORMAL", "Weapon Chest", "무기 상자", "武器宝箱", "武器寶箱", "武器宝箱", "Waffenkiste", "Сундук оружия")
+e("SHOP_NAME_WEAPON_CHEST_RARE", "Grand Weapon Chest", "고급 무기 상자", "高級武器宝箱", "高級武器寶箱", "高级武器宝箱", "Große Waffenkiste", "Большой сундук оружия")
+e("SHOP_NAME_RING_CHEST_AD", "Free Ring Chest", "무료 반지 상자", "無料指輪宝箱", "免費戒指寶箱", "免费戒指宝箱", "Gratis-Ringkiste", "Бесплатный сундук колец")
+e("SHOP_NAME_RING_CHEST_NORMAL", "Ring Chest", "반지 상자", "指輪宝箱", "戒指寶箱", "戒指宝箱", "Ringkiste", "Сундук колец")
+e("SHOP_NAME_RING_CHEST_RARE", "Grand Ring Chest", "고급 반지 상자", "高級指輪宝箱", "高級戒指寶箱", "高级戒指宝箱", "Große Ringkiste", "Большой сундук колец")
+e("SHOP_NAME_AD_REMOVE", "Remove Ads", "광고 제거", "広告削除", "移除廣告", "移除广告", "Werbung entfernen", "Отключение рекламы")
+e("SHOP_NAME_AWAKEN_AUTO", "Auto Awaken", "자동 각성", "自動覚醒", "自動覺醒", "自动觉醒", "Auto-Erwachen", "Автопробуждение")
+e("SHOP_NAME_BOOST_30_DAYS", "30-Day Super Boost", "30일 슈퍼 부스트", "30日間スーパーブースト", "30天超級加成", "30天超级加成", "30-Tage-Superboost", "Суперускорение на 30 дней")
+
+e("SHOP_DESC_HERO_CHEST_AD", "Watch an ad to summon knights for free.", "광고를 보고 무료로 기사를 소환합니다.", "広告を見て無料で騎士を召喚します。", "觀看廣告即可免費召喚騎士。", "观看广告即可免费召唤骑士。", "Sieh dir Werbung an und beschwöre gratis Ritter.", "Посмотрите рекламу и призовите рыцарей бесплатно.")
+e("SHOP_DESC_HERO_CHEST_NORMAL", "Summon knights with jewels.", "보석으로 기사를 소환합니다.", "宝石で騎士を召喚します。", "使用寶石召喚騎士。", "使用宝石召唤骑士。", "Beschwöre Ritter mit Juwelen.", "Призыв рыцарей за самоцветы.")
+e("SHOP_DESC_HERO_CHEST_RARE", "Summon many knights at once with jewels.", "보석으로 많은 기사를 한 번에 소환합니다.", "宝石でたくさんの騎士を一度に召喚します。", "使用寶石一次召喚大量騎士。", "使用宝石一次召唤大量骑士。", "Beschwöre mit Juwelen viele Ritter auf einmal.", "Призыв множества рыцарей за самоцветы за один раз.")
+e("SHOP_DESC_WEAPON_CHEST_AD", "Watch an ad to summon weapons for free.", "광고를 보고 무료로 무기를 소환합니다.", "広告を見て無料で武器を召喚します。", "觀看廣告即可免費召喚武器。", "观看广告即可免费召唤武器。", "Sieh dir Werbung an und beschwöre gratis Waffen.", "Посмотрите рекламу и призовите оружие бесплатно.")
+e("SHOP_DESC_WEAPON_CHEST_NORMAL", "Summon weapons with jewels.", "보석으로 무기를 소환합니다.", "宝石で武器を召喚します。", "使用寶石召喚武器。", "使用宝石召唤武器。", "Beschwöre Waffen mit Juwelen.", "Призыв оружия за самоцветы.")
+e("SHOP_DESC_WEAPON_CHEST_RARE", "Summon many weapons at once with jewels.", "보석으로 많은 무기를 한 번에 소환합니다.", "宝石でたくさんの武器を一度に召喚します。", "使用寶石一次召喚大量武器。", "使用宝石一次召唤大量武器。", "Beschwöre mit Juwelen viele Waffen auf einmal.", "Призыв множества единиц оружия за самоцветы за один раз.")
+e("SHOP_DESC_RING_CHEST_AD", "Watch an ad to summon rings for free.", "광고를 보고 무료로 반지를 소환합니다.", "広告を見て無料で指輪を召喚します。", "觀看廣告即可免費召喚戒指。", "观看广告即可免费召唤戒指。", "Sieh dir Werbung an und beschwöre gratis Ringe.", "Посмотрите рекламу и призовите кольца бесплатно.")
+e("SHOP_DESC_RING_CHEST_NORMAL", "Summon rings with jewels.", "보석으로 반지를 소환합니다.", "宝石で指輪を召喚します。", "使用寶石召喚戒指。", "使用宝石召唤戒指。", "Beschwöre Ringe mit Juwelen.", "Призыв колец за самоцветы.")
+e("SHOP_DESC_RING_CHEST_RARE", "Summon many rings at once with jewels.", "보석으로 많은 반지를 한 번에 소환합니다.", "宝石でたくさんの指輪を一度に召喚します。", "使用寶石一次召喚大量戒指。", "使用宝石一次召唤大量戒指。", "Beschwöre mit Juwelen viele Ringe auf einmal.", "Призыв множества колец за самоцветы за один раз.")
+e("SHOP_DESC_AD_REMOVE", "Get every ad reward without watching ads.", "광고 시청 없이 모든 광고 보상을 받습니다.", "広告を見ずにすべての広告報酬を獲得できます。", "無需觀看廣告即可獲得所有廣告獎勵。", "无需观看广告即可获得所有广告奖励。", "Erhalte alle Werbebelohnungen, ohne Werbung anzusehen.", "Получайте все награды за рекламу без её просмотра.")
+e("SHOP_DESC_AWAKEN_AUTO", "Awakening activates automatically as soon as it is ready.", "각성이 준비되면 자동으로 발동합니다.", "覚醒の準備ができると自動で発動します。", "覺醒準備就緒時自動發動。", "觉醒准备就绪时自动发动。", "Das Erwachen wird automatisch ausgelöst, sobald es bereit ist.", "Пробуждение срабатывает автоматически, как только готово.")
+e("SHOP_DESC_BOOST_30_DAYS", "Multiplies the gold, EXP and ore you earn for 30 days.", "30일 동안 획득하는 골드, 경험치, 광석이 배로 늘어납니다.", "30日間、獲得するゴールド・経験値・鉱石が倍増します。", "30天內獲得的金幣、經驗值和礦石倍增。", "30天内获得的金币、经验值和矿石倍增。", "Vervielfacht 30 Tage lang dein Gold, deine EP und dein Erz.", "Умножает получаемые золото, опыт и руду на 30 дней.")
+
+# ---- 320001 ... : missions and promotion ----
+e("DUNGEON_MISSION_TITLE", "Missions", "미션", "ミッション", "試煉", "试炼", "Missionen", "Миссии")
+e("DUNGEON_PROMOTION_TITLE", "Promotion Battle", "승급전", "昇級戦", "晉升戰", "晋升战", "Beförderungskampf", "Бой за повышение")
+e("MISSION_REWARD_NAME", "Clear Rewards", "클리어 보상", "クリア報酬", "通關獎勵", "通关奖励", "Belohnungen", "Награды за прохождение")
+e("MISSION_SCROLL_INFO", "Each clear costs 1 scroll.", "클리어할 때마다 두루마리 1개가 소모됩니다.", "クリアするたびに巻物を1個消費します。", "每次通關消耗1個卷軸。", "每次通关消耗1个卷轴。", "Jeder Abschluss kostet 1 Schriftrolle.", "Каждое прохождение стоит 1 свиток.")
+e("MISSION_INFO",
+  "Defeat the boss within the time limit to clear a step. Clear all 10 steps to move on to the next mission.",
+  "제한 시간 안에 보스를 처치하면 단계를 클리어합니다. 10단계를 모두 클리어하면 다음 미션으로 넘어갑니다.",
+  "制限時間内にボスを倒すとステップクリアです。10ステップすべてクリアすると次のミッションに進みます。",
+  "在限制時間內擊敗首領即可通過該階段。通過全部10個階段後即可前往下一個試煉。",
+  "在限制时间内击败首领即可通过该阶段。通过全部10个阶段后即可前往下一个试炼。",
+  "Besiege den Boss innerhalb des Zeitlimits, um einen Abschnitt abzuschließen. Schließe alle 10 Abschnitte ab, um zur nächsten Mission zu gelangen.",
+  "Победите босса за отведённое время, чтобы пройти шаг. Пройдите все 10 шагов, чтобы перейти к следующей миссии.")
+e("MISSION_START", "Start Mission", "미션 시작", "ミッション開始", "開始試煉", "开始试炼", "Mission starten", "Начать миссию")
+e("MISSION_CATEGORY_NAME", "Chapter 1", "챕터 1", "チャプター1", "第1章", "第1章", "Kapitel 1", "Глава 1")
+e("MISSION_CATEGORY_NAME_2", "Chapter 2", "챕터 2", "チャプター2", "第2章", "第2章", "Kapitel 2", "Глава 2")
 
 
 if __name__ == "__main__":
