@@ -626,6 +626,97 @@ e("MISSION_INFO",
 e("MISSION_START", "Start Mission", "미션 시작", "ミッション開始", "開始試煉", "开始试炼", "Mission starten", "Начать миссию")
 e("MISSION_CATEGORY_NAME", "Chapter 1", "챕터 1", "チャプター1", "第1章", "第1章", "Kapitel 1", "Глава 1")
 e("MISSION_CATEGORY_NAME_2", "Chapter 2", "챕터 2", "チャプター2", "第2章", "第2章", "Kapitel 2", "Глава 2")
+e("PROMOTION_GRADE_1", "Iron", "아이언", "アイアン", "黑鐵", "黑铁", "Eisen", "Железо")
+e("PROMOTION_GRADE_2", "Bronze", "브론즈", "ブロンズ", "青銅", "青铜", "Bronze", "Бронза")
+e("PROMOTION_GRADE_3", "Silver", "실버", "シルバー", "白銀", "白银", "Silber", "Серебро")
+e("PROMOTION_GRADE_4", "Gold", "골드", "ゴールド", "黃金", "黄金", "Gold", "Золото")
+e("PROMOTION_GRADE_5", "Platinum", "플래티넘", "プラチナ", "白金", "白金", "Platin", "Платина")
+e("PROMOTION_STAT_TITLE", "Promotion Bonus", "승급 효과", "昇級効果", "晉升效果", "晋升效果", "Beförderungsbonus", "Бонус повышения")
+e("PROMOTION_INFO", "Defeat the promotion boss to raise your class.", "승급 보스를 처치하고 등급을 올리세요.", "昇級ボスを倒してクラスを上げましょう。", "擊敗晉升首領來提升階級。", "击败晋升首领来提升阶级。", "Besiege den Beförderungsboss, um deine Klasse zu steigern.", "Победите босса повышения, чтобы поднять класс.")
+e("PROMOTION_DESC", "Each promotion multiplies your party's attack and health.", "승급할 때마다 파티의 공격력과 체력이 배로 증가합니다.", "昇級するたびにパーティーの攻撃力とHPが倍増します。", "每次晉升都會使隊伍的攻擊力和生命值倍增。", "每次晋升都会使队伍的攻击力和生命值倍增。", "Jede Beförderung vervielfacht Angriff und Leben deiner Gruppe.", "Каждое повышение умножает атаку и здоровье отряда.")
+e("PROMOTION_HELP",
+  "A promotion battle can be started only during a stage battle. Defeat the boss before time runs out.",
+  "승급전은 스테이지 전투 중에만 시작할 수 있습니다. 시간이 다 되기 전에 보스를 처치하세요.",
+  "昇級戦はステージ戦闘中のみ開始できます。時間切れになる前にボスを倒しましょう。",
+  "晉升戰僅能在關卡戰鬥中開始。請在時間結束前擊敗首領。",
+  "晋升战仅能在关卡战斗中开始。请在时间结束前击败首领。",
+  "Ein Beförderungskampf kann nur während eines Stage-Kampfs gestartet werden. Besiege den Boss, bevor die Zeit abläuft.",
+  "Бой за повышение можно начать только во время боя на этапе. Победите босса, пока не вышло время.")
+e("PROMOTION_PLACE", "Promotion Arena", "승급의 전장", "昇級の闘技場", "晉升競技場", "晋升竞技场", "Beförderungsarena", "Арена повышения")
+e("PROMOTION_START", "Challenge", "도전", "挑戦", "挑戰", "挑战", "Herausfordern", "Бросить вызов")
+e("PROMOTION_MISSION_NAME_1", "Iron Trial", "아이언 시험", "アイアンの試練", "黑鐵考驗", "黑铁考验", "Eisenprüfung", "Испытание железа")
+e("PROMOTION_MISSION_NAME_2", "Bronze Trial", "브론즈 시험", "ブロンズの試練", "青銅考驗", "青铜考验", "Bronzeprüfung", "Испытание бронзы")
+e("PROMOTION_MISSION_NAME_3", "Silver Trial", "실버 시험", "シルバーの試練", "白銀考驗", "白银考验", "Silberprüfung", "Испытание серебра")
+e("PROMOTION_MISSION_NAME_4", "Gold Trial", "골드 시험", "ゴールドの試練", "黃金考驗", "黄金考验", "Goldprüfung", "Испытание золота")
+e("PROMOTION_MISSION_NAME_5", "Platinum Trial", "플래티넘 시험", "プラチナの試練", "白金考驗", "白金考验", "Platinprüfung", "Испытание платины")
+e("PROMOTION_MISSION_NAME_6", "Platinum Trial I", "플래티넘 시험 I", "プラチナの試練 I", "白金考驗 I", "白金考验 I", "Platinprüfung I", "Испытание платины I")
+e("PROMOTION_MISSION_NAME_7", "Platinum Trial II", "플래티넘 시험 II", "プラチナの試練 II", "白金考驗 II", "白金考验 II", "Platinprüfung II", "Испытание платины II")
+e("PROMOTION_MISSION_NAME_8", "Platinum Trial III", "플래티넘 시험 III", "プラチナの試練 III", "白金考驗 III", "白金考验 III", "Platinprüfung III", "Испытание платины III")
+e("PROMOTION_MISSION_NAME_9", "Platinum Trial IV", "플래티넘 시험 IV", "プラチナの試練 IV", "白金考驗 IV", "白金考验 IV", "Platinprüfung IV", "Испытание платины IV")
+e("PROMOTION_MISSION_NAME_10", "Platinum Trial V", "플래티넘 시험 V", "プラチナの試練 V", "白金考驗 V", "白金考验 V", "Platinprüfung V", "Испытание платины V")
+
+# ---- 320401 ... : settings ----
+e("SETTING_TITLE", "Settings", "설정", "設定", "設定", "设置", "Einstellungen", "Настройки")
+e("SETTING_BGM", "Music", "배경음", "BGM", "背景音樂", "背景音乐", "Musik", "Музыка")
+e("SETTING_SFX", "Sound Effects", "효과음", "効果音", "音效", "音效", "Soundeffekte", "Звуковые эффекты")
+e("SETTING_CAMERA_SHAKE", "Camera Shake", "화면 흔들림", "画面の揺れ", "畫面震動", "画面震动", "Kamerawackeln", "Тряска камеры")
+e("SETTING_LANGUAGE_CHANGE", "Change Language", "언어 변경", "言語変更", "變更語言", "更改语言", "Sprache ändern", "Сменить язык")
+e("SETTING_DAMAGE_TEXT", "Damage Numbers", "피해량 표시", "ダメージ表示", "傷害數字", "伤害数字", "Schadenszahlen", "Цифры урона")
+e("SETTING_LANGUAGE_SELECT", "Select Language", "언어 선택", "言語選択", "選擇語言", "选择语言", "Sprache wählen", "Выбор языка")
+e("SETTING_VIBRATION", "Vibration", "진동", "振動", "震動", "振动", "Vibration", "Вибрация")
+e("SETTING_INTRO_SHOW_AGAIN", "Replay Intro", "인트로 다시 보기", "イントロ再生", "重看開場動畫", "重看开场动画", "Intro erneut ansehen", "Повторить вступление")
+e("SETTING_SKILL_READY", "Skill Ready Signal", "스킬 준비 알림", "スキル準備通知", "技能就緒提示", "技能就绪提示", "Signal: Fertigkeit bereit", "Сигнал готовности умения")
+e("SETTING_GAME_FRAME", "Frame Rate", "프레임 설정", "フレームレート", "畫面幀率", "画面帧率", "Bildrate", "Частота кадров")
+# Language names are shown in their own language, whatever the player's language.
+e("SETTING_LANGUAGE_KOREAN", "한국어", "한국어", "한국어", "한국어", "한국어", "한국어", "한국어")
+e("SETTING_LANGUAGE_ENGLISH", "English", "English", "English", "English", "English", "English", "English")
+e("SETTING_LANGUAGE_CHINESE_TC", "繁體中文", "繁體中文", "繁體中文", "繁體中文", "繁體中文", "繁體中文", "繁體中文")
+e("SETTING_LANGUAGE_CHINESE_SC", "简体中文", "简体中文", "简体中文", "简体中文", "简体中文", "简体中文", "简体中文")
+
+# ---- 320601 ... : dungeons ----
+e("DUNGEON_GOLD", "Gold Dungeon", "골드 던전", "ゴールドダンジョン", "金幣地下城", "金币地下城", "Gold-Dungeon", "Золотое подземелье")
+e("DUNGEON_EXP", "EXP Dungeon", "경험치 던전", "経験値ダンジョン", "經驗值地下城", "经验值地下城", "EP-Dungeon", "Подземелье опыта")
+e("DUNGEON_ORE", "Ore Dungeon", "광석 던전", "鉱石ダンジョン", "礦石地下城", "矿石地下城", "Erz-Dungeon", "Рудное подземелье")
+e("DUNGEON_AD_CHARGE_INFO", "Watch an ad to recharge 1 entry.", "광고를 보고 입장 횟수 1회를 충전합니다.", "広告を見て入場回数を1回回復します。", "觀看廣告可補充1次進入次數。", "观看广告可补充1次进入次数。", "Sieh dir Werbung an, um 1 Zutritt aufzuladen.", "Посмотрите рекламу, чтобы восстановить 1 вход.")
+e("DUNGEON_JEWEL_CHARGE_INFO", "Spend jewels to refill all 3 entries.", "보석을 사용해 입장 횟수 3회를 모두 충전합니다.", "宝石を使って入場回数を3回すべて回復します。", "使用寶石補滿全部3次進入次數。", "使用宝石补满全部3次进入次数。", "Setze Juwelen ein, um alle 3 Zutritte aufzufüllen.", "Потратьте самоцветы, чтобы восстановить все 3 входа.")
+
+# ---- 900001 ... : end-of-service notice ----
+e("END_TITLE_1", "End of Service", "서비스 종료 안내", "サービス終了のお知らせ", "停止營運公告", "停止运营公告", "Einstellung des Dienstes", "Завершение работы сервиса")
+e("END_TITLE_2", "Purchases", "결제 안내", "購入について", "購買說明", "购买说明", "Käufe", "Покупки")
+e("END_TITLE_3", "Refunds", "환불 안내", "返金について", "退款說明", "退款说明", "Erstattungen", "Возврат средств")
+e("END_TITLE_4", "Thank You", "감사 인사", "ご挨拶", "致謝", "致谢", "Danke", "Благодарность")
+e("END_CONTENT_1",
+  "Thank you for playing Tavrinhold. After long consideration, we have decided to end the Tavrinhold service.",
+  "Tavrinhold를 플레이해 주셔서 감사합니다. 오랜 고민 끝에 Tavrinhold 서비스를 종료하기로 결정했습니다.",
+  "Tavrinholdをプレイしていただき、ありがとうございます。熟慮を重ねた結果、Tavrinholdのサービスを終了することを決定いたしました。",
+  "感謝您遊玩Tavrinhold。經過慎重考慮，我們決定停止Tavrinhold的營運。",
+  "感谢您游玩Tavrinhold。经过慎重考虑，我们决定停止Tavrinhold的运营。",
+  "Danke, dass du Tavrinhold gespielt hast. Nach langer Überlegung haben wir beschlossen, den Dienst von Tavrinhold einzustellen.",
+  "Спасибо, что играли в Tavrinhold. После долгих раздумий мы приняли решение завершить работу сервиса Tavrinhold.")
+e("END_CONTENT_2",
+  "In-app purchases are no longer available. Rewards from ads can still be received.",
+  "더 이상 인앱 결제를 이용할 수 없습니다. 광고 보상은 계속 받을 수 있습니다.",
+  "アプリ内課金はご利用いただけなくなりました。広告報酬は引き続き受け取れます。",
+  "已無法再進行應用程式內購買。廣告獎勵仍可照常領取。",
+  "已无法再进行应用内购买。广告奖励仍可照常领取。",
+  "In-App-Käufe sind nicht mehr möglich. Werbebelohnungen kannst du weiterhin erhalten.",
+  "Покупки в приложении больше недоступны. Награды за рекламу по-прежнему можно получать.")
+e("END_CONTENT_3",
+  "If you made purchases, you can request a refund. Tap the Request Refund button below to send us an e-mail with your account details.",
+  "결제 내역이 있으시다면 환불을 신청하실 수 있습니다. 아래의 환불 신청 버튼을 눌러 계정 정보와 함께 메일을 보내 주세요.",
+  "購入履歴がある方は返金を申請できます。下の返金申請ボタンを押して、アカウント情報と一緒にメールをお送りください。",
+  "如有購買紀錄，可申請退款。請點擊下方的申請退款按鈕，連同帳號資訊寄送電子郵件給我們。",
+  "如有购买记录，可申请退款。请点击下方的申请退款按钮，连同账号信息发送电子邮件给我们。",
+  "Wenn du Käufe getätigt hast, kannst du eine Erstattung anfordern. Tippe unten auf „Erstattung anfordern“, um uns eine E-Mail mit deinen Kontodaten zu schicken.",
+  "Если вы совершали покупки, вы можете запросить возврат. Нажмите кнопку «Запросить возврат» ниже, чтобы отправить нам письмо с данными аккаунта.")
+e("END_CONTENT_4",
+  "We are deeply grateful to every knight who shared this adventure with us. Thank you for your love and support.",
+  "함께 모험해 주신 모든 기사님들께 진심으로 감사드립니다. 그동안 보내 주신 사랑과 성원에 감사드립니다.",
+  "共に冒険してくださったすべての騎士の皆様に心より感謝申し上げます。これまでの温かいご支援、本当にありがとうございました。",
+  "衷心感謝每一位與我們一同冒險的騎士。感謝您一直以來的喜愛與支持。",
+  "衷心感谢每一位与我们一同冒险的骑士。感谢您一直以来的喜爱与支持。",
+  "Wir danken jedem Ritter, der dieses Abenteuer mit uns geteilt hat, von Herzen. Danke für deine Treue und Unterstützung.",
+  "Мы от всей души благодарим каждого рыцаря, разделившего с нами это приключение. Спасибо за вашу любовь и поддержку.")
 
 
 if __name__ == "__main__":
