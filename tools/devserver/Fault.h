@@ -2,6 +2,7 @@
 // A fault the server plays for the next calls of one path (see DevServer::InjectFault).
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace devserver {
 
@@ -17,6 +18,32 @@ struct Fault {
   // Set: answer exactly these bytes (status 200 unless httpStatus is set); the request is not
   // handled.
   std::optional<std::string> rawBody;
+
+  static Fault Status(int status) {
+    Fault f;
+    f.httpStatus = status;
+    return f;
+  }
+  static Fault Code(int code) {
+    Fault f;
+    f.code = code;
+    return f;
+  }
+  static Fault Delay(int ms) {
+    Fault f;
+    f.delayMs = ms;
+    return f;
+  }
+  static Fault Drop() {
+    Fault f;
+    f.drop = true;
+    return f;
+  }
+  static Fault RawBody(std::string body) {
+    Fault f;
+    f.rawBody = std::move(body);
+    return f;
+  }
 };
 
 }  // namespace devserver
