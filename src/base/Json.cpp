@@ -162,8 +162,7 @@ std::string WriteJson(const Json& value) {
 }
 
 Json MakeRawNumber(std::string_view text) {
-  // The (container, subtype) overload: passing a binary_t would bind to the container overload
-  // and drop the subtype.
+  // Passing a binary_t would bind to the container overload and drop the subtype.
   return Json::binary(std::vector<std::uint8_t>(text.begin(), text.end()), kRawNumberSubtype);
 }
 

@@ -266,6 +266,20 @@ class FieldTable {
     AddField<M>(key, member);
     return *this;
   }
+  // A field declared in a base class of T (records that extend a base record list the base's
+  // fields first).
+  template <class M, class B>
+    requires(!std::is_same_v<B, T> && std::is_base_of_v<B, T>)
+  FieldTable&& Add(const char* key, M B::*member) && {
+    AddField<M>(key, static_cast<M T::*>(member));
+    return std::move(*this);
+  }
+  template <class M, class B>
+    requires(!std::is_same_v<B, T> && std::is_base_of_v<B, T>)
+  FieldTable& Add(const char* key, M B::*member) & {
+    AddField<M>(key, static_cast<M T::*>(member));
+    return *this;
+  }
 
   // Reads the keys of `j` (an object) into `out`. Returns false on the first value of the wrong
   // type, with `error` naming the key ("level: expected an integer ..."); `out` then holds the
