@@ -11,6 +11,8 @@
 
 namespace base {
 
+struct DecimalMath;  // the arithmetic, in Decimal.cpp
+
 class Decimal {
  public:
   constexpr Decimal() = default;
@@ -29,7 +31,8 @@ class Decimal {
 
   // Parses the text of a JSON number: optional '-', digits, optional fraction, optional exponent.
   // More than 28 fractional digits (or more digits than fit) round half to even. Values beyond the
-  // range saturate (with a log line). Anything else (empty, spaces, "+1", "1.", "0x10") is absent.
+  // range saturate (with a log line). Leading zeros ("007") are accepted. Anything else (empty,
+  // spaces, "+1", "1.", ".5", "0x10", "inf") is absent.
   static std::optional<Decimal> Parse(std::string_view text);
 
   // Plain digits, no exponent, no thousands separators, '.' as the decimal point, trailing zeros of
@@ -82,6 +85,8 @@ class Decimal {
   static int Compare(const Decimal& a, const Decimal& b);
 
  private:
+  friend struct DecimalMath;
+
   uint32_t lo_ = 0;
   uint32_t mid_ = 0;
   uint32_t hi_ = 0;

@@ -162,8 +162,8 @@ std::string WriteJson(const Json& value) {
 }
 
 Json MakeRawNumber(std::string_view text) {
-  Json::binary_t bytes(std::vector<std::uint8_t>(text.begin(), text.end()), kRawNumberSubtype);
-  return Json::binary(std::move(bytes));
+  // Passing a binary_t would bind to the container overload and drop the subtype.
+  return Json::binary(std::vector<std::uint8_t>(text.begin(), text.end()), kRawNumberSubtype);
 }
 
 bool IsRawNumber(const Json& value) {

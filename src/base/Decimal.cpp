@@ -1,0 +1,596 @@
+#include "base/Decimal.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <system_error>
+
+#include "base/Log.h"
+#include "base/NumberText.h"
+
+namespace base {
+
+__extension__ typedef unsigned __int128 U128;
+
+namespace {
+
+constexpr int kMaxScale = 28;
+constexpr U128 kCoefficientLimit = U128(1) << 96;  // coefficients are below 2^96
+// A parsed number keeps this many significant digits exactly; the rest only decide rounding.
+constexpr int kParseDigits = 40;
+
+constexpr uint32_t kPow10[10] = {1,      10,      100,      1000,      10000,
+                                 100000, 1000000, 10000000, 100000000, 1000000000};
+
+U128 Pow10(int n) {
+  U128 p = 1;
+  for (int i = 0; i < n; ++i) p *= 10;
+  return p;
+}
+
+// Unsigned 256-bit scratch value for intermediate results (products, aligned sums, parsed
+// digits); little-endian 32-bit limbs.
+struct Wide {
+  static constexpr int kLimbs = 8;
+  uint32_t w[kLimbs] = {};
+
+  static Wide From(U128 v) {
+    Wide r;
+    for (int i = 0; i < 4; ++i) r.w[i] = static_cast<uint32_t>(v >> (32 * i));
+    return r;
+  }
+  bool IsZero() const {
+    for (uint32_t x : w) {
+      if (x != 0) return false;
+    }
+    return true;
+  }
+  bool FitsCoefficient() const {
+    for (int i = 3; i < kLimbs; ++i) {
+      if (w[i] != 0) return false;
+    }
+    return true;
+  }
+  U128 Low128() const {
+    U128 v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 32) | w[i];
+    return v;
+  }
+  int BitLength() const {
+    for (int i = kLimbs - 1; i >= 0; --i) {
+      if (w[i] != 0) return 32 * i + 32 - std::countl_zero(w[i]);
+    }
+    return 0;
+  }
+  bool Bit(int i) const { return (w[i / 32] >> (i % 32)) & 1U; }
+
+  void MulSmall(uint32_t m) {
+    uint64_t carry = 0;
+    for (uint32_t& x : w) {
+      uint64_t t = static_cast<uint64_t>(x) * m + carry;
+      x = static_cast<uint32_t>(t);
+      carry = t >> 32;
+    }
+  }
+  void MulPow10(int n) {
+    while (n > 0) {
+      int k = std::min(n, 9);
+      MulSmall(kPow10[k]);
+      n -= k;
+    }
+  }
+  // Divides in place and returns the remainder.
+  uint32_t DivSmall(uint32_t d) {
+    uint64_t rem = 0;
+    for (int i = kLimbs - 1; i >= 0; --i) {
+      uint64_t cur = (rem << 32) | w[i];
+      w[i] = static_cast<uint32_t>(cur / d);
+      rem = cur % d;
+    }
+    return static_cast<uint32_t>(rem);
+  }
+  void AddSmall(uint32_t v) {
+    uint64_t carry = v;
+    for (int i = 0; i < kLimbs && carry != 0; ++i) {
+      uint64_t t = static_cast<uint64_t>(w[i]) + carry;
+      w[i] = static_cast<uint32_t>(t);
+      carry = t >> 32;
+    }
+  }
+  void Add(const Wide& o) {
+    uint64_t carry = 0;
+    for (int i = 0; i < kLimbs; ++i) {
+      uint64_t t = static_cast<uint64_t>(w[i]) + o.w[i] + carry;
+      w[i] = static_cast<uint32_t>(t);
+      carry = t >> 32;
+    }
+  }
+  // Requires *this >= o.
+  void Sub(const Wide& o) {
+    int64_t borrow = 0;
+    for (int i = 0; i < kLimbs; ++i) {
+      int64_t t = static_cast<int64_t>(w[i]) - o.w[i] - borrow;
+      borrow = t < 0 ? 1 : 0;
+      w[i] = static_cast<uint32_t>(t + (borrow << 32));
+    }
+  }
+  void ShiftLeft1() {
+    for (int i = kLimbs - 1; i > 0; --i) w[i] = (w[i] << 1) | (w[i - 1] >> 31);
+    w[0] <<= 1;
+  }
+  static int Compare(const Wide& a, const Wide& b) {
+    for (int i = kLimbs - 1; i >= 0; --i) {
+      if (a.w[i] != b.w[i]) return a.w[i] < b.w[i] ? -1 : 1;
+    }
+    return 0;
+  }
+  // Product of two values below 2^96 (at most 192 bits).
+  static Wide Mul(U128 a, U128 b) {
+    Wide x = From(a), y = From(b), r;
+    for (int i = 0; i < 3; ++i) {
+      uint64_t carry = 0;
+      for (int j = 0; j < 3; ++j) {
+        uint64_t t = static_cast<uint64_t>(x.w[i]) * y.w[j] + r.w[i + j] + carry;
+        r.w[i + j] = static_cast<uint32_t>(t);
+        carry = t >> 32;
+      }
+      r.w[i + 3] = static_cast<uint32_t>(carry);
+    }
+    return r;
+  }
+  // Remainder of a / b (b non-zero), by shift and subtract; only modulo of far apart scales
+  // needs it.
+  static Wide Mod(const Wide& a, const Wide& b) {
+    Wide r;
+    for (int i = a.BitLength() - 1; i >= 0; --i) {
+      r.ShiftLeft1();
+      if (a.Bit(i)) r.w[0] |= 1U;
+      if (Compare(r, b) >= 0) r.Sub(b);
+    }
+    return r;
+  }
+};
+
+std::string CoefficientDigits(U128 v) {
+  if (v == 0) return "0";
+  char buf[48];
+  char* p = buf + sizeof buf;
+  while (v != 0) {
+    *--p = static_cast<char>('0' + static_cast<int>(v % 10));
+    v /= 10;
+  }
+  return std::string(p, buf + sizeof buf);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+enum class RoundMode { HalfEven, TowardZero, Floor, Ceiling };
+
+}  // namespace
+
+struct DecimalMath {
+  static U128 Coefficient(const Decimal& d) {
+    return static_cast<U128>(d.lo_) | (static_cast<U128>(d.mid_) << 32) |
+           (static_cast<U128>(d.hi_) << 64);
+  }
+
+  // `coefficient` below 2^96, `scale` 0..28. Zero is never negative.
+  static Decimal Make(U128 coefficient, int scale, bool negative) {
+    Decimal d;
+    d.lo_ = static_cast<uint32_t>(coefficient);
+    d.mid_ = static_cast<uint32_t>(coefficient >> 32);
+    d.hi_ = static_cast<uint32_t>(coefficient >> 64);
+    d.scale_ = static_cast<uint8_t>(scale);
+    d.negative_ = negative && coefficient != 0;
+    return d;
+  }
+
+  static Decimal Saturate(bool negative, const char* what) {
+    Log::Error(std::string("Decimal overflow in ") + what + "; saturated at the " +
+               (negative ? "smallest" : "largest") + " value");
+    return negative ? Decimal::MinValue() : Decimal::MaxValue();
+  }
+
+  // Fits `v` * 10^-scale into a coefficient and a scale of at most 28, dropping digits and rounding
+  // half to even. `sticky` says that non-zero digits below `v` were already dropped (only given
+  // when `v` is certain to lose digits here).
+  static Decimal Finish(Wide v, int scale, bool negative, bool sticky, const char* what) {
+    int roundDigit = 0;
+    for (;;) {
+      int need = scale > kMaxScale ? scale - kMaxScale : 0;
+      if (!v.FitsCoefficient()) {
+        // At least this many digits must go (never more than needed).
+        int estimate = (v.BitLength() - 97) * 30102 / 100000;
+        need = std::max(need, std::max(estimate, 1));
+      }
+      if (need == 0) break;
+      if (scale == 0) return Saturate(negative, what);
+      int k = std::min({need, 9, scale});
+      uint32_t rem = v.DivSmall(kPow10[k]);
+      sticky = sticky || roundDigit != 0 || rem % kPow10[k - 1] != 0;
+      roundDigit = static_cast<int>(rem / kPow10[k - 1]);
+      scale -= k;
+    }
+    if (roundDigit > 5 || (roundDigit == 5 && (sticky || (v.w[0] & 1U) != 0))) {
+      v.AddSmall(1);
+      if (!v.FitsCoefficient()) {  // exactly 2^96: one more digit goes (it is a 6, so round up)
+        if (scale == 0) return Saturate(negative, what);
+        v.DivSmall(10);
+        v.AddSmall(1);
+        --scale;
+      }
+    }
+    return Make(v.Low128(), scale, negative);
+  }
+
+  static Decimal Add(const Decimal& a, const Decimal& b, bool negateB) {
+    bool na = a.negative_;
+    bool nb = b.negative_ != negateB;
+    int scale = std::max(a.scale_, b.scale_);
+    int da = scale - a.scale_, db = scale - b.scale_;
+    U128 ca = Coefficient(a), cb = Coefficient(b);
+    if (da <= 9 && db <= 9) {
+      // Both stay below 2^126, so the sum fits in 128 bits.
+      ca *= kPow10[da];
+      cb *= kPow10[db];
+      U128 r;
+      bool neg = na;
+      if (na == nb) {
+        r = ca + cb;
+      } else if (ca >= cb) {
+        r = ca - cb;
+      } else {
+        r = cb - ca;
+        neg = nb;
+      }
+      if (r < kCoefficientLimit) return Make(r, scale, neg);
+      return Finish(Wide::From(r), scale, neg, false, "addition");
+    }
+    Wide wa = Wide::From(ca), wb = Wide::From(cb);
+    wa.MulPow10(da);
+    wb.MulPow10(db);
+    if (na == nb) {
+      wa.Add(wb);
+      return Finish(wa, scale, na, false, "addition");
+    }
+    if (Wide::Compare(wa, wb) >= 0) {
+      wa.Sub(wb);
+      return Finish(wa, scale, na, false, "subtraction");
+    }
+    wb.Sub(wa);
+    return Finish(wb, scale, nb, false, "subtraction");
+  }
+
+  static Decimal Multiply(const Decimal& a, const Decimal& b) {
+    bool neg = a.negative_ != b.negative_;
+    int scale = a.scale_ + b.scale_;
+    U128 ca = Coefficient(a), cb = Coefficient(b);
+    if (ca == 0 || cb == 0) return Make(0, std::min(scale, kMaxScale), false);
+    if ((ca >> 64) == 0 && (cb >> 64) == 0) {
+      U128 p = ca * cb;
+      if (p < kCoefficientLimit && scale <= kMaxScale) return Make(p, scale, neg);
+      return Finish(Wide::From(p), scale, neg, false, "multiplication");
+    }
+    return Finish(Wide::Mul(ca, cb), scale, neg, false, "multiplication");
+  }
+
+  static Decimal Divide(const Decimal& a, const Decimal& b) {
+    U128 ca = Coefficient(a), cb = Coefficient(b);
+    if (cb == 0) {
+      Log::Error("Decimal division by zero; the result is zero");
+      return Decimal();
+    }
+    bool neg = a.negative_ != b.negative_;
+    int scale = a.scale_ - b.scale_;
+    if (ca == 0) return Make(0, std::max(scale, 0), false);
+    U128 q = ca / cb, r = ca % cb;
+    // Digits up to scale 0 are whole digits of the quotient: they must fit.
+    for (; scale < 0; ++scale) {
+      r *= 10;
+      q = q * 10 + r / cb;
+      r %= cb;
+      if (q >= kCoefficientLimit) return Saturate(neg, "division");
+    }
+    // Then fraction digits while the quotient is inexact and they fit.
+    while (r != 0 && scale < kMaxScale) {
+      U128 r10 = r * 10;
+      U128 next = q * 10 + r10 / cb;
+      if (next >= kCoefficientLimit) break;
+      q = next;
+      r = r10 % cb;
+      ++scale;
+    }
+    if (r != 0) {
+      U128 twice = r * 2;
+      if (twice > cb || (twice == cb && (q & 1) != 0)) {
+        ++q;
+        if (q == kCoefficientLimit) {  // 2^96 ends in 6: drop it and round up
+          if (scale == 0) return Saturate(neg, "division");
+          q = q / 10 + 1;
+          --scale;
+        }
+      }
+    }
+    return Make(q, scale, neg);
+  }
+
+  // Truncated remainder: a - b * Truncate(a / b), with the sign of a.
+  static Decimal Modulo(const Decimal& a, const Decimal& b) {
+    U128 ca = Coefficient(a), cb = Coefficient(b);
+    if (cb == 0) {
+      Log::Error("Decimal modulo by zero; the result is zero");
+      return Decimal();
+    }
+    int scale = std::max(a.scale_, b.scale_);
+    int da = scale - a.scale_, db = scale - b.scale_;
+    if (da <= 9 && db <= 9) {
+      U128 r = (ca * kPow10[da]) % (cb * kPow10[db]);
+      return Finish(Wide::From(r), scale, a.negative_, false, "modulo");
+    }
+    Wide wa = Wide::From(ca), wb = Wide::From(cb);
+    wa.MulPow10(da);
+    wb.MulPow10(db);
+    return Finish(Wide::Mod(wa, wb), scale, a.negative_, false, "modulo");
+  }
+
+  static int CompareMagnitude(const Decimal& a, const Decimal& b) {
+    int scale = std::max(a.scale_, b.scale_);
+    int da = scale - a.scale_, db = scale - b.scale_;
+    U128 ca = Coefficient(a), cb = Coefficient(b);
+    if (da <= 9 && db <= 9) {
+      ca *= kPow10[da];
+      cb *= kPow10[db];
+      return ca == cb ? 0 : (ca < cb ? -1 : 1);
+    }
+    Wide wa = Wide::From(ca), wb = Wide::From(cb);
+    wa.MulPow10(da);
+    wb.MulPow10(db);
+    return Wide::Compare(wa, wb);
+  }
+
+  static Decimal RoundTo(const Decimal& value, int decimals, RoundMode mode) {
+    if (value.scale_ <= decimals) return value;
+    U128 p = Pow10(value.scale_ - decimals);
+    U128 c = Coefficient(value);
+    U128 q = c / p, r = c % p;
+    bool neg = value.negative_;
+    if (r != 0) {
+      bool up = false;
+      switch (mode) {
+        case RoundMode::HalfEven: up = r * 2 > p || (r * 2 == p && (q & 1) != 0); break;
+        case RoundMode::TowardZero: break;
+        case RoundMode::Floor: up = neg; break;
+        case RoundMode::Ceiling: up = !neg; break;
+      }
+      if (up) ++q;
+    }
+    return Make(q, decimals, neg);
+  }
+
+  static std::optional<Decimal> Parse(std::string_view text, const char* what) {
+    size_t i = 0, n = text.size();
+    bool neg = false;
+    if (i < n && text[i] == '-') {
+      neg = true;
+      ++i;
+    }
+    size_t intBegin = i;
+    while (i < n && IsDigit(text[i])) ++i;
+    size_t intEnd = i;
+    if (intEnd == intBegin) return std::nullopt;
+    size_t fracBegin = i, fracEnd = i;
+    if (i < n && text[i] == '.') {
+      fracBegin = ++i;
+      while (i < n && IsDigit(text[i])) ++i;
+      fracEnd = i;
+      if (fracEnd == fracBegin) return std::nullopt;
+    }
+    int64_t exponent = 0;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+      ++i;
+      bool expNeg = false;
+      if (i < n && (text[i] == '+' || text[i] == '-')) expNeg = text[i++] == '-';
+      size_t expBegin = i;
+      while (i < n && IsDigit(text[i])) {
+        // Far beyond any useful exponent; clamping keeps the sum below safe.
+        if (exponent < 1000000000) exponent = exponent * 10 + (text[i] - '0');
+        ++i;
+      }
+      if (i == expBegin) return std::nullopt;
+      if (expNeg) exponent = -exponent;
+    }
+    if (i != n) return std::nullopt;
+
+    // The value is digits(int + frac) * 10^-scale.
+    int64_t scale = static_cast<int64_t>(fracEnd - fracBegin) - exponent;
+    Wide v;
+    int kept = 0;
+    bool sticky = false;
+    auto take = [&](char c) {
+      if (kept == 0 && c == '0') return;  // leading zero
+      if (kept < kParseDigits) {
+        v.MulSmall(10);
+        v.AddSmall(static_cast<uint32_t>(c - '0'));
+        ++kept;
+      } else {
+        sticky = sticky || c != '0';
+        --scale;  // the digit is dropped, the value keeps its magnitude
+      }
+    };
+    for (size_t k = intBegin; k < intEnd; ++k) take(text[k]);
+    for (size_t k = fracBegin; k < fracEnd; ++k) take(text[k]);
+
+    if (kept == 0) return Make(0, static_cast<int>(std::clamp<int64_t>(scale, 0, kMaxScale)), false);
+    if (scale < 0) {
+      // kept digits + trailing zeros beyond 29 digits cannot fit.
+      if (kept - scale > 29) return Saturate(neg, what);
+      v.MulPow10(static_cast<int>(-scale));
+      scale = 0;
+    }
+    // Below half of 10^-28: rounds to zero.
+    if (scale > kept + kMaxScale + 1) return Make(0, kMaxScale, false);
+    return Finish(v, static_cast<int>(scale), neg, sticky, what);
+  }
+
+  // Converts through the text of `digits` significant digits (rounded half to even), without
+  // trailing zeros.
+  static Decimal FromBinary(double value, int digits, const char* what) {
+    if (std::isnan(value)) {
+      Log::Error(std::string("Decimal from NaN in ") + what + "; the result is zero");
+      return Decimal();
+    }
+    if (std::isinf(value)) return Saturate(value < 0, what);
+    if (value == 0) return Decimal();
+    char buf[64];
+    auto [end, ec] =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, digits - 1);
+    if (ec != std::errc()) return Decimal();
+    Decimal d = Parse(std::string_view(buf, static_cast<size_t>(end - buf)), what).value_or(Decimal());
+    U128 c = Coefficient(d);
+    int scale = d.scale_;
+    while (scale > 0 && c % 10 == 0) {
+      c /= 10;
+      --scale;
+    }
+    return Make(c, scale, d.negative_);
+  }
+
+  static Decimal FromMagnitude(uint64_t magnitude, bool negative) {
+    return Make(magnitude, 0, negative);
+  }
+
+  // Whole part toward zero, as a magnitude (below 2^96).
+  static U128 WholeMagnitude(const Decimal& d) { return Coefficient(d) / Pow10(d.scale_); }
+};
+
+Decimal::Decimal(int32_t value)
+    : Decimal(DecimalMath::FromMagnitude(
+          value < 0 ? 0ULL - static_cast<uint64_t>(static_cast<int64_t>(value))
+                    : static_cast<uint64_t>(value),
+          value < 0)) {}
+Decimal::Decimal(int64_t value)
+    : Decimal(DecimalMath::FromMagnitude(
+          value < 0 ? 0ULL - static_cast<uint64_t>(value) : static_cast<uint64_t>(value),
+          value < 0)) {}
+Decimal::Decimal(uint32_t value) : Decimal(DecimalMath::FromMagnitude(value, false)) {}
+Decimal::Decimal(uint64_t value) : Decimal(DecimalMath::FromMagnitude(value, false)) {}
+
+Decimal Decimal::FromFloat(float value) { return DecimalMath::FromBinary(value, 7, "FromFloat"); }
+Decimal Decimal::FromDouble(double value) { return DecimalMath::FromBinary(value, 15, "FromDouble"); }
+
+std::optional<Decimal> Decimal::Parse(std::string_view text) {
+  return DecimalMath::Parse(text, "Parse");
+}
+
+std::string Decimal::ToString() const {
+  std::string digits = CoefficientDigits(DecimalMath::Coefficient(*this));
+  if (scale_ > 0) {
+    if (digits.size() <= scale_) digits.insert(0, scale_ + 1 - digits.size(), '0');
+    digits.insert(digits.size() - scale_, 1, '.');
+  }
+  if (IsNegative()) digits.insert(0, 1, '-');
+  return digits;
+}
+
+int64_t Decimal::ToInt64() const {
+  U128 m = DecimalMath::WholeMagnitude(*this);
+  constexpr U128 kLimit = static_cast<U128>(1) << 63;
+  if (IsNegative()) {
+    if (m > kLimit) {
+      Log::Error("Decimal " + ToString() + " is below the 64-bit range; saturated");
+      return std::numeric_limits<int64_t>::min();
+    }
+    return static_cast<int64_t>(0ULL - static_cast<uint64_t>(m));
+  }
+  if (m >= kLimit) {
+    Log::Error("Decimal " + ToString() + " is above the 64-bit range; saturated");
+    return std::numeric_limits<int64_t>::max();
+  }
+  return static_cast<int64_t>(m);
+}
+
+int32_t Decimal::ToInt32() const {
+  U128 m = DecimalMath::WholeMagnitude(*this);
+  constexpr U128 kLimit = static_cast<U128>(1) << 31;
+  if (IsNegative()) {
+    if (m > kLimit) {
+      Log::Error("Decimal " + ToString() + " is below the 32-bit range; saturated");
+      return std::numeric_limits<int32_t>::min();
+    }
+    return static_cast<int32_t>(-static_cast<int64_t>(m));
+  }
+  if (m >= kLimit) {
+    Log::Error("Decimal " + ToString() + " is above the 32-bit range; saturated");
+    return std::numeric_limits<int32_t>::max();
+  }
+  return static_cast<int32_t>(m);
+}
+
+// Through the text, so the result is the nearest binary value.
+double Decimal::ToDouble() const { return ParseDouble(ToString()).value_or(0.0); }
+float Decimal::ToFloat() const { return ParseFloat(ToString()).value_or(0.0F); }
+
+Decimal Decimal::Round(const Decimal& value) { return Round(value, 0); }
+
+Decimal Decimal::Round(const Decimal& value, int decimals) {
+  if (decimals < 0 || decimals > kMaxScale) {
+    Log::Error("Decimal::Round: " + std::to_string(decimals) + " decimals is outside 0..28");
+    decimals = std::clamp(decimals, 0, kMaxScale);
+  }
+  return DecimalMath::RoundTo(value, decimals, RoundMode::HalfEven);
+}
+
+Decimal Decimal::Truncate(const Decimal& value) {
+  return DecimalMath::RoundTo(value, 0, RoundMode::TowardZero);
+}
+Decimal Decimal::Floor(const Decimal& value) {
+  return DecimalMath::RoundTo(value, 0, RoundMode::Floor);
+}
+Decimal Decimal::Ceiling(const Decimal& value) {
+  return DecimalMath::RoundTo(value, 0, RoundMode::Ceiling);
+}
+
+Decimal Decimal::Abs(const Decimal& value) {
+  Decimal d = value;
+  d.negative_ = false;
+  return d;
+}
+Decimal Decimal::Max(const Decimal& a, const Decimal& b) { return Compare(a, b) >= 0 ? a : b; }
+Decimal Decimal::Min(const Decimal& a, const Decimal& b) { return Compare(a, b) <= 0 ? a : b; }
+
+Decimal Decimal::MaxValue() { return DecimalMath::Make(kCoefficientLimit - 1, 0, false); }
+Decimal Decimal::MinValue() { return DecimalMath::Make(kCoefficientLimit - 1, 0, true); }
+
+Decimal Decimal::operator-() const {
+  Decimal d = *this;
+  d.negative_ = !negative_ && !IsZero();
+  return d;
+}
+
+Decimal& Decimal::operator+=(const Decimal& other) {
+  return *this = DecimalMath::Add(*this, other, false);
+}
+Decimal& Decimal::operator-=(const Decimal& other) {
+  return *this = DecimalMath::Add(*this, other, true);
+}
+Decimal& Decimal::operator*=(const Decimal& other) {
+  return *this = DecimalMath::Multiply(*this, other);
+}
+Decimal& Decimal::operator/=(const Decimal& other) {
+  return *this = DecimalMath::Divide(*this, other);
+}
+Decimal& Decimal::operator%=(const Decimal& other) {
+  return *this = DecimalMath::Modulo(*this, other);
+}
+
+int Decimal::Compare(const Decimal& a, const Decimal& b) {
+  bool na = a.IsNegative(), nb = b.IsNegative();
+  if (na != nb) return na ? -1 : 1;
+  int m = DecimalMath::CompareMagnitude(a, b);
+  return na ? -m : m;
+}
+
+}  // namespace base

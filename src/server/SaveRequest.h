@@ -1,0 +1,69 @@
+#pragma once
+// Request bases and the save items of the game-server API. A save item carries one category of
+// the player's data; the data manager builds them and the server client wraps them in one upload.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Json.h"
+#include "server/NetworkState.h"
+
+// Base of every request and of every save item.
+struct InfoBase {
+  int32_t uid = 0;
+
+  InfoBase() = default;
+  explicit InfoBase(int32_t uid_) : uid(uid_) {}
+  virtual ~InfoBase() = default;
+  InfoBase(const InfoBase&) = default;
+  InfoBase& operator=(const InfoBase&) = default;
+
+  // The item written with the fields of its actual kind, base fields first.
+  virtual base::Json ToJson() const {
+    base::Json j = base::Json::object();
+    j["uid"] = uid;
+    return j;
+  }
+};
+
+// One record of kind T under `category`; an absent record is written as null.
+template <class T>
+struct SaveObjectRequest : InfoBase {
+  std::string category;
+  std::optional<T> data;
+
+  SaveObjectRequest(int32_t uid_, std::string category_, std::optional<T> data_)
+      : InfoBase(uid_), category(std::move(category_)), data(std::move(data_)) {}
+
+  base::Json ToJson() const override {
+    base::Json j = InfoBase::ToJson();
+    j["category"] = category;
+    j["data"] = data ? base::ToJson(*data) : base::Json();
+    return j;
+  }
+};
+
+// An ordered list of records of kind T under `category`.
+template <class T>
+struct SaveListRequest : InfoBase {
+  std::string category;
+  std::vector<T> data;
+
+  SaveListRequest(int32_t uid_, std::string category_, std::vector<T> data_)
+      : InfoBase(uid_), category(std::move(category_)), data(std::move(data_)) {}
+
+  base::Json ToJson() const override {
+    base::Json j = InfoBase::ToJson();
+    j["category"] = category;
+    j["data"] = base::ToJson(data);
+    return j;
+  }
+};
+
+using SaveItemList = std::vector<std::shared_ptr<InfoBase>>;
+// (state, result): DUPLICATED with 0, NORMAL with the reply's code, ERROR with the HTTP status
+// (0 without an answer).
+using SaveResultCallback = std::function<void(NetworkState, int32_t)>;

@@ -1,0 +1,145 @@
+#include "base/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Tier { Bronze, Silver, Gold };
+
+}  // namespace
+
+template <>
+struct base::JsonEnumNames<Tier> {
+  static constexpr std::pair<Tier, const char*> names[] = {
+      {Tier::Bronze, "Bronze"}, {Tier::Silver, "Silver"}, {Tier::Gold, "Gold"}};
+};
+
+namespace {
+
+struct Item {
+  int32_t id = 0;
+  base::Decimal count = 1;
+
+  static const base::FieldTable<Item>& JsonFields() {
+    static const auto table = base::FieldTable<Item>().Add("id", &Item::id).Add("count", &Item::count);
+    return table;
+  }
+};
+
+struct Hero {
+  int32_t id = 7;
+  std::string name = "knight";
+  int64_t coin = 0;
+  uint64_t total = 0;
+  base::Decimal exp;
+  bool owned = false;
+  Tier tier = Tier::Silver;
+  std::vector<Item> items;
+  std::optional<int32_t> slot;
+  double rate = 0.5;
+
+  static const base::FieldTable<Hero>& JsonFields() {
+    static const auto table = base::FieldTable<Hero>()
+                                  .Add("id", &Hero::id)
+                                  .Add("name", &Hero::name)
+                                  .Add("coin", &Hero::coin)
+                                  .Add("total", &Hero::total)
+                                  .Add("exp", &Hero::exp)
+                                  .Add("owned", &Hero::owned)
+                                  .Add("tier", &Hero::tier)
+                                  .Add("items", &Hero::items)
+                                  .Add("slot", &Hero::slot)
+                                  .Add("rate", &Hero::rate);
+    return table;
+  }
+};
+
+TEST(JsonTest, MissingKeysKeepFieldsUnknownKeysAreIgnoredNullGivesTheDefault) {
+  Hero h;
+  h.id = 42;
+  h.coin = 5;
+  h.rate = 2;
+  std::string error;
+  ASSERT_TRUE(base::FromJsonText(
+      R"({"name":"Aria","unknown":{"deep":[1,{"x":null}]},"coin":null,"tier":2,"items":[null,{"id":3}]})",
+      h, &error))
+      << error;
+  EXPECT_EQ(h.id, 42);
+  EXPECT_EQ(h.name, "Aria");
+  EXPECT_EQ(h.coin, 0);
+  EXPECT_EQ(h.rate, 2.0);
+  EXPECT_EQ(h.tier, Tier::Gold);
+  ASSERT_EQ(h.items.size(), 2U);
+  EXPECT_EQ(h.items[0].id, 0);
+  EXPECT_EQ(h.items[0].count, base::Decimal(1));
+  EXPECT_EQ(h.items[1].id, 3);
+}
+
+TEST(JsonTest, WrongTypeFailsNamingTheKey) {
+  struct Case {
+    const char* json;
+    const char* key;
+  };
+  const Case cases[] = {
+      {R"({"id":"abc"})", "id"},
+      {R"({"id":1.5})", "id"},
+      {R"({"id":2147483648})", "id"},
+      {R"({"coin":9223372036854775808})", "coin"},
+      {R"({"total":-1})", "total"},
+      {R"({"exp":"lots"})", "exp"},
+      {R"({"owned":"yes"})", "owned"},
+      {R"({"tier":"Platinum"})", "tier"},
+      {R"({"items":{"id":1}})", "items"},
+      {R"({"items":[{"id":1},{"id":true}]})", "items[1]: id"},
+      {R"({"slot":[]})", "slot"},
+  };
+  for (const auto& c : cases) {
+    Hero h;
+    std::string error;
+    EXPECT_FALSE(base::FromJsonText(c.json, h, &error)) << c.json;
+    EXPECT_EQ(error.rfind(c.key, 0), 0U) << c.json << " -> " << error;
+  }
+  Hero h;
+  std::string error;
+  EXPECT_FALSE(base::FromJsonText(R"({"id":)", h, &error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST(JsonTest, RoundTripIsByteForByte) {
+  const std::string text =
+      R"({"id":1,"name":"Aria \"the\" \u00e9","coin":-9223372036854775808,"total":18446744073709551615,)"
+      R"("exp":123456789.1234567890123456789,"owned":true,"tier":"Gold",)"
+      R"("items":[{"id":1,"count":1.50},{"id":2,"count":79228162514264337593543950335},{"id":3,"count":-0.000}],)"
+      R"("slot":null,"rate":0.1})";
+  base::Json j;
+  std::string error;
+  ASSERT_TRUE(base::ParseJson(text, j, &error)) << error;
+  Hero h;
+  ASSERT_TRUE(base::FromJson(j, h, &error)) << error;
+  EXPECT_EQ(h.coin, INT64_MIN);
+  EXPECT_EQ(h.total, UINT64_MAX);
+  EXPECT_EQ(h.exp.ToString(), "123456789.1234567890123456789");
+  std::string expected = text;
+  expected.replace(expected.find("\\u00e9"), 6, "\xc3\xa9");  // written as UTF-8
+  expected.replace(expected.find("-0.000"), 6, "0.000");      // no negative zero
+  EXPECT_EQ(base::WriteJson(base::ToJson(h)), expected);
+}
+
+TEST(JsonTest, OutputIsDeterministic) {
+  Hero a, b;
+  ASSERT_TRUE(base::FromJsonText(R"({"name":"x","id":3,"exp":2.50,"items":[{"count":1e3}]})", a));
+  ASSERT_TRUE(base::FromJsonText(R"({"items":[{"count":1000}],"exp":2.50,"id":3,"name":"x"})", b));
+  const std::string out = base::ToJsonText(a);
+  EXPECT_EQ(out, base::ToJsonText(b));
+  EXPECT_EQ(out, base::ToJsonText(a));
+  EXPECT_EQ(out,
+            R"({"id":3,"name":"x","coin":0,"total":0,"exp":2.50,"owned":false,"tier":"Silver",)"
+            R"("items":[{"id":0,"count":1000}],"slot":null,"rate":0.5})");
+}
+
+}  // namespace
