@@ -3,9 +3,11 @@
 // Rows that share a key, overlapping ranges and rows out of key order are on purpose.
 
 inline constexpr const char* kSpecFixture = R"json({
+"Comment": {"tables": ["not", "read"], "depth": {"a": [[1], {}]}},
 "Hero": [
   {"id": 10001, "name_key": 100001, "desc_key": 0, "grade": 1, "init_lv": 1, "base_rate": 1.5,
-   "hp": 1000, "atk": 50, "own_id": 10001, "skill_id": 1, "extra_column": "ignored"},
+   "hp": 1000, "atk": 50, "own_id": 10001, "skill_id": 1, "extra_column": "ignored",
+   "notes": {"nested": [1, {"deeper": [2.5, "x"]}], "more": null}},
   {"id": 10002, "name_key": 100002, "grade": "LEGEND", "init_lv": 2, "own_id": 10002, "skill_id": 2},
   {"id": 10002, "name_key": 100003, "grade": 2, "init_lv": 9}
 ],
