@@ -2,7 +2,6 @@
 // configuration values.
 #include "base/Log.h"
 #include "data/Preference.h"
-#include "platform/AppControl.h"
 #include "tests/data/DataTestSupport.h"
 
 namespace {
@@ -24,11 +23,10 @@ TEST_F(DataManagerSettingsTest, StartUpWaitsForTheSpecThenReadsTheDefaults) {
   Preference::SavePreference(Pref::SETTING_SFX, false);
 
   SpecDataManager::SetInstance(nullptr);
-  manager->Start();
-  manager->Update(0.016);
+  host.Step(0.016);  // the manager starts and waits
   EXPECT_EQ(DataManager::SettingFrameIdx(), -1) << "read before the spec was there";
   SpecDataManager::SetInstance(&spec);
-  manager->Update(0.016);
+  host.Step(0.016);
 
   EXPECT_TRUE(DataManager::IsSettingBGM());
   EXPECT_FALSE(DataManager::IsSettingSFX());
@@ -38,7 +36,7 @@ TEST_F(DataManagerSettingsTest, StartUpWaitsForTheSpecThenReadsTheDefaults) {
   EXPECT_FALSE(DataManager::IsSettingSkillReady());
   EXPECT_FALSE(manager->isAutoPlay);
   EXPECT_EQ(DataManager::SettingFrameIdx(), 1);
-  EXPECT_EQ(platform::AppControl::TargetFrameRate(), 45);
+  EXPECT_EQ(host.GetEngine().TargetFrameRate(), 45);
   EXPECT_EQ(music, std::vector<float>{1.0f});
   EXPECT_EQ(sfx, std::vector<float>{0.0f});
 }
@@ -55,7 +53,7 @@ TEST_F(DataManagerSettingsTest, FrameChoiceAndToggles) {
 
   manager->settingFrameIdx = 1;
   manager->SetSettingFrame(2);
-  EXPECT_EQ(platform::AppControl::TargetFrameRate(), 60);
+  EXPECT_EQ(host.GetEngine().TargetFrameRate(), 60);
   EXPECT_EQ(Preference::LoadPreference(Pref::SETTING_FRAME, int32_t{-5}), 2);
   platform::PreferenceStore::Current().DeleteKey("SETTING_FRAME");
   manager->SetSettingFrame(2);  // same index: nothing stored
