@@ -1,5 +1,5 @@
 // Sign-in, the token and uid rules of the signed-in player's endpoints, and the ban.
-#include <regex>
+#include <algorithm>
 
 #include "tests/devserver/DevServerFixture.h"
 
@@ -18,7 +18,10 @@ TEST_F(DevServerTest, FirstSignInMakesAnAccountAndLaterSignInsFindItWithANewToke
   EXPECT_EQ(data["isNew"], 1);
   EXPECT_EQ(data["isBanned"], 0);
   EXPECT_GT(data["uid"].get<int>(), 0);
-  EXPECT_TRUE(std::regex_match(data["token"].get<std::string>(), std::regex("[0-9a-f]{32}")));
+  std::string token = data["token"].get<std::string>();
+  EXPECT_EQ(token.size(), 32u);
+  EXPECT_TRUE(std::all_of(token.begin(), token.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }))
+      << token;
   EXPECT_EQ(data["joined_day"], ServerClock::DayNumber(server_->ServerNow()));
 
   Json second = Login("guest", "guest-abc")["data"];

@@ -58,6 +58,9 @@ TEST_F(DevServerTest, ConfigServesTheRowsOfTheContentFolder) {
   EXPECT_EQ(base::WriteJson(Envelope(Post("config", Body(0)))["data"]),
             "{\"config\":[{\"id\":1,\"key\":\"stageReward_multiple\",\"value\":\"1.5\",\"filter\":\"\","
             "\"type\":\"float\"}]}");
+  WriteFile(contentDir_ / "config" / "config.json", "{\"config\":[{\"id\":2,\"key\":\"popcoin_term\",\"value\":\"30\"}]}");
+  EXPECT_EQ(base::WriteJson(Envelope(Post("config", Body(0)))["data"]),
+            "{\"config\":[{\"id\":2,\"key\":\"popcoin_term\",\"value\":\"30\"}]}");
   std::filesystem::remove(contentDir_ / "config" / "config.json");
   EXPECT_EQ(base::WriteJson(Envelope(Post("config", Body(0)))["data"]), "{\"config\":[]}");
 }

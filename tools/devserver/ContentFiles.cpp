@@ -59,8 +59,10 @@ std::string ContentFiles::ConfigRowsJson() const {
   if (!text) return "[]";
   std::string error;
   auto rows = base::ParseJson(*text, &error);
+  // The rows, or the configuration reply's data record that holds them under "config".
+  if (rows && rows->is_object() && rows->contains("config")) rows = base::Json((*rows)["config"]);
   if (!rows || !rows->is_array()) {
-    base::Log::Error("devserver: " + path.string() + " is not a JSON array of rows" +
+    base::Log::Error("devserver: " + path.string() + " holds no JSON array of rows" +
                      (error.empty() ? "" : ": " + error));
     return "[]";
   }

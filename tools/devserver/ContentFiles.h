@@ -1,6 +1,7 @@
 #pragma once
 // What the content folder serves: the spec files content/spec/tavrinhold-spec-<N>.json and the
-// server configuration rows of content/config/config.json (a JSON array of rows). Files are read
+// server configuration rows of content/config/config.json (a JSON array of rows, or an object that
+// holds them under "config" as the configuration reply does). Files are read
 // on every call, so edits show without a restart.
 #include <optional>
 #include <string>
