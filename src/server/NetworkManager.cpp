@@ -5,11 +5,10 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "engine/Engine.h"
 #include "server/RESTfulApi.h"
 
 namespace {
-
-NetworkManager* registered = nullptr;
 
 std::string FromEnvironment(const char* name, const char* fallback) {
   const char* value = std::getenv(name);
@@ -95,19 +94,14 @@ NetworkManager::NetworkManager()
       cdn_REAL(FromEnvironment("TAVRIN_CDN", DEFAULT_CDN)),
       self_(std::make_shared<NetworkManager*>(this)) {
   WarnWhenUnencrypted(server_REAL, "game server");
-  if (registered) {
-    base::Log::Error("NetworkManager is already attached");
-  } else {
-    registered = this;
-  }
 }
 
-NetworkManager::~NetworkManager() {
+NetworkManager::~NetworkManager() = default;
+
+void NetworkManager::OnDestroy() {
   self_.reset();
-  if (registered == this) registered = nullptr;
+  SceneSingleton::OnDestroy();
 }
-
-NetworkManager* NetworkManager::Instance() { return registered; }
 
 void NetworkManager::SetServerAddress(std::string address) {
   server_REAL = std::move(address);
@@ -139,24 +133,9 @@ void NetworkManager::Post(const std::string& path, bool withToken, std::string b
   RESTfulApi::Post(server_REAL + path, withToken ? token : std::nullopt, std::move(body), Guarded(std::move(onReply)));
 }
 
-void NetworkManager::After(double seconds, std::function<void()> action) {
-  delayed_.push_back({seconds, std::move(action)});
-}
-
-void NetworkManager::Update(float deltaSeconds) {
-  // Actions may schedule new ones: run the due ones from a copy.
-  std::vector<std::function<void()>> due;
-  for (auto it = delayed_.begin(); it != delayed_.end();) {
-    it->remaining -= deltaSeconds;
-    if (it->remaining <= 1e-9) {
-      due.push_back(std::move(it->action));
-      it = delayed_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto& action : due) action();
-  UpdatePeriodicChecks(deltaSeconds);
+void NetworkManager::Update() {
+  engine::Engine* engine = GetEngine();
+  UpdatePeriodicChecks(engine ? engine->GetClock().UnscaledDeltaTime() : 0.0f);
 }
 
 void NetworkManager::UpdatePeriodicChecks(float) {}
@@ -387,6 +366,7 @@ void NetworkManager::OnTimeReply(bool success, const std::optional<std::string>&
     if (reply) base::Log::Error("NetworkManager: time: the reply has no usable serverTime");
   }
   if (timeCheckCount < TIME_CHECK_MAX_COUNT) {
-    After(TIME_RETRY_SECONDS, [this, onComplete] { UpdateServerTime(false, onComplete); });
+    // Real time: the retry does not speed up with the battle.
+    Invoke(TIME_RETRY_SECONDS, [this, onComplete] { UpdateServerTime(false, onComplete); }, engine::TimeMode::Real);
   }
 }

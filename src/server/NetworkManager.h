@@ -14,8 +14,9 @@
 // * Save: see SaveDataAll.
 // "version", "config", "time" and "auth/login" never carry the bearer token, also after sign-in.
 //
-// One client lives under the keep-alive root; a restart makes a new one with an empty sign-in
-// state. Replies that arrive after their client is gone are dropped: their callers went with it.
+// A scene singleton under the keep-alive root; a restart makes a new one with an empty sign-in
+// state. Replies that arrive after their client is destroyed are dropped: their callers went with
+// it.
 //
 // Addresses: `server_REAL` (the game server's base address; endpoint paths are appended as they
 // are) and `cdn_REAL` (the spec file's address with {0} for the version). Defaults point at a local
@@ -28,12 +29,15 @@
 #include <vector>
 
 #include "base/DateTime.h"
+#include "data/SceneSingleton.h"
 #include "server/NetworkState.h"
 #include "server/SaveRequest.h"
 #include "server/ServerRequest.h"
 #include "server/ServerResponse.h"
 
-class NetworkManager {
+class NetworkManager : public SceneSingleton<NetworkManager> {
+  ENGINE_COMPONENT_NO_COPY(NetworkManager)
+
  public:
   template <class T>
   using ResultCallback = std::function<void(NetworkState, std::optional<T>)>;
@@ -48,13 +52,7 @@ class NetworkManager {
   static constexpr double TIME_RETRY_SECONDS = 1.0;
 
   NetworkManager();
-  virtual ~NetworkManager();
-  NetworkManager(const NetworkManager&) = delete;
-  NetworkManager& operator=(const NetworkManager&) = delete;
-
-  // The registered client, or nullptr. The first client made registers; a second one logs
-  // "NetworkManager is already attached" and stays unregistered.
-  static NetworkManager* Instance();
+  ~NetworkManager() override;
 
   // ---- addresses and sign-in state -------------------------------------------------------------
   void SetServerAddress(std::string address);
@@ -136,11 +134,12 @@ class NetworkManager {
   void UpdateServerTime(bool isFirstRequest, CompleteCallback onComplete);
 
   // ---- per frame -------------------------------------------------------------------------------
-  // Runs the client's timed work: due clock retries, then the periodic checks.
-  virtual void Update(float deltaSeconds);
+  void Update() override;
 
  protected:
-  // The periodic checks of the running game (version, reachability, mailbox) go here.
+  void OnDestroy() override;
+  // The periodic checks of the running game (version, reachability, mailbox) go here; called
+  // every frame with the frame's real duration.
   virtual void UpdatePeriodicChecks(float deltaSeconds);
 
  private:
@@ -149,7 +148,6 @@ class NetworkManager {
   // Posts `body` to server_REAL + path; `onReply` runs only while this client lives.
   void Post(const std::string& path, bool withToken, std::string body, Reply onReply);
   Reply Guarded(Reply onReply);
-  void After(double seconds, std::function<void()> action);
   void OnTimeReply(bool success, const std::optional<std::string>& text, CompleteCallback onComplete);
 
   std::string server_REAL;
@@ -163,12 +161,7 @@ class NetworkManager {
   std::function<std::string()> languageProvider_;
   std::function<void(int32_t)> rankReceiver_;
 
-  struct Delayed {
-    double remaining;
-    std::function<void()> action;
-  };
-  std::vector<Delayed> delayed_;
-  // Replies hold a weak reference to this; it dies with the client.
+  // Replies hold a weak reference to this; it dies when the client is destroyed.
   std::shared_ptr<NetworkManager*> self_;
 
   static int64_t gapSecond;

@@ -260,18 +260,18 @@ TEST_F(ServerClientTest, SpecAddressTakesTheVersionAndTheDefaultsPointAtTheLocal
   // A second client logs and stays unregistered; its defaults come from the environment.
   base::LogCapture log;
   ::setenv("TAVRIN_SERVER", "https://game.example.test/tavrinhold-idle/", 1);
-  auto second = std::make_unique<NetworkManager>();
+  NetworkManager* second = MakeClient("Second");
   ::unsetenv("TAVRIN_SERVER");
   EXPECT_TRUE(log.Contains("NetworkManager is already attached", base::LogLevel::Error));
-  EXPECT_EQ(NetworkManager::Instance(), client_.get());
+  EXPECT_EQ(NetworkManager::Instance(), client_);
   EXPECT_EQ(second->ServerAddress(), "https://game.example.test/tavrinhold-idle/");
   EXPECT_EQ(second->GetSpecDataUrl(), NetworkManager::DEFAULT_CDN);
-  second.reset();
-  client_.reset();
+  host_->GetEngine().DestroyImmediate(second->GetNode());
+  DestroyClient();
   EXPECT_EQ(NetworkManager::Instance(), nullptr);
-  NetworkManager third;
-  EXPECT_EQ(NetworkManager::Instance(), &third);
-  EXPECT_EQ(third.ServerAddress(), NetworkManager::DEFAULT_SERVER);
+  NetworkManager* third = MakeClient("Third");
+  EXPECT_EQ(NetworkManager::Instance(), third);
+  EXPECT_EQ(third->ServerAddress(), NetworkManager::DEFAULT_SERVER);
 }
 
 }  // namespace

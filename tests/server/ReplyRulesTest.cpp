@@ -228,7 +228,7 @@ TEST_F(ServerClientTest, RepliesForAClientThatIsGoneAreDropped) {
   bool called = false;
   client_->LobbyInfo([&](NetworkState, std::optional<::LobbyInfo>) { called = true; });
   client_->UpdateServerTime(true, [&] { called = true; });
-  client_.reset();
+  DestroyClient();
   ASSERT_TRUE(Settle());
   EXPECT_FALSE(called);
   EXPECT_EQ(Requests("users/lobby").size(), 1u);

@@ -109,9 +109,9 @@ TEST_F(SaveUploadTest, AFailureForgetsTheBodySoTheRetryIsSent) {
 TEST_F(SaveUploadTest, ServerCodesArePassedOnAsNormal) {
   // The account signed in again elsewhere: this session's save is refused with 70000.
   Got<std::optional<AuthLoginInfo>> elsewhere;
-  NetworkManager other;  // unregistered second client: a second device
-  other.SetServerAddress(client_->ServerAddress());
-  other.AuthLogin("guest-saver", "guest", elsewhere.Callback());
+  NetworkManager* other = MakeClient("OtherDevice");  // unregistered second client: a second device
+  other->SetServerAddress(client_->ServerAddress());
+  other->AuthLogin("guest-saver", "guest", elsewhere.Callback());
   ASSERT_TRUE(PumpUntil([&] { return elsewhere.Arrived(); }));
   EXPECT_EQ(Save(Items("Dee", 1)), std::make_pair(NetworkState::NORMAL, 70000));
   EXPECT_FALSE(server_->StoredCategory(login_.uid, "user").has_value());
@@ -130,7 +130,7 @@ TEST_F(SaveUploadTest, HooksReachTheRegisteredClient) {
   EXPECT_EQ(got.state, NetworkState::NORMAL);
 
   SaveItemList items = Items("Eve", 6);
-  client_.reset();
+  DestroyClient();
   Got<int32_t> none;
   upload(std::move(items), none.Callback());
   EXPECT_EQ(none.state, NetworkState::ERROR);

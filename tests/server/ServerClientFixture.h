@@ -17,6 +17,8 @@
 
 #include "base/DateTime.h"
 #include "base/Log.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessHost.h"
 #include "platform/DeviceInfo.h"
 #include "platform/NetworkReachability.h"
 #include "platform/PreferenceStore.h"
@@ -83,13 +85,15 @@ class ServerClientTest : public ::testing::Test {
               "{\"id\":2,\"key\":\"book_open_stage\",\"value\":\"120\",\"filter\":null,\"type\":\"int\"}]");
     platform::NetworkReachability::SetOverride(true);
     ConfigureWebClient({});
+    host_ = std::make_unique<engine::HeadlessHost>();
     devserver::DevServerOptions options;
     options.contentDir = (dir_ / "content").string();
     StartServer(options);
   }
 
   void TearDown() override {
-    client_.reset();
+    client_ = nullptr;
+    host_.reset();
     platform::WebClient::Shutdown();
     server_.reset();
     platform::NetworkReachability::SetOverride(std::nullopt);
@@ -107,15 +111,24 @@ class ServerClientTest : public ::testing::Test {
   }
 
   void StartServer(const devserver::DevServerOptions& options) {
-    client_.reset();
+    DestroyClient();
     server_.reset();
     server_ = std::make_unique<devserver::DevServer>(options);
     int port = server_->Start();
     scheme_ = options.tlsCertFile.empty() ? "http" : "https";
     base_ = scheme_ + "://127.0.0.1:" + std::to_string(port);
-    client_ = std::make_unique<NetworkManager>();
+    client_ = MakeClient();
     client_->SetServerAddress(base_ + "/tavrinhold-idle/");
     client_->SetCdnAddress(base_ + "/tavrinhold/prod/tavrinhold-spec-{0}.json");
+  }
+
+  // A client on a node of its own (registered when it is the first).
+  NetworkManager* MakeClient(const std::string& name = "NetworkManager") {
+    return host_->GetEngine().CreateNode(name)->AddComponent<NetworkManager>();
+  }
+  void DestroyClient() {
+    if (client_) host_->GetEngine().DestroyImmediate(client_->GetNode());
+    client_ = nullptr;
   }
 
   // Steps frames until `done` holds; false when the deadline passes first.
@@ -159,8 +172,9 @@ class ServerClientTest : public ::testing::Test {
   std::string deviceId_;
   std::string scheme_;
   std::string base_;
+  std::unique_ptr<engine::HeadlessHost> host_;
   std::unique_ptr<devserver::DevServer> server_;
-  std::unique_ptr<NetworkManager> client_;
+  NetworkManager* client_ = nullptr;
 };
 
 }  // namespace servertest

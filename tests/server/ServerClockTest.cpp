@@ -94,10 +94,10 @@ TEST_F(ServerClientTest, ReplyWithoutAUsableServerTimeIsNotAppliedAndCountsAsAFa
     EXPECT_EQ(NetworkManager::GapSecond(), gap) << "attempt " << attempt;
     EXPECT_EQ(done, 0);
     // The retry waits a whole second of frames.
-    client_->Update(0.5f);
+    host_->Step(0.5);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Requests("time").size(), static_cast<size_t>(attempt));
-    client_->Update(0.5f);
+    host_->Step(0.5);
   }
   ASSERT_TRUE(PumpUntil([&] { return done > 0; }));
   EXPECT_EQ(Requests("time").size(), 5u);
@@ -111,7 +111,7 @@ TEST_F(ServerClientTest, RefreshGivesUpQuietlyAfterFiveFailedAttempts) {
   client_->UpdateServerTime(true, [&] { ++done; });
   for (int frame = 0; frame < 10; ++frame) {
     ASSERT_TRUE(Settle());
-    client_->Update(1.0f);
+    host_->Step(1.0);
   }
   ASSERT_TRUE(Settle());
   EXPECT_EQ(Requests("time").size(), 5u);
@@ -124,7 +124,7 @@ TEST_F(ServerClientTest, RefreshGivesUpQuietlyAfterFiveFailedAttempts) {
   client_->UpdateServerTime(true, [&] { ++done; });
   for (int frame = 0; frame < 10 && done == 0; ++frame) {
     ASSERT_TRUE(Settle());
-    client_->Update(1.0f);
+    host_->Step(1.0);
   }
   ASSERT_TRUE(PumpUntil([&] { return done > 0; }));
   EXPECT_EQ(Requests("time").size(), 10u);
@@ -132,7 +132,7 @@ TEST_F(ServerClientTest, RefreshGivesUpQuietlyAfterFiveFailedAttempts) {
   // Without network each attempt fails at once; the retries still wait their second.
   platform::NetworkReachability::SetOverride(false);
   client_->UpdateServerTime(true, [&] { ++done; });
-  for (int frame = 0; frame < 10; ++frame) client_->Update(1.0f);
+  for (int frame = 0; frame < 10; ++frame) host_->Step(1.0);
   EXPECT_EQ(done, 1);
   EXPECT_EQ(Requests("time").size(), 10u);
 }
