@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "data/DataManager.h"
+#include "data/GameHooks.h"
+#include "data/records/UserData.h"
 #include "engine/Engine.h"
 #include "server/RESTfulApi.h"
 
@@ -318,6 +321,25 @@ std::function<int32_t()> NetworkManager::MakeUidProvider() {
     NetworkManager* client = Instance();
     return client ? client->UID() : 0;
   };
+}
+
+void NetworkManager::InstallDataManagerHooks() {
+  GameHooks::saveUploader = MakeSaveUploader();
+  GameHooks::uidProvider = MakeUidProvider();
+  GameHooks::utcNow = [] {
+    auto sinceEpoch = UtcNow() - Jan1st1970;
+    return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>(sinceEpoch.Ticks())));
+  };
+  if (NetworkManager* client = Instance()) {
+    client->SetPlayerLanguageProvider([] {
+      UserData* user = DataManager::User();
+      return user ? user->lan : std::string();
+    });
+    client->SetRankReceiver([](int32_t rank) {
+      if (UserData* user = DataManager::User()) user->rank = rank;
+    });
+  }
 }
 
 // ---- server clock -------------------------------------------------------------------------------

@@ -112,6 +112,9 @@ class NetworkManager : public SceneSingleton<NetworkManager> {
   // upload answers (ERROR, 0), the uid is 0).
   static SaveUploader MakeSaveUploader();
   static std::function<int32_t()> MakeUidProvider();
+  // Wires the data code to the registered client: the save upload, the uid and the server clock
+  // (GameHooks), and this client's reads of the player's record (language, rank) to DataManager.
+  static void InstallDataManagerHooks();
 
   // ---- server clock ----------------------------------------------------------------------------
   // Device UTC (base::DateTime's clock) plus the whole-second offset of the last clock reply.

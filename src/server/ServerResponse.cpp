@@ -38,15 +38,6 @@ const base::FieldTable<AuthLoginInfo>& AuthLoginInfo::JsonFields() {
   return table;
 }
 
-const base::FieldTable<LobbyInfo>& LobbyInfo::JsonFields() {
-  static const auto table = base::FieldTable<LobbyInfo>()
-                                .Add("UserData", &LobbyInfo::UserData)
-                                .Add("nickname", &LobbyInfo::nickname)
-                                .Add("weekNumber", &LobbyInfo::weekNumber)
-                                .Add("existsPost", &LobbyInfo::existsPost);
-  return table;
-}
-
 const base::FieldTable<UserRankingInfo>& UserRankingInfo::JsonFields() {
   static const auto table = base::FieldTable<UserRankingInfo>()
                                 .Add("uid", &UserRankingInfo::uid)

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "base/Json.h"
-#include "data/ConfigData.h"
+#include "data/records/ConfigData.h"
+#include "server/LobbyInfo.h"
 #include "server/ServerRequest.h"
 
 struct ResponseBase {
@@ -68,17 +69,6 @@ struct AuthLoginInfo {
   int32_t joined_day = 0;
 
   static const base::FieldTable<AuthLoginInfo>& JsonFields();
-};
-
-struct LobbyInfo {
-  // The saved categories by key ("user", "time", ...), null for an account with nothing saved. Kept
-  // as JSON until the player's records are read from it.
-  base::Json UserData;
-  std::string nickname;
-  int32_t weekNumber = 0;
-  int32_t existsPost = 0;  // mails waiting
-
-  static const base::FieldTable<LobbyInfo>& JsonFields();
 };
 
 struct UserRankingInfo {

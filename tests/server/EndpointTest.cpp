@@ -149,7 +149,7 @@ TEST_F(ServerClientTest, RepliesAreReadIntoTheirRecords) {
   EXPECT_EQ(rows[0].key, "stageReward_multiple");
   EXPECT_EQ(rows[0].value, "1.5");
   EXPECT_EQ(rows[0].type, "float");
-  EXPECT_EQ(rows[1].filter, "");
+  EXPECT_FALSE(rows[1].filter.has_value());
   ASSERT_EQ(spec.state, NetworkState::NORMAL);
   EXPECT_EQ(**spec.value, "{\"Hero\":[{\"id\":10001}]}\n");
   EXPECT_EQ(Requests("/tavrinhold/prod/tavrinhold-spec-57.json").at(0).method, "GET");
@@ -168,7 +168,7 @@ TEST_F(ServerClientTest, RepliesAreReadIntoTheirRecords) {
   client_->LobbyInfo(empty.Callback());
   ASSERT_TRUE(Settle());
   ASSERT_EQ(empty.state, NetworkState::NORMAL);
-  EXPECT_TRUE((*empty.value)->UserData.is_null());
+  EXPECT_FALSE((*empty.value)->UserData.has_value());
   EXPECT_EQ((*empty.value)->existsPost, 0);
 
   Got<int32_t> save;
@@ -180,9 +180,10 @@ TEST_F(ServerClientTest, RepliesAreReadIntoTheirRecords) {
   client_->LobbyInfo(lobby.Callback());
   ASSERT_TRUE(Settle());
   ASSERT_EQ(lobby.state, NetworkState::NORMAL);
-  EXPECT_EQ(base::WriteJson((*lobby.value)->UserData["equipment"]),
-            "[{\"nickName\":\"a\",\"coin\":1},{\"nickName\":\"b\",\"coin\":2}]");
-  EXPECT_TRUE((*lobby.value)->UserData["user"].is_null());
+  ASSERT_TRUE((*lobby.value)->UserData.has_value());
+  ASSERT_TRUE((*lobby.value)->UserData->equipment.has_value());
+  EXPECT_EQ((*lobby.value)->UserData->equipment->size(), 2u);
+  EXPECT_FALSE((*lobby.value)->UserData->user.has_value());
   EXPECT_EQ((*lobby.value)->existsPost, 1);
 
   // Mailbox and claim.

@@ -2,6 +2,7 @@
 // server stores.
 #include <gtest/gtest.h>
 
+#include "data/GameHooks.h"
 #include "tests/server/ServerClientFixture.h"
 
 namespace servertest {
@@ -121,9 +122,13 @@ TEST_F(SaveUploadTest, ServerCodesArePassedOnAsNormal) {
 }
 
 TEST_F(SaveUploadTest, HooksReachTheRegisteredClient) {
-  auto upload = NetworkManager::MakeSaveUploader();
-  auto uid = NetworkManager::MakeUidProvider();
-  EXPECT_EQ(uid(), login_.uid);
+  NetworkManager::InstallDataManagerHooks();
+  auto upload = GameHooks::saveUploader;
+  auto uid = GameHooks::uidProvider;
+  EXPECT_EQ(GameHooks::Uid(), login_.uid);
+  NetworkManager::SetServerTime(static_cast<int64_t>(NetworkManager::ServerNowSeconds()) + 3600);
+  auto corrected = std::chrono::duration<double>(GameHooks::UtcNow().time_since_epoch()).count();
+  EXPECT_NEAR(corrected, NetworkManager::ServerNowSeconds(), 0.5);
   Got<int32_t> got;
   upload(Items("Eve", 5), got.Callback());
   ASSERT_TRUE(PumpUntil([&] { return got.Arrived(); }));
@@ -136,6 +141,7 @@ TEST_F(SaveUploadTest, HooksReachTheRegisteredClient) {
   EXPECT_EQ(none.state, NetworkState::ERROR);
   EXPECT_EQ(none.value, 0);
   EXPECT_EQ(uid(), 0);
+  GameHooks::Reset();
 }
 
 }  // namespace
