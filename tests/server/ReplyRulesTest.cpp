@@ -60,6 +60,7 @@ TEST_F(ServerClientTest, DataCallsFailOnEveryBadReply) {
   };
   for (const auto& [name, fault] : faults) {
     SCOPED_TRACE(name);
+    const size_t logged = server_->RequestLog().size();
     std::vector<Outcome> outcomes(DataCalls().size());
     for (size_t i = 0; i < DataCalls().size(); ++i) {
       server_->InjectFault(DataCalls()[i].path, fault, Times(fault));
@@ -74,6 +75,14 @@ TEST_F(ServerClientTest, DataCallsFailOnEveryBadReply) {
       EXPECT_FALSE(outcomes[i].hasData) << DataCalls()[i].path;
     }
     server_->ClearFaults();
+    if (fault.delayMs > 0) {
+      // Let the server finish the answers the client gave up on, so they hold no server thread.
+      ASSERT_TRUE(PumpUntil([&] {
+        auto log = server_->RequestLog();
+        for (size_t i = logged; i < log.size(); ++i) if (log[i].status == 0) return false;
+        return true;
+      }));
+    }
     // A failed sign-in leaves the sign-in state as it was.
     EXPECT_EQ(client_->UID(), login.uid);
     EXPECT_TRUE(client_->HasToken());
