@@ -203,7 +203,10 @@ TEST_F(SpecContentTest, EveryIdNamedInAnotherTableResolves) {
     if (r.set_id > 0) p.Check(s.GetSetBonusMetaData(r.set_id), "Package[", i, "] set_id ", r.set_id);
   });
   ForEachRow(s.PackageAttainment(), [&](const PackAttainmentMetaData& r, size_t i) {
-    p.Check(s.GetPackageMetaData(r.package_id), "PackageAttainment[", i, "] package_id ", r.package_id);
+    // A stage-attainment package is offered by the shop row whose reward key is its id.
+    bool offered = false;
+    for (const auto& shop : s.Shop()) offered = offered || shop.reward_key == r.package_id;
+    p.Check(offered, "PackageAttainment[", i, "] package_id ", r.package_id);
   });
   ForEachRow(s.GuideChest(), [&](const GuideChestMetaData& r, size_t i) {
     for (int32_t hero : {r.hero_key_1, r.hero_key_2, r.hero_key_3, r.hero_key_4, r.hero_key_5}) {
@@ -340,6 +343,7 @@ TEST(ConfigContentTest, EveryConfigTypeHasANumber) {
   // The rows as the configuration reply carries them: a list, or the reply's `data` list.
   const base::Json* rows = &root;
   if (root.is_object() && root.contains("data")) rows = &root["data"];
+  if (rows->is_object() && rows->contains("config")) rows = &(*rows)["config"];
   ASSERT_TRUE(rows->is_array()) << "config.json holds no list of rows";
 
   Problems p;
