@@ -4,6 +4,7 @@
 
 #include "base/Format.h"
 #include "data/LanguageManager.h"
+#include "engine/Engine.h"
 
 namespace {
 
@@ -129,3 +130,10 @@ double Util::RoundDouble(float v, int c) {
 }
 
 base::Decimal Util::ToDecimal(float value) { return base::Decimal::FromFloat(value); }
+
+void Util::ClearRun(engine::DelayedCall& run) {
+  if (run) {
+    if (engine::Engine* current = engine::Engine::Current()) current->CancelInvoke(run);
+  }
+  run = {};
+}

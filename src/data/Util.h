@@ -12,6 +12,7 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "data/Language.h"
+#include "engine/DelayedCalls.h"
 
 class Util {
  public:
@@ -42,6 +43,9 @@ class Util {
   static double RoundDouble(float v, int c);
   // The decimal nearest to the float at 7 significant digits.
   static base::Decimal ToDecimal(float value);
+
+  // Cancels the delayed call `run` holds, if it is still pending, and empties the variable.
+  static void ClearRun(engine::DelayedCall& run);
 
   // An element drawn uniformly from the list with the gameplay random stream. An empty list is a
   // caller's fault: it is logged and gives a default-made element.
