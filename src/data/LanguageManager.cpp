@@ -1,14 +1,14 @@
 #include "data/LanguageManager.h"
 
 #include "base/Format.h"
+#include "data/DataManager.h"
 #include "data/Preference.h"
+#include "data/records/UserData.h"
 #include "data/SpecDataManager.h"
 #include "platform/DeviceInfo.h"
 #include "platform/LocaleCode.h"
 
 namespace {
-
-LanguageManager* registered = nullptr;
 
 char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -22,21 +22,19 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-LanguageManager::LanguageManager() = default;
-
-LanguageManager::~LanguageManager() {
-  if (registered == this) registered = nullptr;
-}
-
-LanguageManager* LanguageManager::Instance() { return registered; }
-
-void LanguageManager::SetInstance(LanguageManager* instance) { registered = instance; }
-
 void LanguageManager::Awake() {
+  SceneSingleton::Awake();
   LoadBadNames();
   const int32_t stored =
       Preference::LoadPreference(Pref::LANGUAGE, static_cast<int32_t>(GetRecommand()));
   lan = ValidOrRecommended(stored);
+}
+
+void LanguageManager::Start() { StartCoroutine(ApplyAccountLanguageWhenLoaded()); }
+
+engine::Task LanguageManager::ApplyAccountLanguageWhenLoaded() {
+  co_await engine::WaitUntil{[] { return DataManager::IsDataLoaded(); }};
+  if (const UserData* user = DataManager::User()) ApplyAccountLanguage(user->lan);
 }
 
 void LanguageManager::ApplyAccountLanguage(std::string_view lanName) {

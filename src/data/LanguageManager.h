@@ -14,19 +14,24 @@
 
 #include "data/Language.h"
 #include "data/LanguageID.h"
+#include "data/SceneSingleton.h"
+#include "engine/Coroutine.h"
+#include "engine/FontLibrary.h"
 
 namespace platform {
 class LocaleCode;
 }
 
-class LanguageManager {
+class LanguageManager : public SceneSingleton<LanguageManager> {
+  ENGINE_COMPONENT(LanguageManager)
+
  public:
   // Font names of the UI's font registry, set by the scene.
-  std::string fontKR = "Noto Sans CJK KR";
-  std::string fontEN = "DejaVu Sans";
-  std::string fontJP = "Noto Sans CJK JP";
-  std::string fontCN_SC = "Noto Sans CJK SC";
-  std::string fontRU = "DejaVu Sans";
+  std::string fontKR = engine::FontLibrary::kKorean;
+  std::string fontEN = engine::FontLibrary::kLatin;
+  std::string fontJP = engine::FontLibrary::kJapanese;
+  std::string fontCN_SC = engine::FontLibrary::kSimplifiedChinese;
+  std::string fontRU = engine::FontLibrary::kLatin;
   // Text assets, set by the scene: a list of names and the forbidden nicknames, one a line; the
   // first line of each is a header.
   std::string nameEnAsset;
@@ -34,17 +39,11 @@ class LanguageManager {
   std::vector<std::string> names;
   std::vector<std::string> badNames;
 
-  LanguageManager();
-  ~LanguageManager();
-  LanguageManager(const LanguageManager&) = delete;
-  LanguageManager& operator=(const LanguageManager&) = delete;
-
-  // The registered instance, or nullptr. A manager unregisters itself when it is destroyed.
-  static LanguageManager* Instance();
-  static void SetInstance(LanguageManager* instance);
-
-  // Wake: reads the forbidden nicknames and the stored (or recommended) language.
-  void Awake();
+  // Wake: registers the manager, reads the forbidden nicknames and the stored (or recommended)
+  // language.
+  void Awake() override;
+  // Start: waits until the player's data is loaded, then applies the account's language.
+  void Start() override;
   // Once the player's data is loaded: makes the account's language (a `Language` member name)
   // current and stores its number. NONE or a name that is no member gives the recommended
   // language.
@@ -99,6 +98,7 @@ class LanguageManager {
   std::string GetLanguageNameText() const;
 
  private:
+  engine::Task ApplyAccountLanguageWhenLoaded();
   static std::vector<std::string> ReadList(std::string_view asset);
   void LoadBadNames();
   std::string Pick(const char* const (&texts)[7]) const;

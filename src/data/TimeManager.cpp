@@ -4,13 +4,10 @@
 #include "data/Util.h"
 #include "engine/Engine.h"
 
-namespace {
-TimeManager* registered = nullptr;
+bool TimeManager::Ready() {
+  const TimeManager* manager = Instance();
+  return manager && manager->isTimeReady;
 }
-
-TimeManager* TimeManager::Instance() { return registered; }
-
-bool TimeManager::Ready() { return registered && registered->isTimeReady; }
 
 base::DateTime TimeManager::UtcNow() {
   return base::DateTime::UtcNow().AddTicks(gapSecond * base::TimeSpan::TicksPerSecond);
@@ -27,13 +24,11 @@ void TimeManager::SetServerTime(base::DateTime serverTime) {
   gapSecond = gap.Ticks() / base::TimeSpan::TicksPerSecond;
 }
 
-void TimeManager::Awake() {
-  if (!registered) registered = this;
-}
+void TimeManager::Awake() { SceneSingleton::Awake(); }
 
 void TimeManager::OnDestroy() {
   query.Cancel();
-  if (registered == this) registered = nullptr;
+  SceneSingleton::OnDestroy();
 }
 
 double TimeManager::RealNow() const {

@@ -11,9 +11,9 @@
 
 #include "base/DateTime.h"
 #include "data/SntpClient.h"
-#include "engine/Component.h"
+#include "data/SceneSingleton.h"
 
-class TimeManager : public engine::Component {
+class TimeManager : public SceneSingleton<TimeManager> {
   ENGINE_COMPONENT_NO_COPY(TimeManager)
 
  public:
@@ -31,8 +31,6 @@ class TimeManager : public engine::Component {
   uint16_t timeServerPort = 123;
   double receiveTimeout = 5.0;
 
-  // The registered instance, or nullptr.
-  static TimeManager* Instance();
   // True after a successful query of the registered instance.
   static bool Ready();
   static base::DateTime UtcNow();

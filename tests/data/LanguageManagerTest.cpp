@@ -47,7 +47,6 @@ class LanguageManagerTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(spec.Load(kSpecFixture));
     SpecDataManager::SetInstance(&spec);
-    LanguageManager::SetInstance(&manager);
   }
   void TearDown() override { SpecDataManager::SetInstance(nullptr); }
 
@@ -59,6 +58,7 @@ class LanguageManagerTest : public ::testing::Test {
 TEST_F(LanguageManagerTest, StoredLanguageThenTheAccountsWhichIsStored) {
   SetDeviceLocale(nullptr, "zh_CN.UTF-8");
   manager.Awake();
+  EXPECT_EQ(LanguageManager::Instance(), &manager);
   EXPECT_EQ(manager.GetLanguage(), Language::SC);  // nothing stored: the device's language
   EXPECT_EQ(manager.GetText(LanguageID::COMMON_CONFIRM), "骑士");
 
@@ -124,10 +124,10 @@ TEST_F(LanguageManagerTest, BuiltInTitleTextsPerLanguage) {
 
 TEST_F(LanguageManagerTest, FontsByLanguage) {
   const std::pair<Language, const char*> cases[] = {
-      {Language::EN, "DejaVu Sans"},      {Language::DE, "DejaVu Sans"},
-      {Language::RU, "DejaVu Sans"},      {Language::KR, "Noto Sans CJK KR"},
-      {Language::JP, "Noto Sans CJK JP"}, {Language::TC, "Noto Sans CJK JP"},
-      {Language::SC, "Noto Sans CJK SC"}, {Language::NONE, "Noto Sans CJK KR"},
+      {Language::EN, "DejaVuSans"},     {Language::DE, "DejaVuSans"},
+      {Language::RU, "DejaVuSans"},     {Language::KR, "NotoSansCJK-KR"},
+      {Language::JP, "NotoSansCJK-JP"}, {Language::TC, "NotoSansCJK-JP"},
+      {Language::SC, "NotoSansCJK-SC"}, {Language::NONE, "NotoSansCJK-KR"},
   };
   for (const auto& [lan, font] : cases) {
     EXPECT_EQ(manager.GetFont(lan), font) << static_cast<int>(lan);

@@ -88,7 +88,7 @@ TEST(UtilTimeText, BothFormattersPerLanguage) {
   EXPECT_EQ(Util::GetLeftTimeString(86'400, true), "01D 00H");
   TempPreferenceStore prefs;
   LanguageManager manager;
-  LanguageManager::SetInstance(&manager);
+  manager.Awake();
   manager.ApplyAccountLanguage("KR");
   EXPECT_EQ(Util::GetLeftTimeStringForOneType(3'600), "01시간");
 }
