@@ -1,10 +1,12 @@
 #include "data/LanguageManager.h"
 
 #include "base/Format.h"
+#include "base/Log.h"
 #include "data/DataManager.h"
 #include "data/Preference.h"
 #include "data/records/UserData.h"
 #include "data/SpecDataManager.h"
+#include "engine/Text.h"
 #include "platform/DeviceInfo.h"
 #include "platform/LocaleCode.h"
 
@@ -72,6 +74,26 @@ const std::string& LanguageManager::GetFont(Language language) const {
     default:
       return fontKR;
   }
+}
+
+void LanguageManager::SetFont(engine::Text* label) const {
+  if (!label) return;
+  // Fonts are compared by name: a label that has the wanted font keeps it.
+  const std::string& wanted = GetFont();
+  if (label->font != wanted) label->font = wanted;
+}
+
+void LanguageManager::SetText(engine::Text* label, LanguageID id) const {
+  SetText(label, GetText(id));
+}
+
+void LanguageManager::SetText(engine::Text* label, const std::string& text) const {
+  if (!label) {
+    base::Log::Error("WARNINIG!!!!!!! uiText is null");
+    return;
+  }
+  SetFont(label);
+  label->text = text;
 }
 
 // The first line is a header; the list runs to the first empty line or the end of the text.

@@ -18,6 +18,9 @@
 #include "engine/Coroutine.h"
 #include "engine/FontLibrary.h"
 
+namespace engine {
+class Text;
+}
 namespace platform {
 class LocaleCode;
 }
@@ -55,6 +58,13 @@ class LanguageManager : public SceneSingleton<LanguageManager> {
   // such row or no spec.
   std::string GetText(int32_t id) const;
   std::string GetText(LanguageID id) const { return GetText(static_cast<int32_t>(id)); }
+
+  // Gives the label the current language's font, then the text. An absent label is logged
+  // (the text form) and ignored.
+  void SetText(engine::Text* label, LanguageID id) const;
+  void SetText(engine::Text* label, const std::string& text) const;
+  // Gives the label the current language's font; an absent label is ignored.
+  void SetFont(engine::Text* label) const;
 
   // The font name for the current language (GetFont) or a given one.
   const std::string& GetFont() const { return GetFont(lan); }

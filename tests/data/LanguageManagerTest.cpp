@@ -7,6 +7,8 @@
 #include "data/LanguageManager.h"
 #include "data/Preference.h"
 #include "data/SpecDataManager.h"
+#include "base/Log.h"
+#include "engine/Text.h"
 #include "platform/LocaleCode.h"
 #include "SpecFixture.h"
 #include "TempPreferenceStore.h"
@@ -132,6 +134,22 @@ TEST_F(LanguageManagerTest, FontsByLanguage) {
   for (const auto& [lan, font] : cases) {
     EXPECT_EQ(manager.GetFont(lan), font) << static_cast<int>(lan);
   }
+}
+
+TEST_F(LanguageManagerTest, SetTextGivesTheLanguagesFontThenTheText) {
+  manager.ApplyAccountLanguage("KR");
+  engine::Text label;
+  manager.SetText(&label, LanguageID::COMMON_CONFIRM);
+  EXPECT_EQ(label.font, "NotoSansCJK-KR");
+  EXPECT_EQ(label.text, "기사");
+  manager.ApplyAccountLanguage("DE");
+  manager.SetText(&label, std::string("Hallo"));
+  EXPECT_EQ(label.font, "DejaVuSans");
+  EXPECT_EQ(label.text, "Hallo");
+  base::LogCapture log;
+  manager.SetText(nullptr, std::string("x"));
+  EXPECT_TRUE(log.Contains("uiText is null", base::LogLevel::Error));
+  manager.SetFont(nullptr);
 }
 
 TEST(LanguageLeftTime, UnitWordsPerLanguage) {
