@@ -11,14 +11,12 @@
 #include "data/GameHooks.h"
 #include "data/Preference.h"
 #include "data/SpecDataManager.h"
-#include "platform/AppControl.h"
+#include "engine/Engine.h"
 #include "platform/NetworkReachability.h"
 #include "server/LobbyInfo.h"
 #include "server/SaveRequest.h"
 
 namespace {
-
-DataManager* registered = nullptr;
 
 constexpr int32_t kSaveSuccessCode = 200;
 constexpr int32_t kDuplicatedDeviceCode = 70000;
@@ -111,17 +109,7 @@ bool Selected(int32_t type, eDataType bit, bool essential) {
 
 }  // namespace
 
-DataManager::DataManager() : lifeToken(std::make_shared<char>()) {}
-
-DataManager::~DataManager() {
-  if (registered == this) registered = nullptr;
-}
-
-DataManager* DataManager::Instance() { return registered; }
-
-void DataManager::SetInstance(DataManager* instance) { registered = instance; }
-
-// ---- start-up and the frame step -----------------------------------------------------------------
+// ---- start-up -----------------------------------------------------------------------------------------
 
 void DataManager::Start() { isWaitingForSpec = true; }
 
@@ -141,76 +129,60 @@ void DataManager::Init() {
   if (GameHooks::setSfxVolume) GameHooks::setSfxVolume(isSettingSFX ? 1.0f : 0.0f);
 }
 
-void DataManager::Update(double deltaSeconds) {
-  if (isWaitingForSpec) {
-    const SpecDataManager* spec = SpecDataManager::Instance();
-    if (spec && spec->IsDataLoaded()) {
-      isWaitingForSpec = false;
-      Init();
-    }
+void DataManager::Update() {
+  if (!isWaitingForSpec) return;
+  const SpecDataManager* spec = SpecDataManager::Instance();
+  if (spec && spec->IsDataLoaded()) {
+    isWaitingForSpec = false;
+    Init();
   }
-  clockSeconds += deltaSeconds;
-  std::vector<PendingCall> due;
-  for (auto it = pendingCalls.begin(); it != pendingCalls.end();) {
-    if (it->due <= clockSeconds) {
-      due.push_back(std::move(*it));
-      it = pendingCalls.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (PendingCall& call : due) call.action();
-}
-
-void DataManager::CallLater(double delaySeconds, std::function<void()> action) {
-  pendingCalls.push_back({clockSeconds + delaySeconds, std::move(action)});
 }
 
 // ---- getters -----------------------------------------------------------------------------------------
 
-UserData* DataManager::User() { return registered && registered->userData ? &*registered->userData : nullptr; }
-TimeData* DataManager::Time() { return registered && registered->timeData ? &*registered->timeData : nullptr; }
+UserData* DataManager::User() { return Instance() && Instance()->userData ? &*Instance()->userData : nullptr; }
+TimeData* DataManager::Time() { return Instance() && Instance()->timeData ? &*Instance()->timeData : nullptr; }
 std::vector<HeroData>* DataManager::HeroList() {
-  return registered && registered->heroData ? &registered->heroData->ListHero : nullptr;
+  return Instance() && Instance()->heroData ? &Instance()->heroData->ListHero : nullptr;
 }
 std::vector<EquipData>* DataManager::EquipList() {
-  return registered && registered->equipData ? &*registered->equipData : nullptr;
+  return Instance() && Instance()->equipData ? &*Instance()->equipData : nullptr;
 }
 std::vector<QuestData>* DataManager::QuestList() {
-  return registered && registered->questData ? &registered->questData->ListQuest : nullptr;
+  return Instance() && Instance()->questData ? &Instance()->questData->ListQuest : nullptr;
 }
 std::vector<AchievementData>* DataManager::AchievementList() {
-  return registered && registered->achievementData ? &registered->achievementData->ListAchievement
+  return Instance() && Instance()->achievementData ? &Instance()->achievementData->ListAchievement
                                                    : nullptr;
 }
 std::vector<TrainingData>* DataManager::TrainingList() {
-  return registered && registered->trainingData ? &registered->trainingData->ListTraining : nullptr;
+  return Instance() && Instance()->trainingData ? &Instance()->trainingData->ListTraining : nullptr;
 }
 std::vector<MissionData>* DataManager::Mission() {
-  return registered && registered->missionData ? &*registered->missionData : nullptr;
+  return Instance() && Instance()->missionData ? &*Instance()->missionData : nullptr;
 }
 std::vector<RuneData>* DataManager::Rune() {
-  return registered && registered->runeData ? &*registered->runeData : nullptr;
+  return Instance() && Instance()->runeData ? &*Instance()->runeData : nullptr;
 }
 std::vector<BookData>* DataManager::Book() {
-  return registered && registered->bookData ? &*registered->bookData : nullptr;
+  return Instance() && Instance()->bookData ? &*Instance()->bookData : nullptr;
 }
 std::vector<SetBonusData>* DataManager::SetBonus() {
-  return registered && registered->setBonusData ? &*registered->setBonusData : nullptr;
+  return Instance() && Instance()->setBonusData ? &*Instance()->setBonusData : nullptr;
 }
 std::vector<PurchaseData>* DataManager::Purchases() {
-  return registered && registered->purchases ? &*registered->purchases : nullptr;
+  return Instance() && Instance()->purchases ? &*Instance()->purchases : nullptr;
 }
 std::vector<HonorData>* DataManager::Honor() {
-  return registered && registered->honorData ? &*registered->honorData : nullptr;
+  return Instance() && Instance()->honorData ? &*Instance()->honorData : nullptr;
 }
 std::vector<MileageShopData>* DataManager::MileageShop() {
-  return registered && registered->mileageShopData ? &*registered->mileageShopData : nullptr;
+  return Instance() && Instance()->mileageShopData ? &*Instance()->mileageShopData : nullptr;
 }
 PassEventData* DataManager::PassEvent() {
-  return registered && registered->passEventData ? &*registered->passEventData : nullptr;
+  return Instance() && Instance()->passEventData ? &*Instance()->passEventData : nullptr;
 }
-bool DataManager::IsDataLoaded() { return registered && registered->isDataLoaded; }
+bool DataManager::IsDataLoaded() { return Instance() && Instance()->isDataLoaded; }
 
 HeroData* DataManager::TavrinData() {
   std::vector<HeroData>* heroes = HeroList();
@@ -733,10 +705,10 @@ void DataManager::SaveData(int32_t type, SaveCompleteCallback onComplete) {
     base::Log::Error("Save Error: no save upload is connected");
     return;
   }
-  std::weak_ptr<char> alive = lifeToken;
-  GameHooks::saveUploader(std::move(items), [this, alive, type, onComplete](NetworkState state, int32_t result) {
-    if (alive.expired()) return;  // the manager is gone (a restart); its saves end with it
-    OnSaveResult(type, onComplete, state, result);
+  engine::Ref<DataManager> self(this);
+  GameHooks::saveUploader(std::move(items), [self, type, onComplete](NetworkState state, int32_t result) {
+    // The manager may be gone (a restart); its saves end with it.
+    if (DataManager* manager = self.Get()) manager->OnSaveResult(type, onComplete, state, result);
   });
   if (GameHooks::updateLobbyRedDot) GameHooks::updateLobbyRedDot();
 }
@@ -765,7 +737,9 @@ void DataManager::OnSaveResult(int32_t type, const SaveCompleteCallback& onCompl
   base::Log::Warning("Save failed (state " + std::to_string(static_cast<int>(state)) + ", result " +
                      std::to_string(result) + "), failure " + std::to_string(saveRetryCount));
   if (saveRetryCount <= SAVE_RETRY_MAX) {
-    CallLater(saveRetryCount * SAVE_RETRY_STEP, [this, type, onComplete] { SaveData(type, onComplete); });
+    // Real time: a faster battle does not hurry the retries.
+    Invoke(saveRetryCount * SAVE_RETRY_STEP, [this, type, onComplete] { SaveData(type, onComplete); },
+           engine::TimeMode::Real);
   } else if (onComplete) {
     onComplete(false);
   }
@@ -773,13 +747,13 @@ void DataManager::OnSaveResult(int32_t type, const SaveCompleteCallback& onCompl
 
 // ---- device settings ---------------------------------------------------------------------------------
 
-bool DataManager::IsSettingBGM() { return registered ? registered->isSettingBGM : true; }
-bool DataManager::IsSettingSFX() { return registered ? registered->isSettingSFX : true; }
-bool DataManager::IsSettingCameraShake() { return registered ? registered->isSettingCameraShake : true; }
-bool DataManager::IsSettingDamageText() { return registered ? registered->isSettingDamageText : true; }
-bool DataManager::IsSettingVibration() { return registered ? registered->isSettingVibration : true; }
-bool DataManager::IsSettingSkillReady() { return registered ? registered->isSettingSkillReady : true; }
-int32_t DataManager::SettingFrameIdx() { return registered ? registered->settingFrameIdx : -1; }
+bool DataManager::IsSettingBGM() { return Instance() ? Instance()->isSettingBGM : true; }
+bool DataManager::IsSettingSFX() { return Instance() ? Instance()->isSettingSFX : true; }
+bool DataManager::IsSettingCameraShake() { return Instance() ? Instance()->isSettingCameraShake : true; }
+bool DataManager::IsSettingDamageText() { return Instance() ? Instance()->isSettingDamageText : true; }
+bool DataManager::IsSettingVibration() { return Instance() ? Instance()->isSettingVibration : true; }
+bool DataManager::IsSettingSkillReady() { return Instance() ? Instance()->isSettingSkillReady : true; }
+int32_t DataManager::SettingFrameIdx() { return Instance() ? Instance()->settingFrameIdx : -1; }
 
 void DataManager::SetSetting(Pref _pref, bool _isOn) {
   Preference::SavePreference(_pref, _isOn);
@@ -801,7 +775,9 @@ void DataManager::SetSettingFrame(int32_t _changeIdx) {
   Preference::SavePreference(Pref::SETTING_FRAME, _changeIdx);
 }
 
-void DataManager::SetFrame() { platform::AppControl::SetTargetFrameRate(GetFrame()); }
+void DataManager::SetFrame() {
+  if (engine::Engine* engine = engine::Engine::Current()) engine->SetTargetFrameRate(GetFrame());
+}
 
 int32_t DataManager::GetFrame() const {
   switch (settingFrameIdx) {
@@ -863,11 +839,11 @@ base::Decimal DataManager::GetDecimalConfig(ConfigType type) const {
 
 // ---- currencies and counters ---------------------------------------------------------------------
 
-int64_t DataManager::Coin() { return registered ? registered->coin : 0; }
-int64_t DataManager::Jewel() { return registered ? registered->jewel : 0; }
-int64_t DataManager::Stone() { return registered ? registered->stone : 0; }
-int64_t DataManager::Ore() { return registered ? registered->ore : 0; }
-int64_t DataManager::Scroll() { return registered ? registered->scroll : 0; }
+int64_t DataManager::Coin() { return Instance() ? Instance()->coin : 0; }
+int64_t DataManager::Jewel() { return Instance() ? Instance()->jewel : 0; }
+int64_t DataManager::Stone() { return Instance() ? Instance()->stone : 0; }
+int64_t DataManager::Ore() { return Instance() ? Instance()->ore : 0; }
+int64_t DataManager::Scroll() { return Instance() ? Instance()->scroll : 0; }
 
 namespace {
 template <class I>

@@ -4,8 +4,9 @@
 // player's data from the lobby reply, saves it by category (with bounded retries), and owns every
 // earn and spend operation.
 //
-// Until the engine's scene singletons are in, the registered instance is set through
-// SetInstance() (null until then), and the owner drives Start() once and Update() every frame.
+// A scene singleton under the keep-alive root: Start begins the wait for the spec, each frame's
+// Update reads the device settings once the spec is loaded. Save retries are delayed calls owned
+// by this component, so they end with it (a restart never runs an old manager's retry).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "base/Decimal.h"
+#include "data/SceneSingleton.h"
 #include "data/ConfigType.h"
 #include "data/Pref.h"
 #include "data/eDataType.h"
@@ -38,7 +40,9 @@
 
 class LobbyInfo;
 
-class DataManager {
+class DataManager : public SceneSingleton<DataManager> {
+  ENGINE_COMPONENT_NO_COPY(DataManager)
+
  public:
   // ---- fixed constants --------------------------------------------------------------------------
   static constexpr float SUPPY_FREE_TIME = 3600;
@@ -63,21 +67,14 @@ class DataManager {
 
   using SaveCompleteCallback = std::function<void(bool)>;
 
-  DataManager();
-  ~DataManager();
-  DataManager(const DataManager&) = delete;
-  DataManager& operator=(const DataManager&) = delete;
+  DataManager() = default;
 
-  static DataManager* Instance();
-  static void SetInstance(DataManager* instance);
-
-  // ---- start-up and the frame step -------------------------------------------------------------
-  // Begins the start-up: the settings are read once the spec is loaded (checked by Update).
-  void Start();
+  // ---- start-up ------------------------------------------------------------------------------------
+  // Begins the start-up: the settings are read once the spec is loaded (checked every frame).
+  void Start() override;
+  void Update() override;
   // Reads the device settings, applies the frame rate and the volumes.
   void Init();
-  // Runs the start-up wait and the due save retries. `deltaSeconds` is real (unscaled) time.
-  void Update(double deltaSeconds);
 
   // ---- the player's data (absent before a load) --------------------------------------------------
   static UserData* User();
@@ -150,8 +147,6 @@ class DataManager {
     SaveData(static_cast<int32_t>(type), std::move(onComplete));
   }
   int32_t SaveRetryCount() const { return saveRetryCount; }
-  // Retries waiting for their time (they die with this manager).
-  size_t PendingRetryCount() const { return pendingCalls.size(); }
 
   // ---- device settings ---------------------------------------------------------------------------
   static bool IsSettingBGM();
@@ -228,14 +223,8 @@ class DataManager {
   std::function<void()> StageClearEvent;
 
  private:
-  struct PendingCall {
-    double due;
-    std::function<void()> action;
-  };
-
   void OnSaveResult(int32_t type, const SaveCompleteCallback& onComplete, NetworkState state,
                     int32_t result);
-  void CallLater(double delaySeconds, std::function<void()> action);
   const ConfigData* FindConfig(ConfigType type) const;
 
   int64_t coin = 1000;
@@ -262,9 +251,4 @@ class DataManager {
   std::optional<std::vector<HonorData>> honorData;
   std::optional<std::vector<MileageShopData>> mileageShopData;
   std::optional<PassEventData> passEventData;
-
-  double clockSeconds = 0;
-  std::vector<PendingCall> pendingCalls;
-  // Replies of uploads still in flight check it, so none reaches a destroyed manager.
-  std::shared_ptr<char> lifeToken;
 };

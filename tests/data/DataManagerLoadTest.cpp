@@ -193,8 +193,7 @@ TEST_F(DataManagerLoadTest, ReconciliationCases) {
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.name);
     saves.clear();
-    manager = std::make_unique<DataManager>();
-    DataManager::SetInstance(manager.get());
+    NewManager();
     base::Json lobby = Golden();
     c.edit(lobby);
     ASSERT_TRUE(Load(base::WriteJson(lobby)));
@@ -243,8 +242,7 @@ TEST_F(DataManagerLoadTest, EmptyGuideMissionTableNeitherHangsNorCrashes) {
   ASSERT_TRUE(Load(R"({"UserData":null})"));
   EXPECT_FALSE(DataManager::User()->guideMission);
 
-  manager = std::make_unique<DataManager>();
-  DataManager::SetInstance(manager.get());
+  NewManager();
   base::Json lobby = Golden();
   lobby["UserData"]["user"]["guideMission"]["id"] = 2147483647;
   ASSERT_TRUE(Load(base::WriteJson(lobby)));

@@ -90,7 +90,7 @@ TEST_F(DataManagerSaveTest, WithoutNetworkNothingIsSent) {
   Save(1);
   EXPECT_TRUE(saves.empty());
   EXPECT_TRUE(log.Contains("Save Error", base::LogLevel::Error));
-  manager->Update(100);
+  host.Step(100);
   EXPECT_TRUE(saves.empty());
   EXPECT_TRUE(results.empty());
 }
@@ -101,9 +101,9 @@ TEST_F(DataManagerSaveTest, FailuresAreRetriedAfterHalfASecondTimesTheCount) {
     Answer(NetworkState::ERROR, 500);
     EXPECT_EQ(manager->SaveRetryCount(), failure);
     const double wait = 0.5 * failure;
-    manager->Update(wait - 0.01);
+    host.Step(wait - 0.01);
     EXPECT_EQ(saves.size(), static_cast<size_t>(failure)) << "retried too early";
-    manager->Update(0.01);
+    host.Step(0.01);
     ASSERT_EQ(saves.size(), static_cast<size_t>(failure + 1));
     EXPECT_EQ(saves.back().categories, (Categories{"user", "time"}));
   }
@@ -112,7 +112,7 @@ TEST_F(DataManagerSaveTest, FailuresAreRetriedAfterHalfASecondTimesTheCount) {
   Answer(NetworkState::NORMAL, 200);  // the fourth send succeeds
   EXPECT_EQ(manager->SaveRetryCount(), 0);
   EXPECT_EQ(results, std::vector<bool>{true});
-  EXPECT_EQ(manager->PendingRetryCount(), 0u);
+  EXPECT_EQ(manager->IsInvoking(), false);
 }
 
 TEST_F(DataManagerSaveTest, AnyCodeButSuccessIsAFailure) {
@@ -120,7 +120,7 @@ TEST_F(DataManagerSaveTest, AnyCodeButSuccessIsAFailure) {
   Answer(NetworkState::NORMAL, 500);
   EXPECT_EQ(manager->SaveRetryCount(), 1);
   EXPECT_TRUE(results.empty());
-  manager->Update(0.5);
+  host.Step(0.5);
   ASSERT_EQ(saves.size(), 2u);
   Answer(NetworkState::NORMAL, 200);
   EXPECT_EQ(results, std::vector<bool>{true});
@@ -130,17 +130,17 @@ TEST_F(DataManagerSaveTest, GivesUpAfterTenRetriesAndTheCountIsShared) {
   Save(1);
   for (int i = 0; i < 11; ++i) {
     Answer(NetworkState::ERROR, 0);
-    manager->Update(5.0);
+    host.Step(5.0);
   }
   EXPECT_EQ(saves.size(), 11u);  // the first send and ten retries
   EXPECT_EQ(results, std::vector<bool>{false});
-  EXPECT_EQ(manager->PendingRetryCount(), 0u);
+  EXPECT_EQ(manager->IsInvoking(), false);
 
   // Another save that fails gives up at once: the count is above 10 until a success.
   Save(2);
   Answer(NetworkState::ERROR, 503);
   EXPECT_EQ(results, (std::vector<bool>{false, false}));
-  manager->Update(10);
+  host.Step(10);
   EXPECT_EQ(saves.size(), 12u);
 
   Save(4);
@@ -151,12 +151,12 @@ TEST_F(DataManagerSaveTest, GivesUpAfterTenRetriesAndTheCountIsShared) {
 TEST_F(DataManagerSaveTest, DuplicateIsIgnored) {
   Save(1);
   Answer(NetworkState::ERROR, 0);
-  manager->Update(0.5);
+  host.Step(0.5);
   ASSERT_EQ(saves.size(), 2u);
   Answer(NetworkState::DUPLICATED, 0);
   EXPECT_EQ(manager->SaveRetryCount(), 1);
   EXPECT_TRUE(results.empty());
-  manager->Update(10);
+  host.Step(10);
   EXPECT_EQ(saves.size(), 2u);
 }
 
@@ -176,7 +176,7 @@ TEST_F(DataManagerSaveTest, DuplicatedDeviceOpensThePopupWhoseConfirmRestarts) {
   EXPECT_EQ(popups, 2);
   EXPECT_EQ(restarts, 0);
   EXPECT_TRUE(results.empty());
-  EXPECT_EQ(manager->PendingRetryCount(), 0u);
+  EXPECT_EQ(manager->IsInvoking(), false);
   confirm();
   EXPECT_EQ(restarts, 1);
 }
@@ -184,17 +184,16 @@ TEST_F(DataManagerSaveTest, DuplicatedDeviceOpensThePopupWhoseConfirmRestarts) {
 TEST_F(DataManagerSaveTest, PendingRetriesAndLateAnswersDieWithTheManager) {
   Save(1);
   Answer(NetworkState::ERROR, 0);
-  ASSERT_EQ(manager->PendingRetryCount(), 1u);
+  ASSERT_EQ(manager->IsInvoking(), true);
   Save(2);
   SaveResultCallback late = saves.back().answer;
 
   // A restart: the old manager goes, a fresh one takes its place.
-  manager = std::make_unique<DataManager>();
-  DataManager::SetInstance(manager.get());
+  NewManager();
   ASSERT_TRUE(Load(ReadTextFile(DataFixturePath("lobby_existing_account.json"))));
   const size_t sent = saves.size();
   late(NetworkState::ERROR, 0);  // reaches nothing
-  manager->Update(60);
+  host.Step(60);
   EXPECT_EQ(saves.size(), sent);
   EXPECT_EQ(manager->SaveRetryCount(), 0);
   EXPECT_TRUE(results.empty());

@@ -16,6 +16,8 @@
 #include "data/DataManager.h"
 #include "data/GameHooks.h"
 #include "data/SpecDataManager.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessHost.h"
 #include "platform/NetworkReachability.h"
 #include "platform/PreferenceStore.h"
 #include "server/LobbyInfo.h"
@@ -78,12 +80,22 @@ class DataManagerTestBase : public ::testing::Test {
     };
     platform::NetworkReachability::SetOverride(true);
 
-    manager = std::make_unique<DataManager>();
-    DataManager::SetInstance(manager.get());
+    NewManager();
+  }
+
+  // A fresh manager on a fresh node, the old one destroyed first (what a restart does).
+  void NewManager() {
+    if (node) {
+      host.GetEngine().Destroy(node);
+      host.Step(0.016);
+    }
+    node = host.GetEngine().CreateNode("DataManager");
+    manager = node->AddComponent<DataManager>();
+    ASSERT_EQ(DataManager::Instance(), manager);
   }
 
   void TearDown() override {
-    manager.reset();
+    host.GetEngine().Shutdown();
     GameHooks::Reset();
     platform::NetworkReachability::SetOverride(std::nullopt);
     SpecDataManager::SetInstance(nullptr);
@@ -102,7 +114,9 @@ class DataManagerTestBase : public ::testing::Test {
 
   std::string dir;
   SpecDataManager spec;
-  std::unique_ptr<DataManager> manager;
+  engine::HeadlessHost host;
+  engine::Node* node = nullptr;
+  DataManager* manager = nullptr;
   std::vector<RecordedSave> saves;
   std::chrono::system_clock::time_point now =
       std::chrono::system_clock::time_point(std::chrono::seconds(1714566896));  // 2024-05-01 12:34:56Z
