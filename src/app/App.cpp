@@ -1,0 +1,137 @@
+#include "app/App.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "app/CommandLine.h"
+#include "app/Scenes.h"
+#include "base/Log.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessHost.h"
+#include "engine/ScriptRunner.h"
+#include "platform/DeviceInfo.h"
+#include "platform/GameServicesSignInStandIn.h"
+#include "platform/NetworkReachability.h"
+#include "platform/PreferenceStore.h"
+#include "platform/WebClient.h"
+
+namespace {
+
+// Where the language is kept: the preference "LANGUAGE", by number.
+constexpr const char* kLanguagePref = "LANGUAGE";
+
+}  // namespace
+
+App::App(AppOptions options) : options_(std::move(options)) {}
+
+App::~App() { Shutdown(); }
+
+engine::Engine& App::GetEngine() { return host_->GetEngine(); }
+
+bool App::WantsWindow() const {
+  if (options_.headless) return false;
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+}
+
+bool App::Init(std::string& error) {
+  if (!options_.caFile.empty() && !std::ifstream(options_.caFile)) {
+    error = "--ca-file " + options_.caFile + ": cannot be read";
+    return false;
+  }
+  std::optional<engine::Script> script;
+  if (!options_.script.empty()) {
+    script = engine::Script::Load(options_.script, error);
+    if (!script) return false;
+  }
+  platform::GameServicesSignInStandIn::Settings signIn;
+  if (!options_.signIn.empty()) {
+    auto parsed = platform::GameServicesSignInStandIn::ParseSettings(options_.signIn);
+    if (!parsed) {
+      error = "TAVRIN_SIGNIN: \"" + options_.signIn + "\" is none of accept, accept:ID[:NAME], refuse, silent";
+      return false;
+    }
+    signIn = *parsed;
+  }
+
+  platform::PreferenceStore& store = platform::PreferenceStore::Open(options_.dataDir);
+  if (options_.language) store.SetInt(kLanguagePref, *options_.language);
+
+  platform::WebClient::Settings web;
+  web.extraCaFile = options_.caFile;
+  platform::WebClient::Configure(web);
+
+  // The game-server client reads its addresses from here whenever one is made (also after a
+  // restart), so the whole run uses the addresses chosen now.
+  ::setenv("TAVRIN_SERVER", options_.server.c_str(), 1);
+  ::setenv("TAVRIN_CDN", options_.cdn.c_str(), 1);
+  // A server on this machine is reachable whatever the network interfaces say.
+  if (CommandLine::IsLoopback(options_.server)) platform::NetworkReachability::SetOverride(true);
+
+  platform::GameServicesSignIn::Install(std::make_unique<platform::GameServicesSignInStandIn>(signIn));
+
+  host_ = std::make_unique<engine::HeadlessHost>();
+  engine::Engine& engine = host_->GetEngine();
+  Scenes::RegisterAll(engine);
+  engine.AddFrameHook(engine::FramePhase::PreUpdate, [] { platform::WebClient::Current().Pump(); });
+  if (script) {
+    runner_ = std::make_unique<engine::ScriptRunner>(engine, std::move(*script), options_.screenshots);
+  }
+  initialized_ = true;
+  return true;
+}
+
+void App::Start() {
+  if (started_ || !host_) return;
+  started_ = true;
+  host_->Start(Scenes::TITLE);
+}
+
+int App::Run() {
+  if (!initialized_) return EXIT_USAGE;
+  if (!HasWork()) return EXIT_OK;
+  if (runner_ && !Scenes::TitleBuilt()) {
+    std::printf("The title scene is not built yet; the script %s is not run.\n", options_.script.c_str());
+    return EXIT_OK;
+  }
+  if (WantsWindow()) {
+    std::printf("The window host is not built yet; running headless.\n");
+  }
+  Start();
+  engine::Engine& engine = GetEngine();
+  while (!engine.IsQuitting()) {
+    if (options_.seconds && host_->RealTime() + 1e-9 >= *options_.seconds) break;
+    host_->Step(FRAME_SECONDS);
+  }
+  int code = EXIT_OK;
+  if (runner_) {
+    if (runner_->GetState() == engine::ScriptRunner::State::Failed) {
+      code = EXIT_FAILED;
+    } else if (runner_->GetState() == engine::ScriptRunner::State::Running) {
+      base::Log::Error("the run ended after " + std::to_string(*options_.seconds) +
+                       " s, before the script did");
+      code = EXIT_FAILED;
+    }
+  }
+  Shutdown();
+  return code;
+}
+
+void App::Shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  if (host_) {
+    engine::Engine& engine = GetEngine();
+    if (started_ && !engine.IsQuitting()) {
+      engine.Quit();  // components see the quit event (offline time is stored on it)
+      host_->Step(FRAME_SECONDS);
+    }
+    runner_.reset();
+    engine.Shutdown();
+  }
+  platform::WebClient::Shutdown();
+  host_.reset();
+}
