@@ -287,18 +287,7 @@ class FieldTable {
   bool Read(const Json& j, T& out, std::string& error) const {
     if (!j.is_object()) return error = std::string("expected an object, got ") + JsonTypeName(j), false;
     for (auto it = j.begin(); it != j.end(); ++it) {
-      auto f = index_.find(std::string_view(it.key()));
-      if (f == index_.end()) continue;
-      const Entry& e = entries_[f->second];
-      if (it.value().is_null()) {
-        e.reset(out);
-        continue;
-      }
-      std::string inner;
-      if (!e.read(it.value(), out, inner)) {
-        error = e.key + (inner.empty() || inner[0] == '[' ? "" : ": ") + inner;
-        return false;
-      }
+      if (!ReadField(it.key(), it.value(), out, error)) return false;
     }
     return true;
   }
@@ -306,6 +295,26 @@ class FieldTable {
     std::string error;
     return Read(j, out, error);
   }
+
+  // Reads the value of one key, as Read does for each key of an object: a key that names no field
+  // is ignored, null gives the default, a value of the wrong type returns false with `error`
+  // naming the key. For readers that walk a JSON text themselves.
+  bool ReadField(std::string_view key, const Json& value, T& out, std::string& error) const {
+    auto f = index_.find(key);
+    if (f == index_.end()) return true;
+    const Entry& e = entries_[f->second];
+    if (value.is_null()) {
+      e.reset(out);
+      return true;
+    }
+    std::string inner;
+    if (!e.read(value, out, inner)) {
+      error = e.key + (inner.empty() || inner[0] == '[' ? "" : ": ") + inner;
+      return false;
+    }
+    return true;
+  }
+  bool HasField(std::string_view key) const { return index_.find(key) != index_.end(); }
 
   Json Write(const T& value) const {
     Json j = Json::object();

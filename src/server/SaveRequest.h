@@ -64,6 +64,17 @@ struct SaveListRequest : InfoBase {
 };
 
 using SaveItemList = std::vector<std::shared_ptr<InfoBase>>;
+
+// A save item inside a request record is written with the fields of its actual kind (an absent
+// item as null). Items are only ever written: the server never sends them back in this form.
+template <>
+struct base::JsonTraits<std::shared_ptr<InfoBase>> {
+  static bool Read(const base::Json&, std::shared_ptr<InfoBase>&, std::string& error) {
+    error = "save items are not read";
+    return false;
+  }
+  static base::Json Write(const std::shared_ptr<InfoBase>& item) { return item ? item->ToJson() : base::Json(); }
+};
 // (state, result): DUPLICATED with 0, NORMAL with the reply's code, ERROR with the HTTP status
 // (0 without an answer).
 using SaveResultCallback = std::function<void(NetworkState, int32_t)>;

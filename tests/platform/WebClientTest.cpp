@@ -13,6 +13,11 @@
 #include <optional>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "TempDir.h"
 #include "TestCertificates.h"
 #include "base/Log.h"
@@ -25,6 +30,20 @@ using platform::WebRequest;
 using platform::WebResponse;
 
 namespace {
+
+// A loopback port nothing listens on: bound, read and released again.
+int FreeLoopbackPort() {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = 0;
+  socklen_t len = sizeof addr;
+  ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+  ::close(fd);
+  return ntohs(addr.sin_port);
+}
 
 std::string AllBytes() {
   std::string s;
@@ -258,8 +277,8 @@ TEST_F(WebClientTest, TimeOutAndRefusedConnectionReportStatusZero) {
   EXPECT_GE(elapsed, 150ms);
   EXPECT_LT(elapsed, 2s);
 
-  // Port 1 on loopback has no listener.
-  auto refused = RunToEnd(client, {WebMethod::Get, "http://127.0.0.1:1/", {}, {}});
+  // A loopback port that was just free has no listener.
+  auto refused = RunToEnd(client, {WebMethod::Get, "http://127.0.0.1:" + std::to_string(FreeLoopbackPort()) + "/", {}, {}});
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->status, 0);
   EXPECT_FALSE(refused->error.empty());

@@ -1,0 +1,254 @@
+#pragma once
+// Holds the player's state: the account and time records, the per-item lists, the five live
+// balances, the device settings and the server configuration rows. It loads and repairs the
+// player's data from the lobby reply, saves it by category (with bounded retries), and owns every
+// earn and spend operation.
+//
+// A scene singleton under the keep-alive root: Start begins the wait for the spec, each frame's
+// Update reads the device settings once the spec is loaded. Save retries are delayed calls owned
+// by this component, so they end with it (a restart never runs an old manager's retry).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Decimal.h"
+#include "data/SceneSingleton.h"
+#include "data/ConfigType.h"
+#include "data/Pref.h"
+#include "data/eDataType.h"
+#include "data/records/AchievementWrapperData.h"
+#include "data/records/BookData.h"
+#include "data/records/ConfigData.h"
+#include "data/records/EquipData.h"
+#include "data/records/HeroWrapperData.h"
+#include "data/records/HonorData.h"
+#include "data/records/MileageShopData.h"
+#include "data/records/MissionData.h"
+#include "data/records/PassEventData.h"
+#include "data/records/PurchaseData.h"
+#include "data/records/QuestWrapperData.h"
+#include "data/records/RewardData.h"
+#include "data/records/RuneData.h"
+#include "data/records/SetBonusData.h"
+#include "data/records/TimeData.h"
+#include "data/records/TrainingWrapperData.h"
+#include "data/records/UserData.h"
+#include "server/NetworkState.h"
+
+class LobbyInfo;
+
+class DataManager : public SceneSingleton<DataManager> {
+  ENGINE_COMPONENT_NO_COPY(DataManager)
+
+ public:
+  // ---- fixed constants --------------------------------------------------------------------------
+  static constexpr float SUPPY_FREE_TIME = 3600;
+  static constexpr float COIN_DOUBLE_TIME = 1200;
+  static constexpr float REBIRTH_HP_RATE = 0.05f;
+  static constexpr float REBIRTH_ATK_RATE = 0.01f;
+  static constexpr float REBIRTH_CRITICAL_RATE = 0.01f;
+  static constexpr int32_t REBIRTH_LEVEL_UP_COST = 100;
+  static constexpr float SHOP_ADS_REMAIN_TIME = 3600;
+  static constexpr float SHOP_FREE_GOODS_REMAIN_TIME = 1200;
+  static constexpr int32_t SHOP_DAILY_ADS_CHEST_COUNT = 5;
+  static constexpr int32_t SHOP_FREE_ADS_COUNT = 5;
+  static constexpr int32_t BOOST_ADS_SHOW_COUNT = 3;
+  static constexpr int32_t BOOST_ADS_TIME = 3600;
+  static constexpr int32_t DUNGEON_ENTER_MAX_COUNT = 3;
+  static constexpr int32_t DUNGEON_AD_CHARGE_COUNT = 3;
+
+  // Saves: the failures after which a failing save gives up, and the retry step in seconds.
+  static constexpr int32_t SAVE_RETRY_MAX = 10;
+  static constexpr double SAVE_RETRY_STEP = 0.5;
+  static constexpr int32_t TAVRIN_HERO_ID = 10001;
+
+  using SaveCompleteCallback = std::function<void(bool)>;
+
+  DataManager() = default;
+
+  // ---- start-up ------------------------------------------------------------------------------------
+  // Begins the start-up: the settings are read once the spec is loaded (checked every frame).
+  void Start() override;
+  void Update() override;
+  // Reads the device settings, applies the frame rate and the volumes.
+  void Init();
+
+  // ---- the player's data (absent before a load) --------------------------------------------------
+  static UserData* User();
+  static TimeData* Time();
+  static std::vector<HeroData>* HeroList();
+  static std::vector<EquipData>* EquipList();
+  static std::vector<EquipData>* Equip() { return EquipList(); }
+  static std::vector<QuestData>* QuestList();
+  static std::vector<AchievementData>* AchievementList();
+  static std::vector<TrainingData>* TrainingList();
+  static std::vector<MissionData>* Mission();
+  static std::vector<RuneData>* Rune();
+  static std::vector<BookData>* Book();
+  static std::vector<SetBonusData>* SetBonus();
+  static std::vector<PurchaseData>* Purchases();
+  static std::vector<HonorData>* Honor();
+  static std::vector<MileageShopData>* MileageShop();
+  static PassEventData* PassEvent();
+  static bool IsDataLoaded();
+  // The title hero's record (the first hero with id 10001), or nullptr.
+  static HeroData* TavrinData();
+  // The equipped belt's stat (0 without one).
+  static float GetBeltRate();
+
+  // ---- load and reconciliation -------------------------------------------------------------------
+  // Adopts the lobby reply of a successful lobby call. Returns false, creating and saving nothing,
+  // when the reply holds categories but no account record (the caller offers to try again).
+  bool SetServerData(const LobbyInfo& data);
+  void CreateAllData(const LobbyInfo& data);
+
+  bool SetUserData(UserData data);
+  bool SetHeroData(std::optional<HeroWrapperData> data);
+  bool SetTimeData(std::optional<TimeData> data);
+  bool SetEquipData(std::optional<std::vector<EquipData>> data);
+  bool SetQuestData(std::optional<QuestWrapperData> data);
+  bool SetAchievementData(std::optional<AchievementWrapperData> data);
+  bool SetTrainingData(std::optional<TrainingWrapperData> data);
+  bool SetMissionData(std::optional<std::vector<MissionData>> data);
+  bool SetPurchaseData(std::optional<std::vector<PurchaseData>> data);
+  bool SetBookData(std::optional<std::vector<BookData>> data);
+  bool SetRuneData(std::optional<std::vector<RuneData>> data);
+  bool SetSetBonusData(std::optional<std::vector<SetBonusData>> data);
+  bool SetHonorData(std::optional<std::vector<HonorData>> data);
+  bool SetMileageShopData(std::optional<std::vector<MileageShopData>> data);
+
+  UserData CreateUserData() const;
+  TimeData CreateTimeData() const;
+  HeroWrapperData CreateHeroDataList() const;
+  std::vector<EquipData> CreateEquipDataList() const;
+  QuestWrapperData CreateQuestDataList() const;
+  AchievementWrapperData CreateAchievementDataList() const;
+  TrainingWrapperData CreateTrainingDataList() const;
+  std::vector<MissionData> CreateMissionData() const;
+  std::vector<RuneData> CreateRuneData() const;
+  std::vector<BookData> CreateBookData() const;
+  std::vector<SetBonusData> CreateSetBonusData() const;
+  std::vector<HonorData> CreateHonorData() const;
+  std::vector<MileageShopData> CreateMileageShopData() const;
+
+  // Moves the current guide mission down to the nearest id the spec has (the first row when
+  // there is none below).
+  void CheckGuideMissionID();
+  // Package checks run by the load and the grants; the package rules fill them in.
+  void CheckEquipTimePackage(bool _forcePopupShow);
+  void CheckAttainmentPack();
+
+  // ---- saving by category ------------------------------------------------------------------------
+  void SaveData(int32_t type, SaveCompleteCallback onComplete = nullptr);
+  void SaveData(eDataType type, SaveCompleteCallback onComplete = nullptr) {
+    SaveData(static_cast<int32_t>(type), std::move(onComplete));
+  }
+  int32_t SaveRetryCount() const { return saveRetryCount; }
+
+  // ---- device settings ---------------------------------------------------------------------------
+  static bool IsSettingBGM();
+  static bool IsSettingSFX();
+  static bool IsSettingCameraShake();
+  static bool IsSettingDamageText();
+  static bool IsSettingVibration();
+  static bool IsSettingSkillReady();
+  static int32_t SettingFrameIdx();
+  void SetSetting(Pref _pref, bool _isOn);
+  void SetSettingFrame(int32_t _changeIdx);
+  void SetFrame();
+  int32_t GetFrame() const;
+  void ShowInAppUpdate();
+
+  // ---- server configuration values ---------------------------------------------------------------
+  void SetConfig(std::vector<ConfigData> configList);
+  // The value text of the first row whose key is the member's name; absent without one.
+  std::optional<std::string> GetConfig(ConfigType type) const;
+  // The value parsed (locale-free); 0 without a row, 0 with a warning when the text is malformed.
+  int32_t GetIntConfig(ConfigType type) const;
+  int64_t GetLongConfig(ConfigType type) const;
+  float GetFloatConfig(ConfigType type) const;
+  base::Decimal GetDecimalConfig(ConfigType type) const;
+
+  // ---- currencies and counters -------------------------------------------------------------------
+  // Adds saturate at the type's limits; a refused spend returns false and changes nothing.
+  static int64_t Coin();
+  static int64_t Jewel();
+  static int64_t Stone();
+  static int64_t Ore();
+  // The live scroll balance (the user record's copy is only refreshed by saves).
+  static int64_t Scroll();
+
+  void AddCoin(int64_t _amount);
+  bool UseCoin(int64_t _amount);
+  void AddJewel(int64_t _amount);
+  bool UseJewel(int64_t _amount);
+  void AddStone(int64_t _amount);
+  bool UseStone(int64_t _amount);
+  void AddOre(int64_t _amount);
+  bool UseOre(int64_t _amount);
+  void AddScroll(int64_t _amount);
+  bool UseScroll(int64_t _amount);
+  void AddExp(const base::Decimal& _amount);
+  void AddMastery(int32_t _amount);
+  bool UseMastery(int32_t _amount);
+  void AddTorch(int32_t _amount);
+  bool UseTorch(int32_t _amount);
+  void AddMedal(int64_t _amount);
+  bool UseMedal(int64_t _amount);
+  void AddSeasonAccMedal(int64_t _amount);
+  void AddMileage(int64_t _amount);
+  bool UseMileage(int64_t _amount);
+  void AddEquip(int32_t _id, int32_t _amount);
+  void AddBook(int32_t _id);
+  bool UseBook(int32_t _id);
+  // Grants a reward list; a newly unlocked hero or item lowers that reward's count by one in place.
+  bool SaveRewards(std::vector<RewardData>& rewards);
+  HeroData* GetHeroData(int32_t _id);
+
+  // ---- state of the manager ------------------------------------------------------------------------
+  bool isAutoPlay = false;
+  bool isContinueBoss = false;
+  bool isContinueMission = false;
+  bool isSettingBGM = true;
+  bool isSettingSFX = true;
+  bool isSettingCameraShake = true;
+  bool isSettingDamageText = true;
+  bool isSettingVibration = true;
+  bool isSettingSkillReady = true;
+  int32_t settingFrameIdx = -1;
+  std::optional<std::vector<ConfigData>> listConfig;
+  std::function<void()> StageClearEvent;
+
+ private:
+  void OnSaveResult(int32_t type, const SaveCompleteCallback& onComplete, NetworkState state,
+                    int32_t result);
+  const ConfigData* FindConfig(ConfigType type) const;
+
+  int64_t coin = 1000;
+  int64_t jewel = 0;
+  int64_t stone = 0;
+  int64_t ore = 0;
+  int64_t scroll = 0;
+  bool isDataLoaded = false;
+  int32_t saveRetryCount = 0;
+  bool isWaitingForSpec = false;
+
+  std::optional<UserData> userData;
+  std::optional<TimeData> timeData;
+  std::optional<HeroWrapperData> heroData;
+  std::optional<std::vector<EquipData>> equipData;
+  std::optional<QuestWrapperData> questData;
+  std::optional<AchievementWrapperData> achievementData;
+  std::optional<TrainingWrapperData> trainingData;
+  std::optional<std::vector<MissionData>> missionData;
+  std::optional<std::vector<RuneData>> runeData;
+  std::optional<std::vector<BookData>> bookData;
+  std::optional<std::vector<SetBonusData>> setBonusData;
+  std::optional<std::vector<PurchaseData>> purchases;
+  std::optional<std::vector<HonorData>> honorData;
+  std::optional<std::vector<MileageShopData>> mileageShopData;
+  std::optional<PassEventData> passEventData;
+};

@@ -1,0 +1,3 @@
+#include "data/GameManager.h"
+
+void GameManager::SendCSMail(int32_t uid) { (void)uid; }

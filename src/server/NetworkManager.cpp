@@ -1,0 +1,394 @@
+#include "server/NetworkManager.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <utility>
+
+#include "base/Log.h"
+#include "data/DataManager.h"
+#include "data/GameHooks.h"
+#include "data/records/UserData.h"
+#include "engine/Engine.h"
+#include "server/RESTfulApi.h"
+
+namespace {
+
+std::string FromEnvironment(const char* name, const char* fallback) {
+  const char* value = std::getenv(name);
+  return value && *value ? std::string(value) : std::string(fallback);
+}
+
+bool IsLoopbackHttp(const std::string& address) {
+  for (const char* prefix : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
+    std::string p(prefix);
+    if (address.compare(0, p.size(), p) == 0 &&
+        (address.size() == p.size() || address[p.size()] == ':' || address[p.size()] == '/')) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void WarnWhenUnencrypted(const std::string& address, const char* what) {
+  if (address.rfind("https://", 0) == 0 || IsLoopbackHttp(address)) return;
+  base::Log::Warning(std::string("NetworkManager: the ") + what + " address " + address +
+                     " is not HTTPS; sign-in tokens would cross the network unencrypted");
+}
+
+// Reads a reply envelope of kind R. Log lines name the path and the fault, never the reply's text
+// (replies to the player's calls carry the player's data).
+template <class R>
+std::optional<R> ParseReply(const std::string& path, const std::optional<std::string>& text) {
+  base::Json json;
+  if (!text || !base::ParseJson(*text, json)) {
+    base::Log::Error("NetworkManager: " + path + ": the reply is not JSON");
+    return std::nullopt;
+  }
+  R reply;
+  std::string error;
+  if (!base::FromJson(json, reply, &error)) {
+    base::Log::Error("NetworkManager: " + path + ": unreadable reply (" + error + ")");
+    return std::nullopt;
+  }
+  return reply;
+}
+
+// For the calls that succeed only with code 200 and `data`.
+template <class T>
+std::optional<T> SuccessData(const std::string& path, const std::optional<std::string>& text) {
+  auto reply = ParseReply<DataResponse<T>>(path, text);
+  if (!reply) return std::nullopt;
+  if (reply->code != ResponseBase::CODE_SUCCESS) {
+    base::Log::Error("NetworkManager: " + path + ": code " + std::to_string(reply->code));
+    return std::nullopt;
+  }
+  if (!reply->data) {
+    base::Log::Error("NetworkManager: " + path + ": the reply has no data");
+    return std::nullopt;
+  }
+  return std::move(reply->data);
+}
+
+template <class T>
+void Answer(const NetworkManager::ResultCallback<T>& onResult, std::optional<T> data) {
+  if (!onResult) return;
+  if (data) {
+    onResult(NetworkState::NORMAL, std::move(data));
+  } else {
+    onResult(NetworkState::ERROR, std::nullopt);
+  }
+}
+
+int32_t StatusOf(const std::optional<std::string>& text) {
+  if (!text) return 0;
+  int32_t status = 0;
+  auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), status);
+  if (ec != std::errc() || end != text->data() + text->size()) return 0;
+  return status;
+}
+
+}  // namespace
+
+const base::DateTime NetworkManager::Jan1st1970 = base::DateTime::UnixEpoch();
+int64_t NetworkManager::gapSecond = 0;
+
+NetworkManager::NetworkManager()
+    : server_REAL(FromEnvironment("TAVRIN_SERVER", DEFAULT_SERVER)),
+      cdn_REAL(FromEnvironment("TAVRIN_CDN", DEFAULT_CDN)),
+      self_(std::make_shared<NetworkManager*>(this)) {
+  WarnWhenUnencrypted(server_REAL, "game server");
+}
+
+NetworkManager::~NetworkManager() = default;
+
+void NetworkManager::OnDestroy() {
+  self_.reset();
+  SceneSingleton::OnDestroy();
+}
+
+void NetworkManager::SetServerAddress(std::string address) {
+  server_REAL = std::move(address);
+  WarnWhenUnencrypted(server_REAL, "game server");
+}
+
+void NetworkManager::SetCdnAddress(std::string addressFormat) { cdn_REAL = std::move(addressFormat); }
+
+void NetworkManager::SetPlayerLanguageProvider(std::function<std::string()> provider) {
+  languageProvider_ = std::move(provider);
+}
+
+void NetworkManager::SetRankReceiver(std::function<void(int32_t)> receiver) { rankReceiver_ = std::move(receiver); }
+
+// ---- transport ----------------------------------------------------------------------------------
+
+NetworkManager::Reply NetworkManager::Guarded(Reply onReply) {
+  std::weak_ptr<NetworkManager*> alive = self_;
+  return [alive, onReply = std::move(onReply)](bool success, std::optional<std::string> text) {
+    if (alive.expired()) {
+      base::Log::Info("NetworkManager: a reply arrived after its client was gone; dropped");
+      return;
+    }
+    onReply(success, std::move(text));
+  };
+}
+
+void NetworkManager::Post(const std::string& path, bool withToken, std::string body, Reply onReply) {
+  RESTfulApi::Post(server_REAL + path, withToken ? token : std::nullopt, std::move(body), Guarded(std::move(onReply)));
+}
+
+void NetworkManager::Update() {
+  engine::Engine* engine = GetEngine();
+  UpdatePeriodicChecks(engine ? engine->GetClock().UnscaledDeltaTime() : 0.0f);
+}
+
+void NetworkManager::UpdatePeriodicChecks(float) {}
+
+// ---- endpoints ----------------------------------------------------------------------------------
+
+void NetworkManager::CheckVersion(ResultCallback<VersionInfo> onResult) {
+  Post("version", false, base::ToJsonText(InfoRequest()), [onResult](bool success, std::optional<std::string> text) {
+    Answer(onResult, success ? SuccessData<VersionInfo>("version", text) : std::nullopt);
+  });
+}
+
+void NetworkManager::GetConfig(ResultCallback<ServerConfig> onResult) {
+  Post("config", false, base::ToJsonText(RequestBase()), [onResult](bool success, std::optional<std::string> text) {
+    Answer(onResult, success ? SuccessData<ServerConfig>("config", text) : std::nullopt);
+  });
+}
+
+void NetworkManager::GetSpecData(int32_t verison, TextCallback onResult) {
+  std::string url = cdn_REAL;
+  auto at = url.find("{0}");
+  if (at != std::string::npos) url.replace(at, 3, std::to_string(verison));
+  RESTfulApi::Get(url, std::nullopt, Guarded([onResult](bool success, std::optional<std::string> text) {
+                    if (!onResult) return;
+                    if (success) {
+                      onResult(NetworkState::NORMAL, std::move(text));
+                    } else {
+                      onResult(NetworkState::ERROR, std::nullopt);
+                    }
+                  }));
+}
+
+void NetworkManager::AuthLogin(const std::string& authID, const std::string& authPlatform,
+                               ResultCallback<AuthLoginInfo> onResult) {
+  AuthLoginRequest request;
+  request.auth_id = authID;
+  request.auth_platform = authPlatform;
+  Post("auth/login", false, base::ToJsonText(request), [this, onResult](bool success, std::optional<std::string> text) {
+    auto data = success ? SuccessData<AuthLoginInfo>("auth/login", text) : std::nullopt;
+    if (data) {
+      uid = data->uid;
+      // A locked account is answered without a token.
+      token = data->token.empty() ? std::nullopt : std::optional<std::string>(data->token);
+      dayOfJoin = data->joined_day;
+    }
+    Answer(onResult, std::move(data));
+  });
+}
+
+void NetworkManager::LobbyInfo(ResultCallback<::LobbyInfo> onResult) {
+  Post("users/lobby", true, base::ToJsonText(RequestBase(uid)), [onResult](bool success, std::optional<std::string> text) {
+    Answer(onResult, success ? SuccessData<::LobbyInfo>("users/lobby", text) : std::nullopt);
+  });
+}
+
+namespace {
+
+// The nickname and region calls: true for code 200, false for any other code, ERROR when the
+// request failed or the reply is no envelope.
+RESTfulApi::ResultCallback CodeIsSuccess(const std::string& path, NetworkManager::BoolCallback onResult) {
+  return [path, onResult](bool success, std::optional<std::string> text) {
+    auto reply = success ? ParseReply<ResponseBase>(path, text) : std::nullopt;
+    if (!onResult) return;
+    if (!reply) {
+      onResult(NetworkState::ERROR, false);
+    } else {
+      onResult(NetworkState::NORMAL, reply->code == ResponseBase::CODE_SUCCESS);
+    }
+  };
+}
+
+}  // namespace
+
+void NetworkManager::ChangeNickName(const std::string& nickname, BoolCallback onResult) {
+  NickNameRequest request(uid);
+  request.nickname = nickname;
+  Post("users/nickname/save", true, base::ToJsonText(request),
+       CodeIsSuccess("users/nickname/save", std::move(onResult)));
+}
+
+void NetworkManager::SaveServerAndName(const std::string& nickname, BoolCallback onResult) {
+  ServerAndNameRequest request(uid);
+  request.nickname = nickname;
+  Post("users/region/save", true, base::ToJsonText(request), CodeIsSuccess("users/region/save", std::move(onResult)));
+}
+
+void NetworkManager::UpdateWeeklyRanking(const std::string& key, float score, std::optional<RankInfo> info,
+                                         ResultCallback<WeeklyRankingInfo> onResult) {
+  UpdateWeeklyRankingRequest request(uid);
+  request.key = key;
+  request.score = score;
+  request.update = info ? 1 : 0;
+  request.data = std::move(info);
+  Post("rankings/weekly", true, base::ToJsonText(request), [this, onResult](bool success, std::optional<std::string> text) {
+    const std::string path = "rankings/weekly";
+    auto reply = success ? ParseReply<WeeklyRankingResponse>(path, text) : std::nullopt;
+    if (reply && reply->code == ResponseBase::CODE_SUCCESS && reply->data) {
+      int32_t rank = reply->data->myInfo.rank;
+      if (onResult) onResult(NetworkState::NORMAL, std::move(reply->data));
+      if (rankReceiver_) rankReceiver_(rank);
+      return;
+    }
+    if (reply && reply->code == ResponseBase::CODE_RANKING_EXCEPTION) {
+      if (onResult) onResult(NetworkState::RANKING_EXCEPTION, std::move(reply->data));
+      return;
+    }
+    if (reply) {
+      base::Log::Error("NetworkManager: " + path + ": code " + std::to_string(reply->code) +
+                       (reply->data ? "" : " without data"));
+    }
+    if (onResult) onResult(NetworkState::ERROR, std::nullopt);
+  });
+}
+
+void NetworkManager::GetPostBox(ResultCallback<PostBoxInfo> onResult) {
+  PostBoxRequest request(uid);
+  if (languageProvider_) request.country = languageProvider_();
+  Post("postbox/list", true, base::ToJsonText(request), [onResult](bool success, std::optional<std::string> text) {
+    Answer(onResult, success ? SuccessData<PostBoxInfo>("postbox/list", text) : std::nullopt);
+  });
+}
+
+void NetworkManager::GetPostBoxReward(int32_t id, ResultCallback<PostBoxReward> onResult) {
+  PostBoxRewardRequest request(uid);
+  request.post_id = id;
+  Post("postbox/reward", true, base::ToJsonText(request), [onResult](bool success, std::optional<std::string> text) {
+    Answer(onResult, success ? SuccessData<PostBoxReward>("postbox/reward", text) : std::nullopt);
+  });
+}
+
+void NetworkManager::ReportPayment(const std::string& product_id, const std::string& order_id,
+                                   const std::string& currency_price, const std::string& currency_code,
+                                   const std::string& receipt) {
+  PaymentRequest request(uid);
+  request.product_id = product_id;
+  request.order_id = order_id;
+  request.currency_price = currency_price;
+  request.currency_code = currency_code;
+  request.receipt = receipt;
+  Post("payment", true, base::ToJsonText(request), [](bool, std::optional<std::string>) {});
+}
+
+// ---- save upload --------------------------------------------------------------------------------
+
+void NetworkManager::SaveDataAll(SaveItemList dataList, SaveResultCallback onResult) {
+  SaveDataListRequest request(uid);
+  request.data_list = std::move(dataList);
+  std::string body = base::ToJsonText(request);
+  // Exact comparison: a change of letter case alone is a change of the player's data.
+  if (body == saveReqeustJson) {
+    if (onResult) onResult(NetworkState::DUPLICATED, 0);
+    return;
+  }
+  saveReqeustJson = body;
+  Post("users/data/save", true, std::move(body), [this, onResult](bool success, std::optional<std::string> text) {
+    auto reply = success ? ParseReply<EmptyResponse>("users/data/save", text) : std::nullopt;
+    if (reply) {
+      if (onResult) onResult(NetworkState::NORMAL, reply->code);
+      return;
+    }
+    // Failed (or answered with no envelope): the next upload of this content must be sent.
+    saveReqeustJson.clear();
+    if (onResult) onResult(NetworkState::ERROR, success ? 0 : StatusOf(text));
+  });
+}
+
+NetworkManager::SaveUploader NetworkManager::MakeSaveUploader() {
+  return [](SaveItemList items, SaveResultCallback onResult) {
+    if (NetworkManager* client = Instance()) {
+      client->SaveDataAll(std::move(items), std::move(onResult));
+    } else {
+      base::Log::Error("NetworkManager: a save with no server client");
+      if (onResult) onResult(NetworkState::ERROR, 0);
+    }
+  };
+}
+
+std::function<int32_t()> NetworkManager::MakeUidProvider() {
+  return [] {
+    NetworkManager* client = Instance();
+    return client ? client->UID() : 0;
+  };
+}
+
+void NetworkManager::InstallDataManagerHooks() {
+  GameHooks::saveUploader = MakeSaveUploader();
+  GameHooks::uidProvider = MakeUidProvider();
+  GameHooks::utcNow = [] {
+    auto sinceEpoch = UtcNow() - Jan1st1970;
+    return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>(sinceEpoch.Ticks())));
+  };
+  if (NetworkManager* client = Instance()) {
+    client->SetPlayerLanguageProvider([] {
+      UserData* user = DataManager::User();
+      return user ? user->lan : std::string();
+    });
+    client->SetRankReceiver([](int32_t rank) {
+      if (UserData* user = DataManager::User()) user->rank = rank;
+    });
+  }
+}
+
+// ---- server clock -------------------------------------------------------------------------------
+
+base::DateTime NetworkManager::UtcNow() { return base::DateTime::UtcNow().AddTicks(gapSecond * base::TimeSpan::TicksPerSecond); }
+
+double NetworkManager::NowSeconds() { return static_cast<double>(UtcNow().Ticks()) * 1e-7; }
+
+int64_t NetworkManager::NowDays() { return UtcNow().TotalDays(); }
+
+double NetworkManager::NowMilliseconds() { return static_cast<double>(UtcNow().Ticks()) * 1e-4; }
+
+double NetworkManager::ServerNowSeconds() { return (UtcNow() - Jan1st1970).TotalSeconds(); }
+
+int32_t NetworkManager::DateNumber() {
+  base::DateTime now = UtcNow();
+  return now.Year() * 10000 + now.Month() * 100 + now.Day();
+}
+
+base::DateTime NetworkManager::Tommorrow() { return UtcNow().Date().AddDays(1); }
+
+base::DateTime NetworkManager::TimeFromServerTime(int64_t serverTime) {
+  return Jan1st1970.AddTicks(serverTime * base::TimeSpan::TicksPerSecond);
+}
+
+void NetworkManager::SetServerTime(int64_t serverTime) {
+  double deviceSeconds = (base::DateTime::UtcNow() - Jan1st1970).TotalSeconds();
+  gapSecond = serverTime - static_cast<int64_t>(deviceSeconds);
+}
+
+void NetworkManager::UpdateServerTime(bool isFirstRequest, CompleteCallback onComplete) {
+  timeCheckCount = isFirstRequest ? 1 : timeCheckCount + 1;
+  Post("time", false, "{}", [this, onComplete = std::move(onComplete)](bool success, std::optional<std::string> text) {
+    OnTimeReply(success, text, onComplete);
+  });
+}
+
+void NetworkManager::OnTimeReply(bool success, const std::optional<std::string>& text, CompleteCallback onComplete) {
+  if (success) {
+    auto reply = ParseReply<TimeInfoResponse>("time", text);
+    if (reply && reply->data && reply->data->serverTime > 0) {
+      SetServerTime(reply->data->serverTime);
+      if (onComplete) onComplete();
+      return;
+    }
+    if (reply) base::Log::Error("NetworkManager: time: the reply has no usable serverTime");
+  }
+  if (timeCheckCount < TIME_CHECK_MAX_COUNT) {
+    // Real time: the retry does not speed up with the battle.
+    Invoke(TIME_RETRY_SECONDS, [this, onComplete] { UpdateServerTime(false, onComplete); }, engine::TimeMode::Real);
+  }
+}

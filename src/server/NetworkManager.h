@@ -1,0 +1,171 @@
+#pragma once
+// The game-server client: the player's sign-in state, one operation per server endpoint, the server
+// clock and the save upload. Every operation posts one JSON body through RESTfulApi and answers
+// later, on the main thread (from WebClient::Pump()), with a NetworkState and the parsed record.
+//
+// Result rules:
+// * No network, an HTTP status outside 2xx, a time-out or no answer: ERROR with an absent record
+//   (false for the nickname and region calls, the HTTP status for the save).
+// * A reply that is not a readable envelope, or that lacks `data` where the caller reads it: ERROR.
+// * "version", "config", "auth/login" and "users/lobby" succeed only with code 200.
+// * Ranking: 200 NORMAL, 60000 RANKING_EXCEPTION (with the data sent), anything else ERROR.
+// * Mailbox and mail claim: 200 NORMAL, anything else ERROR.
+// * Nickname and region: NORMAL with true for code 200, false for any other code.
+// * Save: see SaveDataAll.
+// "version", "config", "time" and "auth/login" never carry the bearer token, also after sign-in.
+//
+// A scene singleton under the keep-alive root; a restart makes a new one with an empty sign-in
+// state. Replies that arrive after their client is destroyed are dropped: their callers went with
+// it.
+//
+// Addresses: `server_REAL` (the game server's base address; endpoint paths are appended as they
+// are) and `cdn_REAL` (the spec file's address with {0} for the version). Defaults point at a local
+// devserver; the environment (TAVRIN_SERVER, TAVRIN_CDN) and the setters override them.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/DateTime.h"
+#include "data/SceneSingleton.h"
+#include "server/NetworkState.h"
+#include "server/SaveRequest.h"
+#include "server/ServerRequest.h"
+#include "server/ServerResponse.h"
+
+class NetworkManager : public SceneSingleton<NetworkManager> {
+  ENGINE_COMPONENT_NO_COPY(NetworkManager)
+
+ public:
+  template <class T>
+  using ResultCallback = std::function<void(NetworkState, std::optional<T>)>;
+  using BoolCallback = std::function<void(NetworkState, bool)>;
+  using TextCallback = std::function<void(NetworkState, std::optional<std::string>)>;
+  using CompleteCallback = std::function<void()>;
+  using SaveUploader = std::function<void(SaveItemList, SaveResultCallback)>;
+
+  static constexpr const char* DEFAULT_SERVER = "http://127.0.0.1:18080/tavrinhold-idle/";
+  static constexpr const char* DEFAULT_CDN = "http://127.0.0.1:18080/tavrinhold/prod/tavrinhold-spec-{0}.json";
+  static constexpr int TIME_CHECK_MAX_COUNT = 5;
+  static constexpr double TIME_RETRY_SECONDS = 1.0;
+
+  NetworkManager();
+  ~NetworkManager() override;
+
+  // ---- addresses and sign-in state -------------------------------------------------------------
+  void SetServerAddress(std::string address);
+  void SetCdnAddress(std::string addressFormat);
+  const std::string& ServerAddress() const { return server_REAL; }
+  std::string GetApiURL(const std::string& api) const { return server_REAL + api; }
+  const std::string& GetSpecDataUrl() const { return cdn_REAL; }
+  std::string GetServerName() const { return "REAL"; }
+
+  int32_t UID() const { return uid; }
+  int32_t DayOfJoin() const { return dayOfJoin; }
+  bool HasToken() const { return token.has_value(); }
+
+  // Where the requests that speak for the player read its record: the language name sent as the
+  // mailbox's `country`, and where the ranking reply's own rank goes. Filled by the data wiring;
+  // without them the country is sent as null and the rank is not kept.
+  void SetPlayerLanguageProvider(std::function<std::string()> provider);
+  void SetRankReceiver(std::function<void(int32_t)> receiver);
+
+  // ---- endpoints -------------------------------------------------------------------------------
+  void CheckVersion(ResultCallback<VersionInfo> onResult);
+  void GetConfig(ResultCallback<ServerConfig> onResult);
+  void GetSpecData(int32_t verison, TextCallback onResult);
+  void AuthLogin(const std::string& authID, const std::string& authPlatform, ResultCallback<AuthLoginInfo> onResult);
+  void LobbyInfo(ResultCallback<::LobbyInfo> onResult);
+  void ChangeNickName(const std::string& nickname, BoolCallback onResult);
+  void SaveServerAndName(const std::string& nickname, BoolCallback onResult);
+  // `info` absent: `update` 0 and null `data`. After a NORMAL callback the rank receiver gets
+  // `data.myInfo.rank`.
+  void UpdateWeeklyRanking(const std::string& key, float score, std::optional<RankInfo> info,
+                           ResultCallback<WeeklyRankingInfo> onResult);
+  void GetPostBox(ResultCallback<PostBoxInfo> onResult);
+  void GetPostBoxReward(int32_t id, ResultCallback<PostBoxReward> onResult);
+  void ReportPayment(const std::string& product_id, const std::string& order_id, const std::string& currency_price,
+                     const std::string& currency_code, const std::string& receipt);
+
+  // ---- save upload -----------------------------------------------------------------------------
+  template <class T>
+  std::shared_ptr<InfoBase> GetObjectRequestData(std::string name, std::optional<T> data) const {
+    return std::make_shared<SaveObjectRequest<T>>(uid, std::move(name), std::move(data));
+  }
+  template <class T>
+  std::shared_ptr<InfoBase> GetListRequestData(std::string name, std::vector<T> data) const {
+    return std::make_shared<SaveListRequest<T>>(uid, std::move(name), std::move(data));
+  }
+  // Sends the items in one request to "users/data/save". A body equal to the last one sent (and
+  // not failed) is not sent: (DUPLICATED, 0) at once. Otherwise (NORMAL, the reply's code) on an
+  // HTTP success with a readable envelope, whatever the code (the caller judges 200 and 70000);
+  // (ERROR, the HTTP status, 0 without one) on a failure, which also forgets the remembered body so
+  // the caller's retry is sent.
+  void SaveDataAll(SaveItemList dataList, SaveResultCallback onResult);
+  // The body of the last upload sent that has not failed ("" at first).
+  const std::string& LastSaveRequestJson() const { return saveReqeustJson; }
+
+  // Hooks for the data manager: an uploader with SaveDataAll's signature and a provider of the
+  // signed-in uid, both bound to whichever client is registered when they run (with none: the
+  // upload answers (ERROR, 0), the uid is 0).
+  static SaveUploader MakeSaveUploader();
+  static std::function<int32_t()> MakeUidProvider();
+  // Wires the data code to the registered client: the save upload, the uid and the server clock
+  // (GameHooks), and this client's reads of the player's record (language, rank) to DataManager.
+  static void InstallDataManagerHooks();
+
+  // ---- server clock ----------------------------------------------------------------------------
+  // Device UTC (base::DateTime's clock) plus the whole-second offset of the last clock reply.
+  static base::DateTime UtcNow();
+  static double NowSeconds();        // seconds since 0001-01-01, with fractions
+  static int64_t NowDays();          // whole days since 0001-01-01
+  static double NowMilliseconds();   // milliseconds since 0001-01-01
+  static double ServerNowSeconds();  // seconds since 1970-01-01, with fractions
+  static int32_t DateNumber();       // yyyymmdd of UtcNow
+  static base::DateTime Tommorrow();  // the next UTC midnight of the corrected date
+  static base::DateTime TimeFromServerTime(int64_t serverTime);
+  static void SetServerTime(int64_t serverTime);
+  static int64_t GapSecond() { return gapSecond; }
+  static const base::DateTime Jan1st1970;
+
+  // Asks the server for its time and applies it; `onComplete` (may be empty) runs after a reply was
+  // applied. A failed attempt, or a reply without a usable `serverTime` (missing, null or not
+  // above 0), is retried 1 s later, up to five attempts in all; after the fifth the refresh ends
+  // quietly and the offset keeps its value. `isFirstRequest` starts the count again.
+  void UpdateServerTime(bool isFirstRequest, CompleteCallback onComplete);
+
+  // ---- per frame -------------------------------------------------------------------------------
+  void Update() override;
+
+ protected:
+  void OnDestroy() override;
+  // The periodic checks of the running game (version, reachability, mailbox) go here; called
+  // every frame with the frame's real duration.
+  virtual void UpdatePeriodicChecks(float deltaSeconds);
+
+ private:
+  using Reply = std::function<void(bool, std::optional<std::string>)>;
+
+  // Posts `body` to server_REAL + path; `onReply` runs only while this client lives.
+  void Post(const std::string& path, bool withToken, std::string body, Reply onReply);
+  Reply Guarded(Reply onReply);
+  void OnTimeReply(bool success, const std::optional<std::string>& text, CompleteCallback onComplete);
+
+  std::string server_REAL;
+  std::string cdn_REAL;
+  int32_t uid = 0;
+  std::optional<std::string> token;
+  int32_t dayOfJoin = 0;
+  std::string saveReqeustJson;
+  int32_t timeCheckCount = 0;
+
+  std::function<std::string()> languageProvider_;
+  std::function<void(int32_t)> rankReceiver_;
+
+  // Replies hold a weak reference to this; it dies when the client is destroyed.
+  std::shared_ptr<NetworkManager*> self_;
+
+  static int64_t gapSecond;
+};

@@ -1,0 +1,202 @@
+// Saving by category: which items a mask selects and in what order, the balances copied into the
+// account record, the retry schedule, duplicates, the duplicated-device answer and the end of a
+// manager's pending retries.
+#include "base/Log.h"
+#include "tests/data/DataTestSupport.h"
+
+namespace {
+
+using Categories = std::vector<std::string>;
+
+class DataManagerSaveTest : public DataManagerTestBase {
+ protected:
+  void SetUp() override {
+    DataManagerTestBase::SetUp();
+    ASSERT_TRUE(Load(ReadTextFile(DataFixturePath("lobby_existing_account.json"))));
+    ASSERT_TRUE(saves.empty());
+  }
+
+  // Saves with a callback that records its results.
+  void Save(int32_t mask) {
+    manager->SaveData(mask, [this](bool ok) { results.push_back(ok); });
+  }
+  void Answer(NetworkState state, int32_t result) {
+    ASSERT_FALSE(saves.empty());
+    saves.back().answer(state, result);
+  }
+
+  std::vector<bool> results;
+};
+
+TEST_F(DataManagerSaveTest, MaskSelectsCategoriesInFixedOrder) {
+  struct Case {
+    int32_t mask;
+    Categories categories;
+  };
+  const Categories essential = {"user", "hero", "time", "equipment", "purchases",
+                                "quest", "achievement", "training", "mission"};
+  Categories all = essential;
+  for (const char* c : {"rune", "book", "setBonus", "honor", "mileageShop", "passEvent"}) all.push_back(c);
+  const std::vector<Case> cases = {
+      {0, essential},
+      {static_cast<int32_t>(eDataType::All), all},
+      {1, {"user"}},
+      {2, {"hero"}},
+      {256, {"purchases"}},
+      {512, {"rune"}},
+      {16384, {"passEvent"}},
+      {3085, {"user", "time", "equipment", "book", "setBonus"}},
+      {8197, {"user", "time", "mileageShop"}},
+      // The lobby panels' masks.
+      {8223, {"user", "hero", "time", "equipment", "quest", "mileageShop"}},
+      {7, {"user", "hero", "time"}},
+      {4165, {"user", "time", "training", "honor"}},
+      {1565, {"user", "time", "equipment", "quest", "rune", "book"}},
+      {3597, {"user", "time", "equipment", "rune", "book", "setBonus"}},
+      {1055, {"user", "hero", "time", "equipment", "quest", "book"}},
+  };
+  for (const Case& c : cases) {
+    saves.clear();
+    manager->SaveData(c.mask);
+    ASSERT_EQ(saves.size(), 1u) << c.mask;
+    EXPECT_EQ(saves[0].categories, c.categories) << c.mask;
+  }
+  // List categories are bare arrays, the others objects; the pass event is absent after a load.
+  manager->SaveData(eDataType::All);
+  EXPECT_TRUE(saves.back().Data("equipment").is_array());
+  EXPECT_TRUE(saves.back().Data("hero")["ListHero"].is_array());
+  EXPECT_TRUE(saves.back().Data("passEvent").is_null());
+}
+
+TEST_F(DataManagerSaveTest, BalancesAreCopiedOnlyWhenTheUserCategoryIsSaved) {
+  manager->AddCoin(5);  // saturates at the 64-bit limit the account already holds
+  ASSERT_TRUE(manager->UseCoin(100));
+  manager->AddScroll(4);
+  manager->SaveData(eDataType::Time);
+  EXPECT_EQ(DataManager::User()->coin, 9223372036854775807);
+  EXPECT_EQ(DataManager::User()->scroll, 3);
+  EXPECT_EQ(DataManager::Scroll(), 7);
+
+  manager->AddScroll(1);
+  manager->SaveData(eDataType::User);
+  EXPECT_EQ(saves.back().Data("user")["coin"], 9223372036854775707);
+  EXPECT_EQ(saves.back().Data("user")["scroll"], 8);
+  EXPECT_EQ(DataManager::User()->scroll, 8);
+}
+
+TEST_F(DataManagerSaveTest, WithoutNetworkNothingIsSent) {
+  platform::NetworkReachability::SetOverride(false);
+  base::LogCapture log;
+  Save(1);
+  EXPECT_TRUE(saves.empty());
+  EXPECT_TRUE(log.Contains("Save Error", base::LogLevel::Error));
+  host.Step(100);
+  EXPECT_TRUE(saves.empty());
+  EXPECT_TRUE(results.empty());
+}
+
+TEST_F(DataManagerSaveTest, FailuresAreRetriedAfterHalfASecondTimesTheCount) {
+  Save(5);
+  for (int failure = 1; failure <= 3; ++failure) {
+    Answer(NetworkState::ERROR, 500);
+    EXPECT_EQ(manager->SaveRetryCount(), failure);
+    const double wait = 0.5 * failure;
+    host.Step(wait - 0.01);
+    EXPECT_EQ(saves.size(), static_cast<size_t>(failure)) << "retried too early";
+    host.Step(0.01);
+    ASSERT_EQ(saves.size(), static_cast<size_t>(failure + 1));
+    EXPECT_EQ(saves.back().categories, (Categories{"user", "time"}));
+  }
+  // The retry is built from the state at that moment.
+  manager->AddJewel(1);
+  Answer(NetworkState::NORMAL, 200);  // the fourth send succeeds
+  EXPECT_EQ(manager->SaveRetryCount(), 0);
+  EXPECT_EQ(results, std::vector<bool>{true});
+  EXPECT_EQ(manager->IsInvoking(), false);
+}
+
+TEST_F(DataManagerSaveTest, AnyCodeButSuccessIsAFailure) {
+  Save(1);
+  Answer(NetworkState::NORMAL, 500);
+  EXPECT_EQ(manager->SaveRetryCount(), 1);
+  EXPECT_TRUE(results.empty());
+  host.Step(0.5);
+  ASSERT_EQ(saves.size(), 2u);
+  Answer(NetworkState::NORMAL, 200);
+  EXPECT_EQ(results, std::vector<bool>{true});
+}
+
+TEST_F(DataManagerSaveTest, GivesUpAfterTenRetriesAndTheCountIsShared) {
+  Save(1);
+  for (int i = 0; i < 11; ++i) {
+    Answer(NetworkState::ERROR, 0);
+    host.Step(5.0);
+  }
+  EXPECT_EQ(saves.size(), 11u);  // the first send and ten retries
+  EXPECT_EQ(results, std::vector<bool>{false});
+  EXPECT_EQ(manager->IsInvoking(), false);
+
+  // Another save that fails gives up at once: the count is above 10 until a success.
+  Save(2);
+  Answer(NetworkState::ERROR, 503);
+  EXPECT_EQ(results, (std::vector<bool>{false, false}));
+  host.Step(10);
+  EXPECT_EQ(saves.size(), 12u);
+
+  Save(4);
+  Answer(NetworkState::NORMAL, 200);
+  EXPECT_EQ(manager->SaveRetryCount(), 0);
+}
+
+TEST_F(DataManagerSaveTest, DuplicateIsIgnored) {
+  Save(1);
+  Answer(NetworkState::ERROR, 0);
+  host.Step(0.5);
+  ASSERT_EQ(saves.size(), 2u);
+  Answer(NetworkState::DUPLICATED, 0);
+  EXPECT_EQ(manager->SaveRetryCount(), 1);
+  EXPECT_TRUE(results.empty());
+  host.Step(10);
+  EXPECT_EQ(saves.size(), 2u);
+}
+
+TEST_F(DataManagerSaveTest, DuplicatedDeviceOpensThePopupWhoseConfirmRestarts) {
+  int popups = 0;
+  int restarts = 0;
+  std::function<void()> confirm;
+  GameHooks::showDuplicatedDevicePopup = [&](std::function<void()> onConfirm) {
+    ++popups;
+    confirm = std::move(onConfirm);
+  };
+  GameHooks::restartAtTitle = [&] { ++restarts; };
+  Save(1);
+  Answer(NetworkState::NORMAL, 70000);
+  Save(2);
+  Answer(NetworkState::NORMAL, 70000);
+  EXPECT_EQ(popups, 2);
+  EXPECT_EQ(restarts, 0);
+  EXPECT_TRUE(results.empty());
+  EXPECT_EQ(manager->IsInvoking(), false);
+  confirm();
+  EXPECT_EQ(restarts, 1);
+}
+
+TEST_F(DataManagerSaveTest, PendingRetriesAndLateAnswersDieWithTheManager) {
+  Save(1);
+  Answer(NetworkState::ERROR, 0);
+  ASSERT_EQ(manager->IsInvoking(), true);
+  Save(2);
+  SaveResultCallback late = saves.back().answer;
+
+  // A restart: the old manager goes, a fresh one takes its place.
+  NewManager();
+  ASSERT_TRUE(Load(ReadTextFile(DataFixturePath("lobby_existing_account.json"))));
+  const size_t sent = saves.size();
+  late(NetworkState::ERROR, 0);  // reaches nothing
+  host.Step(60);
+  EXPECT_EQ(saves.size(), sent);
+  EXPECT_EQ(manager->SaveRetryCount(), 0);
+  EXPECT_TRUE(results.empty());
+}
+
+}  // namespace

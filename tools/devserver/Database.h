@@ -1,0 +1,59 @@
+#pragma once
+// A thin RAII wrapper over one SQLite connection. Values only ever reach SQL as bound parameters.
+// Errors throw std::runtime_error. Not thread-safe: the owner serialises access.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace devserver {
+
+class Database {
+ public:
+  class Statement {
+   public:
+    Statement(sqlite3* db, std::string_view sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // Parameters are numbered from 1.
+    Statement& Bind(int index, int64_t value);
+    Statement& Bind(int index, double value);
+    Statement& Bind(int index, std::string_view value);
+    Statement& BindNull(int index);
+
+    // Runs to the next row: true while a row is ready.
+    bool Step();
+    // Runs to the end (for statements without rows).
+    void Run();
+
+    int64_t Int(int column) const;
+    double Real(int column) const;
+    std::string Text(int column) const;
+    bool IsNull(int column) const;
+
+   private:
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+  };
+
+  // Opens (creating) the database file, or an in-memory database for ":memory:".
+  explicit Database(const std::string& path);
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  // Runs fixed SQL (schema, transactions); never text from a request.
+  void Exec(const char* sql);
+  Statement Prepare(std::string_view sql) { return Statement(db_, sql); }
+  int64_t LastInsertId() const;
+  int Changes() const;
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+}  // namespace devserver

@@ -1,0 +1,419 @@
+#include "tools/devserver/DevServer.h"
+
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "base/Json.h"
+#include "base/Log.h"
+#include "tools/devserver/Util.h"
+
+namespace devserver {
+namespace {
+
+using base::Json;
+
+constexpr int64_t kDefaultMailLifetime = 7 * 86400;
+
+int PortOf(const sockaddr_storage& address) {
+  if (address.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+  if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
+  return -1;
+}
+
+// Shuts down this process's socket connected from `peerPort` to `localPort`, so that the peer
+// sees the connection close without an answer.
+void ShutdownConnection(int localPort, int peerPort) {
+  DIR* dir = opendir("/proc/self/fd");
+  if (!dir) return;
+  while (dirent* entry = readdir(dir)) {
+    char* end = nullptr;
+    long fd = std::strtol(entry->d_name, &end, 10);
+    if (end == entry->d_name || *end != '\0' || fd == dirfd(dir)) continue;
+    sockaddr_storage local{}, peer{};
+    socklen_t localSize = sizeof local, peerSize = sizeof peer;
+    if (getsockname(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&local), &localSize) != 0) continue;
+    if (getpeername(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0) continue;
+    if (PortOf(local) == localPort && PortOf(peer) == peerPort) {
+      shutdown(static_cast<int>(fd), SHUT_RDWR);
+      break;
+    }
+  }
+  closedir(dir);
+}
+
+std::string FaultEnvelope(int code) {
+  Json j = Json::object();
+  j["code"] = code;
+  j["msg"] = "injected fault";
+  j["data"] = nullptr;
+  return base::WriteJson(j);
+}
+
+// The envelope with its `code` replaced; other bodies as they are.
+std::string ReplaceCode(const std::string& body, int code) {
+  auto json = base::ParseJson(body);
+  if (!json || !json->is_object() || !json->contains("code")) return body;
+  (*json)["code"] = code;
+  return base::WriteJson(*json);
+}
+
+std::string HeaderOf(const httplib::Request& req, const char* name) {
+  return req.has_header(name) ? req.get_header_value(name) : std::string();
+}
+
+void AdminReply(httplib::Response& res, int status, Json data) {
+  res.status = status;
+  res.set_content(base::WriteJson(data), "application/json");
+}
+
+void AdminOk(httplib::Response& res, Json extra = Json::object()) {
+  Json j = Json::object();
+  j["ok"] = true;
+  for (auto it = extra.begin(); it != extra.end(); ++it) j[it.key()] = it.value();
+  AdminReply(res, 200, std::move(j));
+}
+
+void AdminError(httplib::Response& res, int status, const std::string& error) {
+  Json j = Json::object();
+  j["ok"] = false;
+  j["error"] = error;
+  AdminReply(res, status, std::move(j));
+}
+
+// Reads the admin body as a JSON object ("" counts as {}); false after answering 400.
+bool AdminBody(const httplib::Request& req, httplib::Response& res, Json& out) {
+  if (req.body.empty()) {
+    out = Json::object();
+    return true;
+  }
+  std::string error;
+  auto json = base::ParseJson(req.body, &error);
+  if (!json || !json->is_object()) {
+    AdminError(res, 400, "the body must be a JSON object");
+    return false;
+  }
+  out = std::move(*json);
+  return true;
+}
+
+template <class T>
+T Get(const Json& body, const char* key, T fallback) {
+  auto it = body.find(key);
+  if (it == body.end() || it->is_null()) return fallback;
+  if constexpr (std::is_same_v<T, std::string>) {
+    return it->is_string() ? it->get<std::string>() : fallback;
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return base::GetBool(*it).value_or(fallback);
+  } else {
+    return static_cast<T>(base::GetInt64(*it).value_or(fallback));
+  }
+}
+
+constexpr const char* kAdminHelp = R"(devserver admin (loopback only; bodies are JSON objects)
+GET  /admin/requests          the request log: [{method, path, headers, body, status}]
+POST /admin/requests/clear    empties the request log
+POST /admin/fault             {path, count=1, status, code, delay_ms, drop, body}: the next count calls
+                              of path ("users/data/save", a spec file's path, or "spec") play the fault
+POST /admin/faults/clear      drops every waiting fault
+POST /admin/mail              {uid, sender_uid, sender_nickname, reward_type, reward_id, title, desc,
+                              reward_count, expire_time (0: in 7 days), tab} -> {post_id}
+POST /admin/status            {status, app_version, isBannedMsg, isBannedExpired}: the version reply
+POST /admin/spec-version      {spec_version}: the version named; null: the highest spec file
+POST /admin/ban               {uid, banned=true}
+POST /admin/skew              {seconds}: server clock = machine clock + seconds
+GET  /admin/category?uid=U&category=C   the stored JSON of one category
+POST /admin/reset             forgets all state, settings, faults and the request log
+)";
+
+}  // namespace
+
+DevServer::DevServer(DevServerOptions options)
+    : options_(std::move(options)),
+      store_(options_.dataPath),
+      content_(options_.contentDir),
+      api_(store_, clock_, content_),
+      log_(options_.requestLogLimit) {}
+
+DevServer::~DevServer() { Stop(); }
+
+int DevServer::Start() {
+  if (server_) throw std::runtime_error("devserver: already started");
+  if (IsTls()) {
+    auto ssl = std::make_unique<httplib::SSLServer>(options_.tlsCertFile.c_str(), options_.tlsKeyFile.c_str());
+    if (!ssl->is_valid()) throw std::runtime_error("devserver: cannot load the TLS certificate or key");
+    server_ = std::move(ssl);
+  } else {
+    server_ = std::make_unique<httplib::Server>();
+  }
+  // A dropped TLS connection must not end the process when a write hits the closed socket.
+  std::signal(SIGPIPE, SIG_IGN);
+  server_->set_keep_alive_timeout(2);
+  AddRoutes();
+  AddAdminRoutes();
+  if (options_.port == 0) {
+    port_ = server_->bind_to_any_port(options_.host);
+  } else {
+    port_ = server_->bind_to_port(options_.host, options_.port) ? options_.port : -1;
+  }
+  if (port_ <= 0) {
+    server_.reset();
+    port_ = 0;
+    throw std::runtime_error("devserver: cannot listen on " + options_.host + ":" + std::to_string(options_.port));
+  }
+  {
+    std::lock_guard lock(waitMutex_);
+    stopping_ = false;
+  }
+  thread_ = std::thread([this] { server_->listen_after_bind(); });
+  // Stop() only ends a server that is running, so wait for it.
+  while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return port_;
+}
+
+void DevServer::Stop() {
+  if (!server_) return;
+  {
+    std::lock_guard lock(waitMutex_);
+    stopping_ = true;
+  }
+  waitCv_.notify_all();
+  server_->stop();
+  if (thread_.joinable()) thread_.join();
+  server_.reset();
+}
+
+void DevServer::Wait(int ms) {
+  if (ms <= 0) return;
+  std::unique_lock lock(waitMutex_);
+  waitCv_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping_; });
+}
+
+void DevServer::Drop(const httplib::Request& req) { ShutdownConnection(port_, req.remote_port); }
+
+template <class Handle>
+void DevServer::Serve(const httplib::Request& req, httplib::Response& res, const std::string& faultPath,
+                      Handle handle) {
+  LoggedRequest entry;
+  entry.method = req.method;
+  entry.path = req.path;
+  for (const auto& [name, value] : req.headers) {
+    if (name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" || name == "LOCAL_PORT") continue;
+    entry.headers.emplace_back(name, value);
+  }
+  entry.body = req.body;
+  size_t sequence = log_.Add(std::move(entry));
+
+  std::optional<Fault> fault = faults_.Take(faultPath);
+  if (!fault && faultPath.starts_with(kSpecPathPrefix)) fault = faults_.Take(kSpecFaultPath);
+  if (fault && fault->drop) {
+    Wait(fault->delayMs);
+    Drop(req);
+    res.status = 500;
+    log_.SetStatus(sequence, 0);
+    return;
+  }
+  if (fault && (fault->httpStatus != 0 || fault->rawBody)) {
+    Wait(fault->delayMs);
+    res.status = fault->httpStatus != 0 ? fault->httpStatus : 200;
+    res.set_content(fault->rawBody ? *fault->rawBody : FaultEnvelope(res.status), "application/json");
+    log_.SetStatus(sequence, res.status);
+    return;
+  }
+  GameApi::Reply reply = handle();
+  if (fault && fault->code) reply.body = ReplaceCode(reply.body, *fault->code);
+  if (fault) Wait(fault->delayMs);
+  res.status = reply.status;
+  res.set_content(reply.body, "application/json");
+  log_.SetStatus(sequence, reply.status);
+}
+
+void DevServer::AddRoutes() {
+  server_->Post(R"(/tavrinhold-idle/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
+    std::string path = req.matches[1];
+    Serve(req, res, path, [&] {
+      return api_.Handle(path, HeaderOf(req, "Content-Type"), HeaderOf(req, "Authorization"), req.body);
+    });
+  });
+  server_->Get(R"(/tavrinhold/prod/tavrinhold-spec-(\d{1,9})\.json)",
+               [this](const httplib::Request& req, httplib::Response& res) {
+                 std::string version = req.matches[1];
+                 Serve(req, res, req.path, [&] {
+                   auto file = content_.SpecFile(version);
+                   if (!file) return GameApi::Reply{404, "{\"code\":404,\"msg\":\"no such spec file\",\"data\":null}"};
+                   return GameApi::Reply{200, std::move(*file)};
+                 });
+               });
+}
+
+void DevServer::AddAdminRoutes() {
+  // Every admin call is refused unless it comes from this machine.
+  auto admin = [](auto handler) {
+    return [handler](const httplib::Request& req, httplib::Response& res) {
+      if (!IsLoopbackPeer(req.remote_addr)) return AdminError(res, 403, "admin is for loopback peers only");
+      try {
+        handler(req, res);
+      } catch (const std::exception& e) {
+        AdminError(res, 500, e.what());
+      }
+    };
+  };
+  server_->Get("/admin/", admin([](const httplib::Request&, httplib::Response& res) {
+                 res.set_content(kAdminHelp, "text/plain");
+               }));
+  server_->Get("/admin/requests", admin([this](const httplib::Request&, httplib::Response& res) {
+                 Json list = Json::array();
+                 for (const LoggedRequest& r : RequestLog()) {
+                   Json j = Json::object();
+                   j["method"] = r.method;
+                   j["path"] = r.path;
+                   Json headers = Json::object();
+                   for (const auto& [name, value] : r.headers) {
+                     if (!headers.contains(name)) headers[name] = value;
+                   }
+                   j["headers"] = std::move(headers);
+                   j["body"] = r.body;
+                   j["status"] = r.status;
+                   list.push_back(std::move(j));
+                 }
+                 AdminReply(res, 200, std::move(list));
+               }));
+  server_->Post("/admin/requests/clear", admin([this](const httplib::Request&, httplib::Response& res) {
+                  ClearRequestLog();
+                  AdminOk(res);
+                }));
+  server_->Post("/admin/fault", admin([this](const httplib::Request& req, httplib::Response& res) {
+                  Json body;
+                  if (!AdminBody(req, res, body)) return;
+                  std::string path = Get<std::string>(body, "path", "");
+                  if (path.empty()) return AdminError(res, 400, "path is required");
+                  Fault fault;
+                  fault.httpStatus = Get<int>(body, "status", 0);
+                  if (body.contains("code") && !body["code"].is_null()) fault.code = Get<int>(body, "code", 0);
+                  fault.delayMs = Get<int>(body, "delay_ms", 0);
+                  fault.drop = Get<bool>(body, "drop", false);
+                  if (body.contains("body") && body["body"].is_string()) fault.rawBody = body["body"].get<std::string>();
+                  if (fault.httpStatus != 0 && (fault.httpStatus < 100 || fault.httpStatus > 599)) {
+                    return AdminError(res, 400, "status must be an HTTP status");
+                  }
+                  InjectFault(path, fault, Get<int>(body, "count", 1));
+                  AdminOk(res);
+                }));
+  server_->Post("/admin/faults/clear", admin([this](const httplib::Request&, httplib::Response& res) {
+                  ClearFaults();
+                  AdminOk(res);
+                }));
+  server_->Post("/admin/mail", admin([this](const httplib::Request& req, httplib::Response& res) {
+                  Json body;
+                  if (!AdminBody(req, res, body)) return;
+                  Mail mail;
+                  mail.uid = Get<int32_t>(body, "uid", 0);
+                  if (mail.uid <= 0) return AdminError(res, 400, "uid is required");
+                  mail.senderUid = Get<int32_t>(body, "sender_uid", 0);
+                  mail.senderNickname = Get<std::string>(body, "sender_nickname", "");
+                  mail.rewardType = Get<std::string>(body, "reward_type", "");
+                  mail.rewardId = Get<int32_t>(body, "reward_id", 0);
+                  mail.title = Get<std::string>(body, "title", "");
+                  mail.desc = Get<std::string>(body, "desc", "");
+                  mail.rewardCount = Get<int32_t>(body, "reward_count", 0);
+                  mail.expireTime = Get<int64_t>(body, "expire_time", 0);
+                  mail.tab = Get<int32_t>(body, "tab", 0);
+                  Json out = Json::object();
+                  out["post_id"] = AddMail(mail);
+                  AdminOk(res, std::move(out));
+                }));
+  server_->Post("/admin/status", admin([this](const httplib::Request& req, httplib::Response& res) {
+                  Json body;
+                  if (!AdminBody(req, res, body)) return;
+                  GameApi::VersionStatus status;
+                  status.status = Get<int32_t>(body, "status", 0);
+                  status.appVersion = Get<int32_t>(body, "app_version", 0);
+                  if (body.contains("isBannedMsg") && body["isBannedMsg"].is_string()) {
+                    status.bannedMsg = body["isBannedMsg"].get<std::string>();
+                  }
+                  status.bannedExpired = Get<int64_t>(body, "isBannedExpired", 0);
+                  SetVersionStatus(status);
+                  AdminOk(res);
+                }));
+  server_->Post("/admin/spec-version", admin([this](const httplib::Request& req, httplib::Response& res) {
+                  Json body;
+                  if (!AdminBody(req, res, body)) return;
+                  auto it = body.find("spec_version");
+                  if (it == body.end() || it->is_null()) {
+                    SetSpecVersion(std::nullopt);
+                  } else {
+                    auto v = base::GetInt64(*it);
+                    if (!v || *v < 0 || *v > INT32_MAX) return AdminError(res, 400, "spec_version must be an int32");
+                    SetSpecVersion(static_cast<int32_t>(*v));
+                  }
+                  AdminOk(res);
+                }));
+  server_->Post("/admin/ban", admin([this](const httplib::Request& req, httplib::Response& res) {
+                  Json body;
+                  if (!AdminBody(req, res, body)) return;
+                  if (!SetBanned(Get<int32_t>(body, "uid", 0), Get<bool>(body, "banned", true))) {
+                    return AdminError(res, 404, "no such uid");
+                  }
+                  AdminOk(res);
+                }));
+  server_->Post("/admin/skew", admin([this](const httplib::Request& req, httplib::Response& res) {
+                  Json body;
+                  if (!AdminBody(req, res, body)) return;
+                  SetClockSkew(Get<int64_t>(body, "seconds", 0));
+                  Json out = Json::object();
+                  out["serverTime"] = ServerNow();
+                  AdminOk(res, std::move(out));
+                }));
+  server_->Get("/admin/category", admin([this](const httplib::Request& req, httplib::Response& res) {
+                 auto uid = base::GetInt64(Json(req.get_param_value("uid")));
+                 std::string category = req.get_param_value("category");
+                 if (!uid || !GameApi::IsCategory(category)) return AdminError(res, 400, "uid and category required");
+                 auto json = StoredCategory(static_cast<int32_t>(*uid), category);
+                 if (!json) return AdminError(res, 404, "never saved");
+                 res.set_content(*json, "application/json");
+               }));
+  server_->Post("/admin/reset", admin([this](const httplib::Request&, httplib::Response& res) {
+                  Reset();
+                  AdminOk(res);
+                }));
+}
+
+void DevServer::InjectFault(const std::string& path, const Fault& fault, int count) {
+  faults_.Add(path, fault, count);
+}
+
+void DevServer::ClearFaults() { faults_.Clear(); }
+
+int64_t DevServer::AddMail(Mail mail) {
+  if (mail.expireTime == 0) mail.expireTime = clock_.Now() + kDefaultMailLifetime;
+  return store_.AddMail(mail);
+}
+
+void DevServer::SetVersionStatus(const GameApi::VersionStatus& status) { api_.SetVersionStatus(status); }
+
+void DevServer::SetSpecVersion(std::optional<int32_t> version) { api_.SetSpecVersion(version); }
+
+bool DevServer::SetBanned(int32_t uid, bool banned) { return store_.SetBanned(uid, banned); }
+
+void DevServer::SetClockSkew(int64_t seconds) { clock_.SetSkew(seconds); }
+
+std::optional<std::string> DevServer::StoredCategory(int32_t uid, const std::string& category) {
+  return store_.Category(uid, category);
+}
+
+void DevServer::Reset() {
+  store_.Reset();
+  api_.ResetSettings();
+  clock_.SetSkew(0);
+  faults_.Clear();
+  log_.Clear();
+}
+
+}  // namespace devserver

@@ -1,0 +1,112 @@
+#pragma once
+// The local game server and content server, in-process. Tests start one on an ephemeral loopback
+// port and drive it through its admin operations:
+//
+//   devserver::DevServer server;           // in-memory state, the repo's content/
+//   int port = server.Start();             // listens on its own thread
+//   httplib::Client client("127.0.0.1", port);
+//   server.InjectFault("users/data/save", {.httpStatus = 500}, 2);
+//   ...
+//   server.RequestLog(); server.StoredCategory(uid, "user");
+//   server.Stop();                         // also done by the destructor
+//
+// Paths: the game server under "/tavrinhold-idle/" (see GameApi), the spec files at
+// "/tavrinhold/prod/tavrinhold-spec-<N>.json" (GET), and the admin interface under "/admin/"
+// (loopback peers only; GET /admin/ lists it).
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tools/devserver/ContentFiles.h"
+#include "tools/devserver/DevServerOptions.h"
+#include "tools/devserver/Fault.h"
+#include "tools/devserver/FaultTable.h"
+#include "tools/devserver/GameApi.h"
+#include "tools/devserver/LoggedRequest.h"
+#include "tools/devserver/Mail.h"
+#include "tools/devserver/RequestLog.h"
+#include "tools/devserver/ServerClock.h"
+#include "tools/devserver/Store.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace devserver {
+
+class DevServer {
+ public:
+  static constexpr const char* kBasePath = "/tavrinhold-idle/";
+  static constexpr const char* kSpecPathPrefix = "/tavrinhold/prod/tavrinhold-spec-";
+  // The fault path that matches every spec file.
+  static constexpr const char* kSpecFaultPath = "spec";
+
+  // Opens the state (throws std::runtime_error when the data file cannot be opened).
+  explicit DevServer(DevServerOptions options = {});
+  ~DevServer();
+  DevServer(const DevServer&) = delete;
+  DevServer& operator=(const DevServer&) = delete;
+
+  // Binds and starts listening on a thread of its own; returns the port. Throws
+  // std::runtime_error when the port cannot be bound or the TLS files do not load.
+  int Start();
+  // Stops listening, ends waiting delays and joins the thread. Safe to call twice.
+  void Stop();
+  int Port() const { return port_; }
+  bool IsTls() const { return !options_.tlsCertFile.empty(); }
+
+  // ---- admin -----------------------------------------------------------------------------------
+  // The next `count` calls of `path` play `fault`. `path` is a game path under the base path
+  // ("users/data/save"), a spec file's whole path, or "spec" for every spec file.
+  void InjectFault(const std::string& path, const Fault& fault, int count = 1);
+  void ClearFaults();
+  // Adds a mail (expireTime 0: now + 7 days) and returns its post id.
+  int64_t AddMail(Mail mail);
+  void SetVersionStatus(const GameApi::VersionStatus& status);
+  // Set: the spec version the "version" reply names; none: the highest spec file present.
+  void SetSpecVersion(std::optional<int32_t> version);
+  // False for an unknown uid. Banning ends the account's sessions.
+  bool SetBanned(int32_t uid, bool banned);
+  void SetClockSkew(int64_t seconds);
+  int64_t ServerNow() const { return clock_.Now(); }
+  // Every request to the game and content paths (admin calls are not logged), oldest first.
+  std::vector<LoggedRequest> RequestLog() const { return log_.Entries(); }
+  void ClearRequestLog() { log_.Clear(); }
+  // The stored JSON text of one category, none when never saved.
+  std::optional<std::string> StoredCategory(int32_t uid, const std::string& category);
+  // Forgets all state, settings, faults and the request log.
+  void Reset();
+
+ private:
+  void AddRoutes();
+  void AddAdminRoutes();
+  // Logs the request, plays its fault (if any) and answers with `reply` otherwise.
+  template <class Handle>
+  void Serve(const httplib::Request& req, httplib::Response& res, const std::string& faultPath, Handle handle);
+  // Waits `ms` unless the server stops first.
+  void Wait(int ms);
+  void Drop(const httplib::Request& req);
+
+  DevServerOptions options_;
+  Store store_;
+  ServerClock clock_;
+  ContentFiles content_;
+  GameApi api_;
+  FaultTable faults_;
+  devserver::RequestLog log_;
+  std::unique_ptr<httplib::Server> server_;
+  std::thread thread_;
+  int port_ = 0;
+  std::mutex waitMutex_;
+  std::condition_variable waitCv_;
+  bool stopping_ = false;
+};
+
+}  // namespace devserver

@@ -1,0 +1,84 @@
+#pragma once
+// The game server's endpoints, apart from HTTP: one call takes the path under the base path, the
+// request's Content-Type and Authorization headers and its body, and gives the HTTP status and
+// the reply body. Thread-safe.
+//
+// Rules of every endpoint:
+// * Content-Type must be application/json, else 415.
+// * The endpoints of the signed-in player need "Authorization: Bearer <token>" of a sign-in: 401
+//   when it is missing or unknown; a body `uid` that is not the token's uid answers 403.
+// * Every body but the clock's carries `uid`, `v`, `p` ("android" or "ios") and `d`; else 400.
+// * Replies are envelopes {"code", "msg", "data"}; an HTTP error carries the status as its code.
+//
+// Saved categories are stored as compact JSON written by base::WriteJson from the parsed request
+// (numbers keep their exact text), and the lobby returns those bytes as they are. So when the
+// client writes compact JSON with base::WriteJson, the stored and returned bytes are the bytes the
+// client sent.
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "tools/devserver/ContentFiles.h"
+#include "tools/devserver/ServerClock.h"
+#include "tools/devserver/Store.h"
+
+namespace devserver {
+
+class GameApi {
+ public:
+  struct Reply {
+    int status = 200;
+    std::string body;
+  };
+  struct VersionStatus {
+    int32_t status = 0;  // 1 update required, 3 maintenance, 5 account locked, other: normal
+    int32_t appVersion = 0;
+    std::optional<std::string> bannedMsg;
+    int64_t bannedExpired = 0;
+  };
+
+  // Envelope codes of this server beyond 200.
+  static constexpr int kCodeBadRequest = 400;
+  static constexpr int kCodeNotFound = 404;
+  static constexpr int kCodeNicknameTaken = 409;
+  static constexpr int kCodeOtherDevice = 70000;
+
+  GameApi(Store& store, ServerClock& clock, ContentFiles& content);
+
+  Reply Handle(const std::string& path, const std::string& contentType, const std::string& authorization,
+               const std::string& body);
+
+  void SetVersionStatus(const VersionStatus& status);
+  // Set: the version the "version" reply names; none: the highest spec file present.
+  void SetSpecVersion(std::optional<int32_t> version);
+  int32_t SpecVersion() const;
+  void ResetSettings();
+
+  // The fifteen category names the save accepts, and whether each is saved as a list.
+  static bool IsCategory(const std::string& name, bool* isList = nullptr);
+
+ private:
+  struct Call;
+  Reply Version(Call& call);
+  Reply Config(Call& call);
+  Reply Time(Call& call);
+  Reply Login(Call& call);
+  Reply Lobby(Call& call);
+  Reply Save(Call& call);
+  Reply NicknameSave(Call& call);
+  Reply RegionSave(Call& call);
+  Reply Ranking(Call& call);
+  Reply PostList(Call& call);
+  Reply PostReward(Call& call);
+  Reply Payment(Call& call);
+
+  Store& store_;
+  ServerClock& clock_;
+  ContentFiles& content_;
+  mutable std::mutex mutex_;
+  VersionStatus status_;
+  std::optional<int32_t> specVersion_;
+};
+
+}  // namespace devserver

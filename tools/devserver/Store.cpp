@@ -1,0 +1,330 @@
+#include "tools/devserver/Store.h"
+
+namespace devserver {
+namespace {
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS accounts(
+  uid INTEGER PRIMARY KEY AUTOINCREMENT,
+  platform TEXT NOT NULL,
+  auth_id TEXT NOT NULL,
+  banned INTEGER NOT NULL DEFAULT 0,
+  nickname TEXT,
+  nickname_key TEXT UNIQUE,
+  region TEXT,
+  joined_day INTEGER NOT NULL,
+  UNIQUE(platform, auth_id));
+CREATE TABLE IF NOT EXISTS sessions(
+  token_hash TEXT PRIMARY KEY,
+  uid INTEGER NOT NULL,
+  current INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS categories(
+  uid INTEGER NOT NULL,
+  name TEXT NOT NULL,
+  json TEXT NOT NULL,
+  PRIMARY KEY(uid, name));
+CREATE TABLE IF NOT EXISTS rankings(
+  rank_key TEXT NOT NULL,
+  week INTEGER NOT NULL,
+  uid INTEGER NOT NULL,
+  score REAL NOT NULL,
+  data TEXT NOT NULL,
+  PRIMARY KEY(rank_key, week, uid));
+CREATE TABLE IF NOT EXISTS mails(
+  post_id INTEGER PRIMARY KEY AUTOINCREMENT,
+  uid INTEGER NOT NULL,
+  sender_uid INTEGER NOT NULL,
+  sender_nickname TEXT NOT NULL,
+  reward_type TEXT NOT NULL,
+  reward_id INTEGER NOT NULL,
+  title TEXT NOT NULL,
+  description TEXT NOT NULL,
+  reward_count INTEGER NOT NULL,
+  expire_time INTEGER NOT NULL,
+  tab INTEGER NOT NULL);
+INSERT INTO sqlite_sequence(name, seq)
+  SELECT 'accounts', 10000 WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'accounts');
+)sql";
+
+// Rolls back unless committed.
+class Transaction {
+ public:
+  explicit Transaction(Database& db) : db_(db) { db_.Exec("BEGIN IMMEDIATE"); }
+  ~Transaction() {
+    if (!done_) {
+      try {
+        db_.Exec("ROLLBACK");
+      } catch (...) {
+      }
+    }
+  }
+  void Commit() {
+    db_.Exec("COMMIT");
+    done_ = true;
+  }
+
+ private:
+  Database& db_;
+  bool done_ = false;
+};
+
+}  // namespace
+
+Store::Store(const std::string& path) : db_(path) {
+  db_.Exec("PRAGMA journal_mode = WAL");
+  db_.Exec("PRAGMA foreign_keys = ON");
+  CreateSchema();
+}
+
+void Store::CreateSchema() { db_.Exec(kSchema); }
+
+Store::Account Store::SignIn(const std::string& platform, const std::string& authId, int32_t joinedDay) {
+  std::lock_guard lock(mutex_);
+  Transaction tx(db_);
+  Account account;
+  {
+    auto s = db_.Prepare(
+        "SELECT uid, banned, nickname IS NOT NULL AND nickname <> '', region IS NOT NULL, joined_day "
+        "FROM accounts WHERE platform = ?1 AND auth_id = ?2");
+    s.Bind(1, platform).Bind(2, authId);
+    if (s.Step()) {
+      account.uid = static_cast<int32_t>(s.Int(0));
+      account.banned = s.Int(1) != 0;
+      account.hasNickname = s.Int(2) != 0;
+      account.hasRegion = s.Int(3) != 0;
+      account.joinedDay = static_cast<int32_t>(s.Int(4));
+      tx.Commit();
+      return account;
+    }
+  }
+  db_.Prepare("INSERT INTO accounts(platform, auth_id, joined_day) VALUES(?1, ?2, ?3)")
+      .Bind(1, platform)
+      .Bind(2, authId)
+      .Bind(3, int64_t{joinedDay})
+      .Run();
+  account.uid = static_cast<int32_t>(db_.LastInsertId());
+  account.isNew = true;
+  account.joinedDay = joinedDay;
+  tx.Commit();
+  return account;
+}
+
+void Store::AddSession(int32_t uid, const std::string& tokenHash) {
+  std::lock_guard lock(mutex_);
+  Transaction tx(db_);
+  db_.Prepare("UPDATE sessions SET current = 0 WHERE uid = ?1").Bind(1, int64_t{uid}).Run();
+  db_.Prepare("INSERT INTO sessions(token_hash, uid, current) VALUES(?1, ?2, 1)")
+      .Bind(1, tokenHash)
+      .Bind(2, int64_t{uid})
+      .Run();
+  tx.Commit();
+}
+
+std::optional<Store::Session> Store::FindSession(const std::string& tokenHash) {
+  std::lock_guard lock(mutex_);
+  auto s = db_.Prepare("SELECT uid, current FROM sessions WHERE token_hash = ?1");
+  s.Bind(1, tokenHash);
+  if (!s.Step()) return std::nullopt;
+  return Session{static_cast<int32_t>(s.Int(0)), s.Int(1) != 0};
+}
+
+bool Store::SetBanned(int32_t uid, bool banned) {
+  std::lock_guard lock(mutex_);
+  Transaction tx(db_);
+  db_.Prepare("UPDATE accounts SET banned = ?1 WHERE uid = ?2")
+      .Bind(1, int64_t{banned ? 1 : 0})
+      .Bind(2, int64_t{uid})
+      .Run();
+  bool found = db_.Changes() > 0;
+  if (found && banned) db_.Prepare("DELETE FROM sessions WHERE uid = ?1").Bind(1, int64_t{uid}).Run();
+  tx.Commit();
+  return found;
+}
+
+std::optional<std::string> Store::Nickname(int32_t uid) {
+  std::lock_guard lock(mutex_);
+  auto s = db_.Prepare("SELECT nickname FROM accounts WHERE uid = ?1");
+  s.Bind(1, int64_t{uid});
+  if (!s.Step() || s.IsNull(0)) return std::nullopt;
+  return s.Text(0);
+}
+
+Store::NicknameResult Store::SetNickname(int32_t uid, const std::string& nickname, const std::string& key) {
+  std::lock_guard lock(mutex_);
+  Transaction tx(db_);
+  auto s = db_.Prepare("SELECT 1 FROM accounts WHERE nickname_key = ?1 AND uid <> ?2");
+  s.Bind(1, key).Bind(2, int64_t{uid});
+  if (s.Step()) return NicknameResult::Taken;
+  db_.Prepare("UPDATE accounts SET nickname = ?1, nickname_key = ?2 WHERE uid = ?3")
+      .Bind(1, nickname)
+      .Bind(2, key)
+      .Bind(3, int64_t{uid})
+      .Run();
+  tx.Commit();
+  return NicknameResult::Saved;
+}
+
+void Store::SetRegion(int32_t uid, const std::string& region) {
+  std::lock_guard lock(mutex_);
+  db_.Prepare("UPDATE accounts SET region = ?1 WHERE uid = ?2").Bind(1, region).Bind(2, int64_t{uid}).Run();
+}
+
+void Store::SaveCategories(int32_t uid, const std::vector<std::pair<std::string, std::string>>& items) {
+  std::lock_guard lock(mutex_);
+  Transaction tx(db_);
+  for (const auto& [name, json] : items) {
+    db_.Prepare("INSERT OR REPLACE INTO categories(uid, name, json) VALUES(?1, ?2, ?3)")
+        .Bind(1, int64_t{uid})
+        .Bind(2, name)
+        .Bind(3, json)
+        .Run();
+  }
+  tx.Commit();
+}
+
+std::optional<std::string> Store::Category(int32_t uid, const std::string& name) {
+  std::lock_guard lock(mutex_);
+  auto s = db_.Prepare("SELECT json FROM categories WHERE uid = ?1 AND name = ?2");
+  s.Bind(1, int64_t{uid}).Bind(2, name);
+  if (!s.Step()) return std::nullopt;
+  return s.Text(0);
+}
+
+std::map<std::string, std::string> Store::Categories(int32_t uid) {
+  std::lock_guard lock(mutex_);
+  auto s = db_.Prepare("SELECT name, json FROM categories WHERE uid = ?1");
+  s.Bind(1, int64_t{uid});
+  std::map<std::string, std::string> out;
+  while (s.Step()) out[s.Text(0)] = s.Text(1);
+  return out;
+}
+
+void Store::SubmitScore(const std::string& key, int32_t week, int32_t uid, double score, const std::string& dataJson) {
+  std::lock_guard lock(mutex_);
+  db_.Prepare(
+         "INSERT INTO rankings(rank_key, week, uid, score, data) VALUES(?1, ?2, ?3, ?4, ?5) "
+         "ON CONFLICT(rank_key, week, uid) DO UPDATE SET score = excluded.score, data = excluded.data "
+         "WHERE excluded.score > rankings.score")
+      .Bind(1, key)
+      .Bind(2, int64_t{week})
+      .Bind(3, int64_t{uid})
+      .Bind(4, score)
+      .Bind(5, dataJson)
+      .Run();
+}
+
+std::optional<Store::RankRow> Store::ReadRank(Database::Statement& s) {
+  if (!s.Step()) return std::nullopt;
+  RankRow row;
+  row.uid = static_cast<int32_t>(s.Int(0));
+  row.score = s.Real(1);
+  row.dataJson = s.Text(2);
+  row.nickname = s.Text(3);
+  row.rank = static_cast<int32_t>(s.Int(4));
+  return row;
+}
+
+Store::Ranking Store::Rankings(const std::string& key, int32_t week, int32_t uid, int limit) {
+  std::lock_guard lock(mutex_);
+  Ranking out;
+  {
+    auto s = db_.Prepare(
+        "SELECT r.uid, r.score, r.data, COALESCE(a.nickname, ''), "
+        "  ROW_NUMBER() OVER (ORDER BY r.score DESC, r.uid ASC) "
+        "FROM rankings r LEFT JOIN accounts a ON a.uid = r.uid "
+        "WHERE r.rank_key = ?1 AND r.week = ?2 ORDER BY r.score DESC, r.uid ASC LIMIT ?3");
+    s.Bind(1, key).Bind(2, int64_t{week}).Bind(3, int64_t{limit});
+    while (auto row = ReadRank(s)) out.top.push_back(std::move(*row));
+  }
+  {
+    auto s = db_.Prepare(
+        "SELECT r.uid, r.score, r.data, COALESCE(a.nickname, ''), "
+        "  (SELECT COUNT(*) + 1 FROM rankings o WHERE o.rank_key = r.rank_key AND o.week = r.week AND "
+        "     (o.score > r.score OR (o.score = r.score AND o.uid < r.uid))) "
+        "FROM rankings r LEFT JOIN accounts a ON a.uid = r.uid "
+        "WHERE r.rank_key = ?1 AND r.week = ?2 AND r.uid = ?3");
+    s.Bind(1, key).Bind(2, int64_t{week}).Bind(3, int64_t{uid});
+    out.mine = ReadRank(s);
+  }
+  {
+    auto s = db_.Prepare("SELECT COUNT(*) FROM rankings WHERE rank_key = ?1 AND week = ?2");
+    s.Bind(1, key).Bind(2, int64_t{week});
+    s.Step();
+    out.total = static_cast<int32_t>(s.Int(0));
+  }
+  return out;
+}
+
+int64_t Store::AddMail(const Mail& mail) {
+  std::lock_guard lock(mutex_);
+  db_.Prepare(
+         "INSERT INTO mails(uid, sender_uid, sender_nickname, reward_type, reward_id, title, description, "
+         "reward_count, expire_time, tab) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)")
+      .Bind(1, int64_t{mail.uid})
+      .Bind(2, int64_t{mail.senderUid})
+      .Bind(3, mail.senderNickname)
+      .Bind(4, mail.rewardType)
+      .Bind(5, int64_t{mail.rewardId})
+      .Bind(6, mail.title)
+      .Bind(7, mail.desc)
+      .Bind(8, int64_t{mail.rewardCount})
+      .Bind(9, mail.expireTime)
+      .Bind(10, int64_t{mail.tab})
+      .Run();
+  return db_.LastInsertId();
+}
+
+std::vector<Mail> Store::Mails(int32_t uid, int64_t now) {
+  std::lock_guard lock(mutex_);
+  auto s = db_.Prepare(
+      "SELECT post_id, uid, sender_uid, sender_nickname, reward_type, reward_id, title, description, "
+      "reward_count, expire_time, tab FROM mails WHERE uid = ?1 AND expire_time > ?2 ORDER BY post_id");
+  s.Bind(1, int64_t{uid}).Bind(2, now);
+  std::vector<Mail> out;
+  while (s.Step()) {
+    Mail m;
+    m.postId = s.Int(0);
+    m.uid = static_cast<int32_t>(s.Int(1));
+    m.senderUid = static_cast<int32_t>(s.Int(2));
+    m.senderNickname = s.Text(3);
+    m.rewardType = s.Text(4);
+    m.rewardId = static_cast<int32_t>(s.Int(5));
+    m.title = s.Text(6);
+    m.desc = s.Text(7);
+    m.rewardCount = static_cast<int32_t>(s.Int(8));
+    m.expireTime = s.Int(9);
+    m.tab = static_cast<int32_t>(s.Int(10));
+    out.push_back(std::move(m));
+  }
+  return out;
+}
+
+int32_t Store::MailCount(int32_t uid, int64_t now) {
+  std::lock_guard lock(mutex_);
+  auto s = db_.Prepare("SELECT COUNT(*) FROM mails WHERE uid = ?1 AND expire_time > ?2");
+  s.Bind(1, int64_t{uid}).Bind(2, now);
+  s.Step();
+  return static_cast<int32_t>(s.Int(0));
+}
+
+bool Store::ClaimMail(int32_t uid, int64_t postId, int64_t now) {
+  std::lock_guard lock(mutex_);
+  db_.Prepare("DELETE FROM mails WHERE post_id = ?1 AND uid = ?2 AND expire_time > ?3")
+      .Bind(1, postId)
+      .Bind(2, int64_t{uid})
+      .Bind(3, now)
+      .Run();
+  return db_.Changes() > 0;
+}
+
+void Store::Reset() {
+  std::lock_guard lock(mutex_);
+  Transaction tx(db_);
+  db_.Exec(
+      "DELETE FROM sessions; DELETE FROM categories; DELETE FROM rankings; DELETE FROM mails; "
+      "DELETE FROM accounts; UPDATE sqlite_sequence SET seq = 10000 WHERE name = 'accounts'; "
+      "UPDATE sqlite_sequence SET seq = 0 WHERE name = 'mails';");
+  tx.Commit();
+}
+
+}  // namespace devserver

@@ -1,0 +1,89 @@
+#pragma once
+// The devserver's state in SQLite: accounts and their sessions, the saved categories, nicknames,
+// the weekly rankings and the mailbox. Every operation is atomic and thread-safe (one connection,
+// one lock). Failures of the database throw std::runtime_error.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tools/devserver/Database.h"
+#include "tools/devserver/Mail.h"
+
+namespace devserver {
+
+class Store {
+ public:
+  struct Account {
+    int32_t uid = 0;
+    bool isNew = false;
+    bool banned = false;
+    bool hasNickname = false;
+    bool hasRegion = false;
+    int32_t joinedDay = 0;
+  };
+  struct Session {
+    int32_t uid = 0;
+    bool current = false;  // false once the account signed in again elsewhere
+  };
+  struct RankRow {
+    int32_t uid = 0;
+    int32_t rank = 0;
+    std::string nickname;  // empty when the player has none
+    double score = 0;
+    std::string dataJson = "null";
+  };
+  struct Ranking {
+    std::vector<RankRow> top;
+    std::optional<RankRow> mine;
+    int32_t total = 0;
+  };
+  enum class NicknameResult { Saved, Taken };
+
+  explicit Store(const std::string& path);
+
+  // The account of (platform, id), made on first sign-in with `joinedDay`.
+  Account SignIn(const std::string& platform, const std::string& authId, int32_t joinedDay);
+  // Stores a session under the hash of its token; earlier sessions of the account stop being
+  // current.
+  void AddSession(int32_t uid, const std::string& tokenHash);
+  std::optional<Session> FindSession(const std::string& tokenHash);
+  // Sets the ban flag; banning also ends the account's sessions. False for an unknown uid.
+  bool SetBanned(int32_t uid, bool banned);
+
+  std::optional<std::string> Nickname(int32_t uid);
+  // `key` is the folded form that must be unique among accounts.
+  NicknameResult SetNickname(int32_t uid, const std::string& nickname, const std::string& key);
+  void SetRegion(int32_t uid, const std::string& region);
+
+  // Stores every (category, json) pair in one transaction, replacing what was there.
+  void SaveCategories(int32_t uid, const std::vector<std::pair<std::string, std::string>>& items);
+  std::optional<std::string> Category(int32_t uid, const std::string& name);
+  std::map<std::string, std::string> Categories(int32_t uid);
+
+  // Keeps the best score of (key, week, uid); `dataJson` goes with the best score.
+  void SubmitScore(const std::string& key, int32_t week, int32_t uid, double score, const std::string& dataJson);
+  Ranking Rankings(const std::string& key, int32_t week, int32_t uid, int limit);
+
+  int64_t AddMail(const Mail& mail);
+  std::vector<Mail> Mails(int32_t uid, int64_t now);
+  int32_t MailCount(int32_t uid, int64_t now);
+  // Removes an unexpired mail of `uid`; false when there is none with that id.
+  bool ClaimMail(int32_t uid, int64_t postId, int64_t now);
+
+  // Forgets everything.
+  void Reset();
+
+ private:
+  void CreateSchema();
+  std::optional<RankRow> ReadRank(Database::Statement& s);
+
+  std::mutex mutex_;
+  Database db_;
+};
+
+}  // namespace devserver

@@ -1,0 +1,95 @@
+// tavrinhold-devserver: the local game server and content server for play and for trying things
+// by hand. Runs until SIGINT or SIGTERM.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "tools/devserver/DevServer.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: tavrinhold-devserver --port N --data FILE [--host ADDR] [--content DIR]\n"
+    "                            [--tls-cert FILE --tls-key FILE]\n"
+    "  --port N         port to listen on (0: any free port, printed at start)\n"
+    "  --data FILE      SQLite file of the server's state (\":memory:\" keeps nothing)\n"
+    "  --host ADDR      address to bind (default 127.0.0.1); the admin interface answers\n"
+    "                   loopback peers only\n"
+    "  --content DIR    folder with spec/ and config/ (default: the repository's content/)\n"
+    "  --tls-cert FILE  PEM certificate; with --tls-key serves HTTPS\n"
+    "  --tls-key FILE   PEM private key\n"
+    "Paths: /tavrinhold-idle/... (game server), /tavrinhold/prod/tavrinhold-spec-N.json (spec),\n"
+    "/admin/ (admin; GET /admin/ lists it).\n";
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "tavrinhold-devserver: %s\n%s", message.c_str(), kUsage);
+  return 2;
+}
+
+bool ParsePort(const std::string& text, int& port) {
+  if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  port = std::stoi(text);
+  return port <= 65535;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  devserver::DevServerOptions options;
+  bool havePort = false, haveData = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (i + 1 >= argc) return Fail("missing value after " + arg);
+    std::string value = argv[++i];
+    if (arg == "--port") {
+      if (!ParsePort(value, options.port)) return Fail("bad port " + value);
+      havePort = true;
+    } else if (arg == "--data") {
+      options.dataPath = value;
+      haveData = true;
+    } else if (arg == "--host") {
+      options.host = value;
+    } else if (arg == "--content") {
+      options.contentDir = value;
+    } else if (arg == "--tls-cert") {
+      options.tlsCertFile = value;
+    } else if (arg == "--tls-key") {
+      options.tlsKeyFile = value;
+    } else {
+      return Fail("unknown option " + arg);
+    }
+  }
+  if (!havePort || !haveData) return Fail("--port and --data are required");
+  if (options.tlsCertFile.empty() != options.tlsKeyFile.empty()) {
+    return Fail("--tls-cert and --tls-key go together");
+  }
+
+  // Block the stop signals before any thread starts, then wait for one of them.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  try {
+    devserver::DevServer server(options);
+    int port = server.Start();
+    std::printf("tavrinhold-devserver: listening on %s://%s:%d (data %s, content %s)\n",
+                server.IsTls() ? "https" : "http", options.host.c_str(), port, options.dataPath.c_str(),
+                options.contentDir.c_str());
+    std::fflush(stdout);
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    server.Stop();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "tavrinhold-devserver: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
