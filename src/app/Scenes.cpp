@@ -1,17 +1,19 @@
 #include "app/Scenes.h"
 
-#include "app/PlaceholderTitle.h"
+#include "app/GameStage.h"
 #include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "server/TitleScene.h"
 
 void Scenes::RegisterAll(engine::Engine& engine) {
   engine.RegisterScene(TITLE, BuildTitle);
   engine.RegisterScene(GAME, BuildGame);
 }
 
-bool Scenes::TitleBuilt() { return false; }
+void Scenes::BuildTitle(engine::Scene& scene) { TitleScene::Build(scene); }
 
-void Scenes::BuildTitle(engine::Scene& scene) {
-  scene.GetEngine()->CreateNode("Title")->AddComponent<PlaceholderTitle>();
+void Scenes::BuildGame(engine::Scene& scene) {
+  engine::Node* stage = scene.GetEngine()->CreateNode("Game");
+  stage->AddComponent<GameStage>();
 }
-
-void Scenes::BuildGame(engine::Scene& scene) { scene.GetEngine()->CreateNode("Game"); }

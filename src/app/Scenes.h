@@ -1,7 +1,5 @@
 #pragma once
 // The one place where the game's scenes are registered with the engine: 0 the title, 1 the game.
-// The title scene's builder fills BuildTitle and BuildGame; until it does, scene 0 is a
-// placeholder that says so.
 namespace engine {
 class Engine;
 class Scene;
@@ -13,9 +11,10 @@ class Scenes {
   static constexpr int GAME = 1;
 
   static void RegisterAll(engine::Engine& engine);
-  // False while scene 0 is the placeholder.
-  static bool TitleBuilt();
+  static bool TitleBuilt() { return true; }
 
+  // The keep-alive root and the title screen.
   static void BuildTitle(engine::Scene& scene);
+  // An empty stage; the battle, the HUD and the lobby come later.
   static void BuildGame(engine::Scene& scene);
 };

@@ -24,7 +24,9 @@ SpecDataManager::~SpecDataManager() {
   if (registered == this) registered = nullptr;
 }
 
-SpecDataManager* SpecDataManager::Instance() { return registered; }
+SpecDataManager* SpecDataManager::Instance() {
+  return registered ? registered : SceneSingleton<SpecDataManager>::Instance();
+}
 
 void SpecDataManager::SetInstance(SpecDataManager* instance) { registered = instance; }
 

@@ -5,25 +5,29 @@
 // file order, or an empty list). Tables and rows stay valid until the next spec is installed.
 // Before a spec is installed every table is empty and every lookup misses.
 //
-// In the game the manager is a scene singleton under the keep-alive root; until that exists the
-// registered instance is set through SetInstance() (null until then).
+// In the game the manager is a scene singleton under the keep-alive root. A manager made outside
+// a scene (tests, tools) is made the instance through SetInstance(), which wins over the scene's.
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "base/Decimal.h"
+#include "data/SceneSingleton.h"
 #include "data/SpecIndex.h"
 #include "data/SpecMultiIndex.h"
 #include "data/spec/ServerSpecData.h"
 
-class SpecDataManager {
+class SpecDataManager : public SceneSingleton<SpecDataManager> {
+  ENGINE_COMPONENT_NO_COPY(SpecDataManager)
+
  public:
   SpecDataManager();
-  ~SpecDataManager();
+  ~SpecDataManager() override;
   SpecDataManager(const SpecDataManager&) = delete;
   SpecDataManager& operator=(const SpecDataManager&) = delete;
 
-  // The registered instance, or nullptr. A manager unregisters itself when it is destroyed.
+  // The instance set through SetInstance, else the scene's registered one, else nullptr. A
+  // manager unregisters itself when it is destroyed.
   static SpecDataManager* Instance();
   static void SetInstance(SpecDataManager* instance);
 

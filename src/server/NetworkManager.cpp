@@ -5,10 +5,26 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "base/Format.h"
 #include "data/DataManager.h"
+#include "data/DontDestroyObject.h"
 #include "data/GameHooks.h"
+#include "data/LanguageManager.h"
+#include "data/Pref.h"
+#include "data/Preference.h"
+#include "data/StringConst.h"
+#include "data/Util.h"
+#include "data/records/TimeData.h"
 #include "data/records/UserData.h"
 #include "engine/Engine.h"
+#include "platform/AppControl.h"
+#include "platform/NetworkReachability.h"
+#include "platform/UrlOpener.h"
+#include "popups/PopupCommon.h"
+#include "popups/PopupManager.h"
+#include "screen/lobby/LobbyTop.h"
+#include "screen/lobby/LobbyUI.h"
+#include "server/AttributionManager.h"
 #include "server/RESTfulApi.h"
 
 namespace {
@@ -101,6 +117,11 @@ NetworkManager::NetworkManager()
 
 NetworkManager::~NetworkManager() = default;
 
+void NetworkManager::Awake() {
+  SceneSingleton::Awake();
+  if (Instance() == this) InstallDataManagerHooks();
+}
+
 void NetworkManager::OnDestroy() {
   self_.reset();
   SceneSingleton::OnDestroy();
@@ -141,7 +162,148 @@ void NetworkManager::Update() {
   UpdatePeriodicChecks(engine ? engine->GetClock().UnscaledDeltaTime() : 0.0f);
 }
 
-void NetworkManager::UpdatePeriodicChecks(float) {}
+void NetworkManager::UpdatePeriodicChecks(float deltaSeconds) {
+  UpdateVersionTimer(deltaSeconds);
+  UpdateNetworkTimer(deltaSeconds);
+  UpdatePostTimer(deltaSeconds);
+}
+
+void NetworkManager::UpdateVersionTimer(float deltaSeconds) {
+  if (checkVersionTime == -1.0f) return;
+  const float sum = checkVersionTime + deltaSeconds;
+  if (sum < CHECK_VERSION_TIME) {
+    checkVersionTime = sum;
+    return;
+  }
+  checkVersionTime = -1.0f;
+  CheckServerVersion([this] { checkVersionTime = 0.0f; });
+  if (DataManager::IsDataLoaded()) {
+    // Kept in memory; the next save of the time category carries it.
+    if (TimeData* time = DataManager::Time()) time->lastLoginDate = UtcNow().ToString() + "Z";
+    AttributionManager::ReportSession();
+  }
+}
+
+void NetworkManager::UpdateNetworkTimer(float deltaSeconds) {
+  const float sum = checkNetworkTime + deltaSeconds;
+  if (sum < CHECK_NETWORK_TIME) {
+    checkNetworkTime = sum;
+    return;
+  }
+  const bool reachable = platform::NetworkReachability::IsReachable();
+  if (!isNetwork && reachable) {
+    base::Log::Info("NetworkManager: the network is back; checking the version");
+    checkVersionTime = -1.0f;
+    CheckServerVersion([this] { checkVersionTime = 0.0f; });
+  }
+  isNetwork = reachable;
+  checkNetworkTime = 0.0f;
+}
+
+void NetworkManager::UpdatePostTimer(float deltaSeconds) {
+  if (checkPostTime == -1.0f) return;
+  // The poll speaks for the signed-in player (its country comes from the player's record), so it
+  // waits until the player's data is loaded; until then the count does not run.
+  if (!DataManager::IsDataLoaded()) return;
+  const float sum = checkPostTime + deltaSeconds;
+  if (sum < CHECK_POST_TIME) {
+    checkPostTime = sum;
+    return;
+  }
+  checkPostTime = -1.0f;
+  GetPostBox([this](NetworkState state, std::optional<PostBoxInfo> info) {
+    if (state == NetworkState::NORMAL && info) {
+      Preference::SavePreference(Pref::EXIST_POST, static_cast<int32_t>(info->list.size()));
+      if (LobbyUI::Top()) LobbyUI::Top()->Refresh();
+    }
+    checkPostTime = 0.0f;
+  });
+}
+
+void NetworkManager::CheckServerVersion(CompleteCallback _callBack) {
+  CheckVersion([this, _callBack](NetworkState state, std::optional<VersionInfo> info) {
+    OnVersionReply(state, info);
+    if (_callBack) _callBack();
+  });
+}
+
+void NetworkManager::OnVersionReply(NetworkState state, const std::optional<VersionInfo>& info) {
+  if (state != NetworkState::NORMAL || !info) return;
+  if (ShowVersionStatusPopup(*info)) return;
+  const int32_t stored = Preference::LoadPreference(Pref::SPEC_VERSION, int32_t{0});
+  if (info->spec_version == stored) return;
+  base::Log::Info("NetworkManager: the server names spec version " + std::to_string(info->spec_version) +
+                  " (cached " + std::to_string(stored) + "); asking for a restart");
+  LanguageManager* lan = LanguageManager::Instance();
+  ShowNoticePopup(lan ? lan->GetNeedNewVersionText() : std::string(), [] {
+    if (GameHooks::restartAtTitle) GameHooks::restartAtTitle();
+  });
+}
+
+bool NetworkManager::ShowVersionStatusPopup(const VersionInfo& info) {
+  LanguageManager* lan = LanguageManager::Instance();
+  auto text = [lan](std::string (LanguageManager::*getter)() const) {
+    return lan ? (lan->*getter)() : std::string();
+  };
+  switch (info.status) {
+    case 1:
+      if (DataManager* data = DataManager::Instance()) data->ShowInAppUpdate();
+      ShowNoticePopup(text(&LanguageManager::GetNeedUpdateText), [] { platform::UrlOpener::Open(StringConst::MARKET_URL); });
+      return true;
+    case 3:
+      ShowNoticePopup(text(&LanguageManager::GetServerCheckText), [] { QuitApplication(); });
+      return true;
+    case 5: {
+      const std::string left = info.isBannedExpired != 0 ? Util::GetLeftTimeString(info.isBannedExpired, false)
+                                                         : text(&LanguageManager::GetLockPermanentText);
+      ShowNoticePopup(base::Format(text(&LanguageManager::GetAccountLockedTextMsg), info.isBannedMsg, left),
+                      [] { QuitApplication(); });
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void NetworkManager::ShowNoticePopup(const std::string& message, std::function<void()> onConfirm) {
+  PopupManager::Show(ePopupType::Common, false);
+  PopupCommon* popup = PopupManager::GetPopup<PopupCommon>();
+  if (!popup) {
+    base::Log::Error("NetworkManager: no common popup to show \"" + message + "\"");
+    return;
+  }
+  LanguageManager* lan = LanguageManager::Instance();
+  popup->SetData("", message, lan ? lan->GetConfirmText() : std::string("OKAY"), "", std::move(onConfirm), nullptr, false);
+}
+
+void NetworkManager::QuitApplication() {
+  base::Log::Info("NetworkManager: quitting");
+  platform::AppControl::RequestQuit();
+  if (DontDestroyObject* root = DontDestroyObject::Instance()) {
+    if (engine::Engine* engine = root->GetEngine()) engine->Quit();
+  }
+}
+
+void NetworkManager::OnApplicationPause(bool paused) {
+  if (paused) {
+    needCheckVersion = true;
+    // A phone asks for full-screen display here; a desktop window keeps its mode.
+    return;
+  }
+  UpdateNetwork();
+}
+
+void NetworkManager::UpdateNetwork() {
+  if (!platform::NetworkReachability::IsReachable()) {
+    isNetwork = false;
+    return;
+  }
+  isNetwork = true;
+  UpdateServerTime(true, [this] {
+    if (needCheckVersion) CheckServerVersion(nullptr);
+    if (LobbyUI::Instance()) LobbyUI::Instance()->Refresh();
+  });
+}
 
 // ---- endpoints ----------------------------------------------------------------------------------
 

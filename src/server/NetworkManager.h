@@ -136,13 +136,48 @@ class NetworkManager : public SceneSingleton<NetworkManager> {
   // quietly and the offset keeps its value. `isFirstRequest` starts the count again.
   void UpdateServerTime(bool isFirstRequest, CompleteCallback onComplete);
 
+  // ---- periodic checks and lifecycle -----------------------------------------------------------
+  // Three checks run from the client's creation on, on real time (whatever the battle's speed):
+  // the server version every 600 s, the reachability every 3 s (a version check when the network
+  // comes back) and, once the player's data is loaded, the mailbox every 60 s. A timer at -1
+  // waits for its request; the reply sets it back to 0.
+  static constexpr float CHECK_VERSION_TIME = 600.0f;
+  static constexpr float CHECK_NETWORK_TIME = 3.0f;
+  static constexpr float CHECK_POST_TIME = 60.0f;
+  float checkVersionTime = 0.0f;
+  float checkNetworkTime = 0.0f;
+  float checkPostTime = 0.0f;
+  bool isNetwork = false;
+  bool needCheckVersion = false;
+
+  // Sends the version request and handles the reply: update required, maintenance and a locked
+  // account open their popups; a spec version other than the cached one opens the restart popup.
+  // `_callBack` (may be empty) runs when the handling is done, without waiting for the player.
+  void CheckServerVersion(CompleteCallback _callBack);
+  // The resume step: with a network, refreshes the clock, then (after the first pause) checks the
+  // version and redraws the lobby.
+  void UpdateNetwork();
+
+  // The popups of a version reply that stop the game: status 1 (update, confirm opens the store),
+  // 3 (maintenance, confirm quits) and 5 (locked account with reason and remaining time, confirm
+  // quits). False, with nothing shown, for any other status.
+  static bool ShowVersionStatusPopup(const VersionInfo& info);
+  // The common popup with an empty title, `message`, the built-in confirm text and no cancel
+  // button.
+  static void ShowNoticePopup(const std::string& message, std::function<void()> onConfirm);
+  // Ends the application (the host stops after this frame).
+  static void QuitApplication();
+
   // ---- per frame -------------------------------------------------------------------------------
   void Update() override;
 
  protected:
+  // Registers the client and points the data code's hooks at it.
+  void Awake() override;
   void OnDestroy() override;
-  // The periodic checks of the running game (version, reachability, mailbox) go here; called
-  // every frame with the frame's real duration.
+  void OnApplicationPause(bool paused) override;
+  // The periodic checks (version, reachability, mailbox); called every frame with the frame's
+  // real duration.
   virtual void UpdatePeriodicChecks(float deltaSeconds);
 
  private:
@@ -152,6 +187,10 @@ class NetworkManager : public SceneSingleton<NetworkManager> {
   void Post(const std::string& path, bool withToken, std::string body, Reply onReply);
   Reply Guarded(Reply onReply);
   void OnTimeReply(bool success, const std::optional<std::string>& text, CompleteCallback onComplete);
+  void UpdateVersionTimer(float deltaSeconds);
+  void UpdateNetworkTimer(float deltaSeconds);
+  void UpdatePostTimer(float deltaSeconds);
+  void OnVersionReply(NetworkState state, const std::optional<VersionInfo>& info);
 
   std::string server_REAL;
   std::string cdn_REAL;

@@ -1,0 +1,164 @@
+#include "server/TitleScene.h"
+
+#include "data/AudioHost.h"
+#include "data/DataManager.h"
+#include "data/DontDestroyObject.h"
+#include "data/GameHooks.h"
+#include "data/GameManager.h"
+#include "data/ImageManager.h"
+#include "data/LanguageManager.h"
+#include "data/SoundManager.h"
+#include "data/SpecDataManager.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/FontLibrary.h"
+#include "engine/Image.h"
+#include "engine/Node.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+#include "engine/UiBuilder.h"
+#include "platform/InAppUpdate.h"
+#include "popups/PopupManager.h"
+#include "popups/ToastPop.h"
+#include "server/AttributionManager.h"
+#include "server/GameSocialManager.h"
+#include "server/MainUI.h"
+#include "server/NetworkManager.h"
+
+using engine::Color;
+using engine::UiBuilder;
+using engine::Vector2;
+
+namespace {
+
+engine::Text* Label(engine::Node* button) {
+  engine::Node* label = button->FindChild("Label");
+  return label ? label->GetComponent<engine::Text>() : nullptr;
+}
+
+engine::Button* TitleButton(engine::Node* canvas, const char* name, Vector2 position, Vector2 size, uint32_t rgba) {
+  engine::Button* button = UiBuilder::CreateButton(canvas, name, "", size, position);
+  button->GetNode()->GetComponent<engine::Image>()->color = Color::FromRgba(rgba);
+  if (engine::Text* label = Label(button->GetNode())) label->fontSize = 34.0f;
+  return button;
+}
+
+}  // namespace
+
+void TitleScene::Build(engine::Scene& scene) {
+  engine::Engine& engine = *scene.GetEngine();
+  BuildKeepAliveRoot(engine);
+  BuildTitleScreen(engine);
+  InstallHooks();
+}
+
+void TitleScene::BuildKeepAliveRoot(engine::Engine& engine) {
+  if (DontDestroyObject::Instance()) return;  // the first root lives on (it carries the managers)
+  engine::Node* root = engine.CreateNode("DontDestroyObject");
+  root->AddComponent<DontDestroyObject>();
+  auto manager = [root](const char* name) { return root->CreateChild(name); };
+  manager("SpecDataManager")->AddComponent<SpecDataManager>();
+  manager("DataManager")->AddComponent<DataManager>();
+  manager("NetworkManager")->AddComponent<NetworkManager>();
+  manager("LanguageManager")->AddComponent<LanguageManager>();
+  manager("AudioHost")->AddComponent<AudioHost>();
+  manager("SoundManager")->AddComponent<SoundManager>();
+  manager("ImageManager")->AddComponent<ImageManager>();
+  manager("GameManager")->AddComponent<GameManager>();
+  manager("GameSocialManager")->AddComponent<GameSocialManager>();
+  manager("AttributionManager")->AddComponent<AttributionManager>();
+  manager("PopupManager")->AddComponent<PopupManager>();
+  manager("ToastPop")->AddComponent<ToastPop>();
+}
+
+MainUI* TitleScene::BuildTitleScreen(engine::Engine& engine) {
+  engine::Node* cameraNode = engine.CreateNode("Main Camera");
+  cameraNode->AddComponent<engine::Camera>();
+
+  engine::Node* canvas = UiBuilder::CreateCanvas(engine, "Title");
+  engine::Image* background = UiBuilder::CreateImage(canvas, "Background", Color::FromRgba(0x1B2436FF));
+  background->raycastTarget = false;
+  // A horizon band and a lighter sky above it: the backdrop the camera pans across.
+  engine::Node* sky = UiBuilder::CreateRect(canvas, "Sky", {0, 0.45f}, {1, 1}, {}, {});
+  sky->AddComponent<engine::Image>()->color = Color::FromRgba(0x2E4A6BFF);
+  sky->GetComponent<engine::Image>()->raycastTarget = false;
+  engine::Node* hills = UiBuilder::CreateRect(canvas, "Hills", {0, 0.3f}, {1, 0.45f}, {}, {});
+  hills->AddComponent<engine::Image>()->color = Color::FromRgba(0x24384FFF);
+  hills->GetComponent<engine::Image>()->raycastTarget = false;
+
+  auto logo = [canvas](const char* name, const char* title, const char* font) {
+    engine::Node* node = UiBuilder::CreateRect(canvas, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 330}, {660, 260});
+    engine::Text* text = UiBuilder::CreateText(node, "Text", title, 92.0f, Color::FromRgba(0xF2D27AFF));
+    text->font = font;
+    text->wrap = false;
+    engine::Text* sub = UiBuilder::CreateText(node, "Sub", "IDLE", 40.0f, Color::FromRgba(0xE8E8F0FF));
+    engine::RectTransform* rt = engine::RectTransform::Of(sub->GetNode());
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 0.3f};
+    return node;
+  };
+  engine::Node* logoEn = logo("LogoEn", "TAVRINHOLD", engine::FontLibrary::kLatin);
+  engine::Node* logoKr = logo("LogoKr", "타브린홀드", engine::FontLibrary::kKorean);
+
+  engine::Button* social = TitleButton(canvas, "SocialLogin", {0, -300}, {480, 100}, 0x2F7D4FFF);
+  engine::Button* guest = TitleButton(canvas, "GuestLogin", {0, -430}, {480, 100}, 0x3A6EA5FF);
+  engine::Button* start = TitleButton(canvas, "Start", {0, -360}, {380, 120}, 0xC8872BFF);
+  if (engine::Text* label = Label(start->GetNode())) label->fontSize = 46.0f;
+
+  engine::Node* versionNode = UiBuilder::CreateRect(canvas, "Version", {0, 0}, {1, 0}, {0, 40}, {-40, 40});
+  engine::Text* version = versionNode->AddComponent<engine::Text>();
+  version->fontSize = 20.0f;
+  version->color = Color::FromRgba(0xB8C0D0FF);
+  version->alignment = engine::TextAnchor::MiddleCenter;
+  version->raycastTarget = false;
+
+  MainUI* title = canvas->AddComponent<MainUI>();
+  title->textVersion = version;
+  title->textStart = Label(start->GetNode());
+  title->textSocialLogin = Label(social->GetNode());
+  title->textGuestLogin = Label(guest->GetNode());
+  title->goGoogleButton = social->GetNode();
+  title->goGuestButton = guest->GetNode();
+  title->goStartButton = start->GetNode();
+  title->goLogoKr = logoKr;
+  title->goLogoEn = logoEn;
+  title->mainCamera = cameraNode;
+  engine::Ref<MainUI> self(title);
+  social->onClick.Add([self] {
+    if (self) self->OnClickSocialLogin();
+  });
+  guest->onClick.Add([self] {
+    if (self) self->OnClickGuestLogin();
+  });
+  start->onClick.Add([self] {
+    if (self) self->OnClickMoveToGame();
+  });
+  // Nothing to press until the flow asks for it.
+  social->GetNode()->SetActive(false);
+  guest->GetNode()->SetActive(false);
+  start->GetNode()->SetActive(false);
+  return title;
+}
+
+void TitleScene::InstallHooks() {
+  GameHooks::restartAtTitle = [] { MainUI::RestartGame(); };
+  GameHooks::showDuplicatedDevicePopup = [](std::function<void()> onConfirm) {
+    LanguageManager* lan = LanguageManager::Instance();
+    NetworkManager::ShowNoticePopup(lan ? lan->GetDuplicatedDeviceText() : std::string(), std::move(onConfirm));
+  };
+  GameHooks::checkForUpdate = [] {
+    platform::InAppUpdate::Current().RequestUpdateInfo([](const platform::AppUpdateInfo& info) {
+      if (!info.succeeded || !info.updateAvailable) return;
+      platform::InAppUpdate::Current().StartImmediateUpdate(info, false, [](bool) {});
+    });
+  };
+  GameHooks::setMusicVolume = [](float v) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->SetBGMVolume(v);
+  };
+  GameHooks::setSfxVolume = [](float v) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->SetSFXVolume(v);
+  };
+  GameHooks::recommendedLanguage = [] { return LanguageManager::GetRecommand(); };
+}
