@@ -8,6 +8,8 @@
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
 #include "base/Log.h"
+#include "data/Pref.h"
+#include "data/Preference.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessHost.h"
 #include "engine/ScriptRunner.h"
@@ -16,13 +18,6 @@
 #include "platform/NetworkReachability.h"
 #include "platform/PreferenceStore.h"
 #include "platform/WebClient.h"
-
-namespace {
-
-// Where the language is kept: the preference "LANGUAGE", by number.
-constexpr const char* kLanguagePref = "LANGUAGE";
-
-}  // namespace
 
 App::App(AppOptions options) : options_(std::move(options)) {}
 
@@ -57,8 +52,9 @@ bool App::Init(std::string& error) {
     signIn = *parsed;
   }
 
-  platform::PreferenceStore& store = platform::PreferenceStore::Open(options_.dataDir);
-  if (options_.language) store.SetInt(kLanguagePref, *options_.language);
+  platform::PreferenceStore::Open(options_.dataDir);
+  // The localisation manager wakes with the stored language.
+  if (options_.language) Preference::SavePreference(Pref::LANGUAGE, static_cast<int32_t>(*options_.language));
 
   platform::WebClient::Settings web;
   web.extraCaFile = options_.caFile;
@@ -111,8 +107,9 @@ int App::Run() {
     if (runner_->GetState() == engine::ScriptRunner::State::Failed) {
       code = EXIT_FAILED;
     } else if (runner_->GetState() == engine::ScriptRunner::State::Running) {
-      base::Log::Error("the run ended after " + std::to_string(*options_.seconds) +
-                       " s, before the script did");
+      // The run length ran out, or the game quit by itself, before the script's end.
+      base::Log::Error("the run ended before the script did (at line " +
+                       std::to_string(runner_->CurrentLine()) + ")");
       code = EXIT_FAILED;
     }
   }
