@@ -8,29 +8,31 @@
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
 #include "base/Log.h"
+#include "data/Pref.h"
+#include "data/Preference.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessHost.h"
 #include "engine/ScriptRunner.h"
+#include "engine/WindowHost.h"
 #include "platform/DeviceInfo.h"
 #include "platform/GameServicesSignInStandIn.h"
 #include "platform/NetworkReachability.h"
 #include "platform/PreferenceStore.h"
 #include "platform/WebClient.h"
 
-namespace {
-
-// Where the language is kept: the preference "LANGUAGE", by number.
-constexpr const char* kLanguagePref = "LANGUAGE";
-
-}  // namespace
-
 App::App(AppOptions options) : options_(std::move(options)) {}
 
 App::~App() { Shutdown(); }
 
-engine::Engine& App::GetEngine() { return host_->GetEngine(); }
+engine::Engine& App::GetEngine() { return window_ ? window_->GetEngine() : host_->GetEngine(); }
 
-bool App::WantsWindow() const {
+App::Mode App::GetMode() const {
+  if (!options_.script.empty() || options_.seconds) return Mode::Headless;
+  if (HasDisplay() && Scenes::TitleBuilt()) return Mode::Window;
+  return Mode::Nothing;
+}
+
+bool App::HasDisplay() const {
   if (options_.headless) return false;
   const char* x = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -57,8 +59,9 @@ bool App::Init(std::string& error) {
     signIn = *parsed;
   }
 
-  platform::PreferenceStore& store = platform::PreferenceStore::Open(options_.dataDir);
-  if (options_.language) store.SetInt(kLanguagePref, *options_.language);
+  platform::PreferenceStore::Open(options_.dataDir);
+  // The localisation manager wakes with the stored language.
+  if (options_.language) Preference::SavePreference(Pref::LANGUAGE, static_cast<int32_t>(*options_.language));
 
   platform::WebClient::Settings web;
   web.extraCaFile = options_.caFile;
@@ -73,8 +76,17 @@ bool App::Init(std::string& error) {
 
   platform::GameServicesSignIn::Install(std::make_unique<platform::GameServicesSignInStandIn>(signIn));
 
-  host_ = std::make_unique<engine::HeadlessHost>();
-  engine::Engine& engine = host_->GetEngine();
+  if (GetMode() == Mode::Window) {
+    window_ = std::make_unique<engine::WindowHost>();
+    if (!window_->Open("Tavrinhold Idle")) {
+      error = "no window could be opened on this display (try --headless with --seconds or --script)";
+      window_.reset();
+      return false;
+    }
+  } else {
+    host_ = std::make_unique<engine::HeadlessHost>();
+  }
+  engine::Engine& engine = GetEngine();
   Scenes::RegisterAll(engine);
   engine.AddFrameHook(engine::FramePhase::PreUpdate, [] { platform::WebClient::Current().Pump(); });
   if (script) {
@@ -85,7 +97,7 @@ bool App::Init(std::string& error) {
 }
 
 void App::Start() {
-  if (started_ || !host_) return;
+  if (started_ || !host_) return;  // a window run starts in Run
   started_ = true;
   host_->Start(Scenes::TITLE);
 }
@@ -97,8 +109,11 @@ int App::Run() {
     std::printf("The title scene is not built yet; the script %s is not run.\n", options_.script.c_str());
     return EXIT_OK;
   }
-  if (WantsWindow()) {
-    std::printf("The window host is not built yet; running headless.\n");
+  if (window_) {
+    started_ = true;
+    window_->Run(Scenes::TITLE);  // until the window closes or the game quits
+    Shutdown();
+    return EXIT_OK;
   }
   Start();
   engine::Engine& engine = GetEngine();
@@ -111,8 +126,9 @@ int App::Run() {
     if (runner_->GetState() == engine::ScriptRunner::State::Failed) {
       code = EXIT_FAILED;
     } else if (runner_->GetState() == engine::ScriptRunner::State::Running) {
-      base::Log::Error("the run ended after " + std::to_string(*options_.seconds) +
-                       " s, before the script did");
+      // The run length ran out, or the game quit by itself, before the script's end.
+      base::Log::Error("the run ended before the script did (at line " +
+                       std::to_string(runner_->CurrentLine()) + ")");
       code = EXIT_FAILED;
     }
   }
@@ -123,9 +139,9 @@ int App::Run() {
 void App::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
-  if (host_) {
+  if (host_ || window_) {
     engine::Engine& engine = GetEngine();
-    if (started_ && !engine.IsQuitting()) {
+    if (host_ && started_ && !engine.IsQuitting()) {
       engine.Quit();  // components see the quit event (offline time is stored on it)
       host_->Step(FRAME_SECONDS);
     }
@@ -134,4 +150,5 @@ void App::Shutdown() {
   }
   platform::WebClient::Shutdown();
   host_.reset();
+  window_.reset();
 }

@@ -6,8 +6,12 @@
 // client (time-out, extra CA), the addresses handed on to the game-server client through
 // TAVRIN_SERVER / TAVRIN_CDN, reachability forced on for a server on this machine, the sign-in
 // stand-in's answer (TAVRIN_SIGNIN), the host, the scenes and the web client's Pump() on the
-// engine's PreUpdate hook. Start: scene 0. Run: headless frames at 60 per second of the injected
-// clock until the script ends, the seconds run out or the game quits.
+// engine's PreUpdate hook.
+//
+// Hosts: a run with --script or --seconds is headless (frames at 60 per second of the injected
+// clock until the script ends, the seconds run out or the game quits). Without them the game plays
+// in an SDL window where there is a display and no --headless; otherwise (and while the title
+// scene is not built) the program only says what it is.
 #include <memory>
 #include <string>
 
@@ -17,6 +21,7 @@ namespace engine {
 class Engine;
 class HeadlessHost;
 class ScriptRunner;
+class WindowHost;
 }  // namespace engine
 
 class App {
@@ -41,20 +46,22 @@ class App {
   void Shutdown();
 
   engine::Engine& GetEngine();
+  // The headless host (absent in a window run).
   engine::HeadlessHost& Host() { return *host_; }
   const AppOptions& Options() const { return options_; }
   engine::ScriptRunner* Runner() { return runner_.get(); }
-  // Whether the options ask for a run at all (a script or a run length); without one the program
-  // only says what it is.
-  bool HasWork() const { return !options_.script.empty() || options_.seconds.has_value(); }
-  // Whether this run gets a window (a display and no --headless).
-  bool WantsWindow() const;
+  enum class Mode { Nothing, Headless, Window };
+  Mode GetMode() const;
+  bool HasWork() const { return GetMode() != Mode::Nothing; }
+  // A display and no --headless.
+  bool HasDisplay() const;
 
   static constexpr double FRAME_SECONDS = 1.0 / 60.0;
 
  private:
   AppOptions options_;
   std::unique_ptr<engine::HeadlessHost> host_;
+  std::unique_ptr<engine::WindowHost> window_;
   std::unique_ptr<engine::ScriptRunner> runner_;
   bool started_ = false;
   bool shutDown_ = false;

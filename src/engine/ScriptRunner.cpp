@@ -1,10 +1,9 @@
 #include "engine/ScriptRunner.h"
 
 #include <cstdio>
-#include <system_error>
 
 #include "base/Log.h"
-#include "engine/UiDriver.h"
+#include "engine/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -79,9 +78,9 @@ bool ScriptRunner::Run(const ScriptStep& step, double now, bool& acted) {
   }
 
   acted = true;
-  UiDriver* ui = UiDriver::Current();
+  UiSystem* ui = UiSystem::Of(&engine_);
   if (!ui) {
-    Fail(step, "no UI canvas is up to drive");
+    Fail(step, "the engine has no UI system to drive");
     return true;
   }
   bool ok = true;
@@ -96,26 +95,32 @@ bool ScriptRunner::Run(const ScriptStep& step, double now, bool& acted) {
         Fail(step, "the node is not active");
         return true;
       }
-      ok = ui->Click(step.text, error);
+      UiResult result = ui->ClickPath(step.text);  // the real hit test
+      ok = result.ok;
+      error = result.error;
       break;
     }
     case ScriptOp::Type:
-      ok = ui->Type(step.text, error);
+      ok = ui->TypeText(step.text);
+      if (!ok) error = "no input field has the focus";
       break;
     case ScriptOp::Back:
-      ok = ui->Back(error);
+      ui->BackKeyDown();
+      ui->BackKeyUp();
       break;
     case ScriptOp::Screenshot: {
       if (screenshotDir_.empty()) {
         base::Log::Warning("script: no screenshots folder; skipped " + step.text);
         return true;
       }
-      std::error_code ec;
-      std::filesystem::create_directories(screenshotDir_, ec);
       // The name was checked at parse time: a plain file name, so the file stays in the folder.
       std::filesystem::path file = screenshotDir_ / (step.text + ".png");
-      ok = ui->Screenshot(file, error);
-      if (ok) base::Log::Info("script: screenshot " + file.string());
+      ok = ui->Screenshot(file.string());
+      if (ok) {
+        base::Log::Info("script: screenshot " + file.string());
+      } else {
+        error = "could not write " + file.string();
+      }
       break;
     }
     default:

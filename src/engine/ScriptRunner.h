@@ -31,6 +31,10 @@ class ScriptRunner {
   // The log line of the failure.
   const std::string& Failure() const { return failure_; }
   size_t CurrentStep() const { return index_; }
+  // The file line of the step being run (0 once the script ended).
+  int CurrentLine() const {
+    return index_ < script_.Steps().size() ? script_.Steps()[index_].line : 0;
+  }
   // Whether the engine should quit when the script ends (default true).
   void SetQuitAtEnd(bool quit) { quitAtEnd_ = quit; }
 

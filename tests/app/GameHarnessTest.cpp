@@ -10,32 +10,33 @@
 #include "platform/PreferenceStore.h"
 #include "platform/SocialAppEventsStandIn.h"
 #include "platform/WebClient.h"
-#include "tests/app/FakeCanvas.h"
+#include "engine/Button.h"
+#include "engine/Text.h"
+#include "engine/UiBuilder.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
 
 // A tiny scene in place of the title: pressing "Probe/Send" asks the game server for its clock
 // ("time"); the reply shows "Probe/Done".
-void BuildProbe(engine::Engine& e, const std::string& serverUrl, FakeCanvas& canvas) {
-  e.RegisterScene(0, [&e](engine::Scene&) {
-    engine::Node* probe = e.CreateNode("Probe");
-    probe->CreateChild("Send");
-    probe->CreateChild("Done")->SetActive(false);
+void BuildProbe(engine::Engine& e, const std::string& serverUrl) {
+  e.RegisterScene(0, [&e, serverUrl](engine::Scene&) {
+    engine::Node* probe = engine::UiBuilder::CreateCanvas(e, "Probe");
+    engine::UiBuilder::CreateButton(probe, "Send", "Send")->onClick.Add([&e, serverUrl] {
+      platform::WebClient::Current().Post(serverUrl + "time", {{"Content-Type", "application/json"}},
+                                          R"({"probe":1})", [&e](const platform::WebResponse& r) {
+                                            if (r.Succeeded()) e.FindByPath("Probe/Done")->SetActive(true);
+                                          });
+    });
+    engine::UiBuilder::CreateText(probe, "Done", "Done")->GetNode()->SetActive(false);
   });
-  canvas.onClick["Probe/Send"] = [&e, serverUrl] {
-    platform::WebClient::Current().Post(serverUrl + "time", {{"Content-Type", "application/json"}}, R"({"probe":1})", [&e](const platform::WebResponse& r) {
-                                          if (r.Succeeded()) e.FindByPath("Probe/Done")->SetActive(true);
-                                        });
-  };
 }
 
 TEST(GameHarnessTest, BootsTheWiredClientAgainstTheDevserver) {
   GameHarness::Options options;
   options.language = 6;  // DE
   GameHarness game(options);
-  FakeCanvas canvas;
-  BuildProbe(game.GetEngine(), game.ServerUrl(), canvas);
+  BuildProbe(game.GetEngine(), game.ServerUrl());
   game.Boot();
 
   // Wiring: the data folder, the starting language, the addresses and the reachability.
@@ -63,8 +64,7 @@ TEST(GameHarnessTest, BootsTheWiredClientAgainstTheDevserver) {
 
 TEST(GameHarnessTest, RunsScriptsAndSteppedTimeAgainstTheProbe) {
   GameHarness game;
-  FakeCanvas canvas;
-  BuildProbe(game.GetEngine(), game.ServerUrl(), canvas);
+  BuildProbe(game.GetEngine(), game.ServerUrl());
   game.Boot();
   double start = game.GetApp().Host().RealTime();
   EXPECT_EQ(game.RunScript("wait 2\nclick Probe/Send\nwaitfor Probe/Done 1\nscreenshot done\n"),

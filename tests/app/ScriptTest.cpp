@@ -6,7 +6,11 @@
 #include "engine/HeadlessHost.h"
 #include "engine/Script.h"
 #include "engine/ScriptRunner.h"
-#include "tests/app/FakeCanvas.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/InputField.h"
+#include "engine/Text.h"
+#include "engine/UiBuilder.h"
 
 using engine::Script;
 using engine::ScriptOp;
@@ -77,8 +81,9 @@ TEST(ScriptTest, LoadNamesTheFile) {
   EXPECT_NE(error.find("/nonexistent/demo.txt"), std::string::npos);
 }
 
-// A small scene: "Title" with an inactive "Start" that a delayed call shows at 2 s, and a
-// "GuestLogin" whose press opens "Popup/Input".
+// A small scene on the real canvas: "Title" with a "GuestLogin" button whose press opens the
+// "Popup" canvas with its input field, an inactive "Start" that a delayed call shows at 2 s, and a
+// "Covered" button under a full-screen "Cover". The back key is counted.
 class ScriptRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -93,16 +98,25 @@ class ScriptRunTest : public ::testing::Test {
     host.reset();
     host = std::make_unique<engine::HeadlessHost>();
     engine::Engine& e = host->GetEngine();
-    e.RegisterScene(0, [&e](engine::Scene&) {
-      engine::Node* title = e.CreateNode("Title");
-      title->CreateChild("GuestLogin");
-      title->CreateChild("Start")->SetActive(false);
-      e.CreateNode("Popup")->CreateChild("Input")->SetActive(false);
+    e.RegisterScene(0, [this, &e](engine::Scene&) {
+      engine::Node* title = engine::UiBuilder::CreateCanvas(e, "Title");
+      engine::UiBuilder::CreateButton(title, "GuestLogin", "Guest", {300, 90}, {0, -200})->onClick.Add([&e] {
+        e.FindByPath("Popup")->SetActive(true);
+      });
+      engine::UiBuilder::CreateButton(title, "Start", "Start", {300, 90}, {0, 0})->GetNode()->SetActive(false);
+      engine::UiBuilder::CreateButton(title, "Covered", "Covered", {300, 90}, {0, 200});
+      engine::Node* popup = engine::UiBuilder::CreateCanvas(e, "Popup", 10);
+      engine::Node* input = engine::UiBuilder::CreateRect(popup, "Input", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300},
+                                                          {400, 80});
+      input->AddComponent<engine::Image>();
+      field = input->AddComponent<engine::InputField>();
+      field->textComponent = engine::Ref<engine::Text>(engine::UiBuilder::CreateText(input, "Text", ""));
+      popup->SetActive(false);
     });
     host->Start(0);
     e.Invoke(2.0, [&e] { e.FindByPath("Title/Start")->SetActive(true); }, engine::TimeMode::Real);
-    canvas.onClick["Title/GuestLogin"] = [&e] { e.FindByPath("Popup/Input")->SetActive(true); };
-    canvas.calls.clear();
+    host->GetUi().onBackKey.Add([this] { ++backs; });
+    backs = 0;
   }
 
   ScriptRunner::State Run(const std::string& text, double maxSeconds = 120.0) {
@@ -119,8 +133,9 @@ class ScriptRunTest : public ::testing::Test {
     host.reset();
   }
 
-  FakeCanvas canvas;
   std::unique_ptr<engine::HeadlessHost> host;
+  engine::InputField* field = nullptr;
+  int backs = 0;
   std::filesystem::path shots;
   std::unique_ptr<ScriptRunner> runner;
 };
@@ -129,18 +144,18 @@ TEST_F(ScriptRunTest, RunsStepsOnTheSteppedClock) {
   EXPECT_EQ(Run("waitfor Title/Start 5\n"
                 "click Title/GuestLogin\n"
                 "waitfor Popup/Input 1\n"
+                "click Popup/Input\n"
                 "type Knight\n"
                 "back\n"
                 "screenshot title\n"
                 "wait 0.5\n"
                 "quit\n"),
             ScriptRunner::State::Finished);
-  // Start appears at 2 s; the wait adds 0.5 s; three acting steps take a frame each.
-  EXPECT_NEAR(host->RealTime(), 2.5 + 4.0 / 60.0, 2.0 / 60.0);
-  const std::vector<std::string> expected = {"click Title/GuestLogin", "type Knight", "back",
-                                             "screenshot " + (shots / "title.png").string()};
-  EXPECT_EQ(canvas.calls, expected);
-  EXPECT_TRUE(std::filesystem::exists(shots / "title.png"));
+  // Start appears at 2 s; the wait adds 0.5 s; the acting steps take a frame each.
+  EXPECT_NEAR(host->RealTime(), 2.5 + 5.0 / 60.0, 2.0 / 60.0);
+  EXPECT_EQ(field->text(), "Knight");
+  EXPECT_EQ(backs, 1);
+  EXPECT_GT(std::filesystem::file_size(shots / "title.png"), 100u);
   host->Step(1.0 / 60.0);  // the quit is delivered at the start of the next frame
   EXPECT_TRUE(host->GetEngine().IsQuitting());
 }
@@ -161,7 +176,7 @@ TEST_F(ScriptRunTest, FailuresLogTheLineAndStopTheRun) {
       {"waitfor Title/Missing 1", "line 1: waitfor Title/Missing: never appeared after 1 s"},
       {"click Title/Nowhere", "line 1: click Title/Nowhere: no such node"},
       {"click Title/Start", "line 1: click Title/Start: the node is not active"},
-      {"waitfor Title/Start\nclick Title/Start", "line 2: click Title/Start: nothing to press there"},
+      {"type early", "line 1: type early: no input field has the focus"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -175,10 +190,12 @@ TEST_F(ScriptRunTest, FailuresLogTheLineAndStopTheRun) {
   }
 }
 
-TEST_F(ScriptRunTest, WithoutCanvasActingStepsFail) {
-  engine::UiDriver::SetCurrent(nullptr);
-  EXPECT_EQ(Run("click Title/GuestLogin"), ScriptRunner::State::Failed);
-  EXPECT_NE(runner->Failure().find("no UI canvas"), std::string::npos);
+TEST_F(ScriptRunTest, ClicksGoThroughTheHitTest) {
+  engine::Node* cover = engine::UiBuilder::CreateRect(host->GetEngine().FindByPath("Title"), "Cover",
+                                                      {0, 0}, {1, 1}, {}, {});
+  cover->AddComponent<engine::Image>();
+  EXPECT_EQ(Run("click Title/Covered"), ScriptRunner::State::Failed);
+  EXPECT_NE(runner->Failure().find("Cover"), std::string::npos) << runner->Failure();
 }
 
 }  // namespace

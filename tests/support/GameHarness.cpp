@@ -8,7 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/HeadlessHost.h"
-#include "engine/UiDriver.h"
+#include "engine/UiSystem.h"
 #include "platform/AttributionServiceStandIn.h"
 #include "platform/InAppUpdateStandIn.h"
 #include "platform/NetworkReachability.h"
@@ -129,41 +129,21 @@ bool GameHarness::IsActive(const std::string& path) const {
   return node && node->activeInHierarchy();
 }
 
-namespace {
-
-engine::UiDriver* Ui() {
-  engine::UiDriver* ui = engine::UiDriver::Current();
-  if (!ui) ADD_FAILURE() << "no UI canvas is up to drive";
-  return ui;
-}
-
-}  // namespace
-
 bool GameHarness::Click(const std::string& path) {
-  engine::UiDriver* ui = Ui();
-  if (!ui) return false;
-  std::string error;
-  bool ok = ui->Click(path, error);
-  if (!ok) ADD_FAILURE() << "click " << path << ": " << error;
-  return ok;
+  engine::UiResult result = app_->Host().GetUi().ClickPath(path);
+  if (!result.ok) ADD_FAILURE() << "click " << path << ": " << result.error;
+  return result.ok;
 }
 
 bool GameHarness::Type(const std::string& text) {
-  engine::UiDriver* ui = Ui();
-  if (!ui) return false;
-  std::string error;
-  bool ok = ui->Type(text, error);
-  if (!ok) ADD_FAILURE() << "type: " << error;
+  bool ok = app_->Host().GetUi().TypeText(text);
+  if (!ok) ADD_FAILURE() << "type: no input field has the focus";
   return ok;
 }
 
-bool GameHarness::Back() {
-  engine::UiDriver* ui = Ui();
-  if (!ui) return false;
-  std::string error;
-  bool ok = ui->Back(error);
-  if (!ok) ADD_FAILURE() << "back: " << error;
-  return ok;
+void GameHarness::Back() {
+  app_->Host().GetUi().BackKeyDown();
+  app_->Host().GetUi().BackKeyUp();
 }
 
 bool GameHarness::Screenshot(const std::string& name) {
@@ -171,13 +151,9 @@ bool GameHarness::Screenshot(const std::string& name) {
     ADD_FAILURE() << "screenshot name \"" << name << "\" is not a plain file name";
     return false;
   }
-  engine::UiDriver* ui = Ui();
-  if (!ui) return false;
-  std::error_code ec;
-  std::filesystem::create_directories(screenshotDir_, ec);
-  std::string error;
-  bool ok = ui->Screenshot(screenshotDir_ / (name + ".png"), error);
-  if (!ok) ADD_FAILURE() << "screenshot " << name << ": " << error;
+  std::filesystem::path file = screenshotDir_ / (name + ".png");
+  bool ok = app_->Host().Screenshot(file.string());
+  if (!ok) ADD_FAILURE() << "screenshot " << file << " could not be written";
   return ok;
 }
 

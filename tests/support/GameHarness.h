@@ -12,8 +12,8 @@
 //
 // Time: Step*/StepUntil move the injected clock only; a reply of the devserver takes no game
 // time, because StepUntil and Settle first let the requests in flight finish (zero-length frames,
-// bounded by a wall-clock limit). Clicks, typing, back and screenshots go through the UI canvas
-// (engine::UiDriver); without one they fail the test.
+// bounded by a wall-clock limit). Clicks (real hit testing), typing, the back key and screenshots go
+// through the host's UI system.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -62,10 +62,11 @@ class GameHarness {
 
   // The node at `path` exists and is active in the hierarchy.
   bool IsActive(const std::string& path) const;
-  // Through the UI canvas; each records a test failure (and returns false) when it fails.
+  // Through the UI system; a click or typing that fails records a test failure (and returns
+  // false). The back key is seen by the next frame.
   bool Click(const std::string& path);
   bool Type(const std::string& text);
-  bool Back();
+  void Back();
   // Writes ScreenshotDir()/<name>.png.
   bool Screenshot(const std::string& name);
   // Runs a script's text to its end (without quitting the engine); returns the runner's state.
