@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
@@ -119,6 +120,7 @@ int App::Run() {
   engine::Engine& engine = GetEngine();
   while (!engine.IsQuitting()) {
     if (options_.seconds && host_->RealTime() + 1e-9 >= *options_.seconds) break;
+    SettleRequests();
     host_->Step(FRAME_SECONDS);
   }
   int code = EXIT_OK;
@@ -134,6 +136,17 @@ int App::Run() {
   }
   Shutdown();
   return code;
+}
+
+void App::SettleRequests() {
+  // The headless clock runs far faster than the wall clock, so a loopback reply would otherwise
+  // "take" seconds of game time: let the requests in flight finish in zero-length frames first.
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (platform::WebClient::Current().PendingCount() > 0 && !GetEngine().IsQuitting()) {
+    if (std::chrono::steady_clock::now() > deadline) return;  // a slow server takes game time
+    std::this_thread::yield();
+    host_->Step(0.0);
+  }
 }
 
 void App::Shutdown() {

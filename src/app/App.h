@@ -59,6 +59,9 @@ class App {
   static constexpr double FRAME_SECONDS = 1.0 / 60.0;
 
  private:
+  // Headless runs: lets the web requests in flight complete before the next timed frame.
+  void SettleRequests();
+
   AppOptions options_;
   std::unique_ptr<engine::HeadlessHost> host_;
   std::unique_ptr<engine::WindowHost> window_;
