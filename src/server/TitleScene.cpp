@@ -21,7 +21,6 @@
 #include "engine/UiBuilder.h"
 #include "platform/InAppUpdate.h"
 #include "popups/PopupManager.h"
-#include "popups/ToastPop.h"
 #include "server/AttributionManager.h"
 #include "server/GameSocialManager.h"
 #include "server/MainUI.h"
@@ -69,8 +68,8 @@ void TitleScene::BuildKeepAliveRoot(engine::Engine& engine) {
   manager("GameManager")->AddComponent<GameManager>();
   manager("GameSocialManager")->AddComponent<GameSocialManager>();
   manager("AttributionManager")->AddComponent<AttributionManager>();
-  manager("PopupManager")->AddComponent<PopupManager>();
-  manager("ToastPop")->AddComponent<ToastPop>();
+  // The popups' root canvas ("Popup", with the toast) follows the keep-alive root.
+  PopupManager::Create(engine);
 }
 
 MainUI* TitleScene::BuildTitleScreen(engine::Engine& engine) {
@@ -89,7 +88,7 @@ MainUI* TitleScene::BuildTitleScreen(engine::Engine& engine) {
   hills->GetComponent<engine::Image>()->raycastTarget = false;
 
   auto logo = [canvas](const char* name, const char* title, const char* font) {
-    engine::Node* node = UiBuilder::CreateRect(canvas, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 330}, {660, 260});
+    engine::Node* node = UiBuilder::CreateRect(canvas, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 400}, {660, 260});
     engine::Text* text = UiBuilder::CreateText(node, "Text", title, 92.0f, Color::FromRgba(0xF2D27AFF));
     text->font = font;
     text->wrap = false;

@@ -1,7 +1,6 @@
 #pragma once
-// The whole client against the in-process devserver, with the title scene as the game builds it
-// except for the popup manager and the toast, which record what the title asks of them (the
-// common popup keeps its message and actions, so a test presses its buttons).
+// The whole client against the in-process devserver, with the title scene and the popups as the
+// game builds them; tests press what a player presses ("Popup/Common/Confirm").
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -17,148 +16,84 @@
 #include "engine/HeadlessHost.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "data/LanguageManager.h"
+#include "popups/PopupBase.h"
 #include "popups/PopupCommon.h"
 #include "popups/PopupManager.h"
 #include "popups/PopupNickName.h"
 #include "popups/ToastPop.h"
 #include "server/NetworkManager.h"
-#include "server/TitleScene.h"
 #include "tests/support/GameHarness.h"
 
-class RecordingCommon : public PopupCommon {
-  ENGINE_COMPONENT(RecordingCommon)
-
+// Counts the popups the title opens and closes (the popups themselves are the game's).
+class PopupLog {
  public:
-  std::string message;
-  std::string confirm;
-  std::string cancel;
-  std::function<void()> onConfirm;
-  std::function<void()> onCancel;
-
-  void SetData(const std::string&, const std::string& _message, const std::string& _confirm,
-               const std::string& _cancel, std::function<void()> _callbackConfirm,
-               std::function<void()> _callbackCancel, bool) override {
-    message = _message;
-    confirm = _confirm;
-    cancel = _cancel;
-    onConfirm = std::move(_callbackConfirm);
-    onCancel = std::move(_callbackCancel);
+  PopupLog() {
+    shownId_ = PopupManager::ShowPopupHelpEvent.Add([this](ePopupType t) { shown.push_back(t); });
+    hiddenId_ = PopupManager::HidePopupHelpEvent.Add([this](ePopupType t) { hidden.push_back(t); });
   }
-};
-
-class RecordingPopups : public PopupManager {
-  ENGINE_COMPONENT(RecordingPopups)
-
- public:
-  std::vector<ePopupType> shown;
-  std::vector<ePopupType> hidden;
-
-  static RecordingPopups* Current() { return dynamic_cast<RecordingPopups*>(PopupManager::Instance()); }
-
-  bool IsShown(ePopupType type) const {
-    auto it = nodes_.find(type);
-    return it != nodes_.end() && it->second && it->second->activeSelf();
+  ~PopupLog() {
+    PopupManager::ShowPopupHelpEvent.Remove(shownId_);
+    PopupManager::HidePopupHelpEvent.Remove(hiddenId_);
   }
   int TimesShown(ePopupType type) const {
     int n = 0;
     for (ePopupType t : shown) n += t == type ? 1 : 0;
     return n;
   }
-  RecordingCommon* Common() const {
-    auto it = nodes_.find(ePopupType::Common);
-    return it != nodes_.end() && it->second ? it->second->GetComponent<RecordingCommon>() : nullptr;
-  }
-  PopupNickName* NickName() const {
-    auto it = nodes_.find(ePopupType::NickName);
-    return it != nodes_.end() && it->second ? it->second->GetComponent<PopupNickName>() : nullptr;
-  }
-  // What the common popup's buttons do: close, then run the action.
-  void PressConfirm() { Press(true); }
-  void PressCancel() { Press(false); }
-
- protected:
-  void ShowPopup(ePopupType type, bool) override {
-    shown.push_back(type);
-    engine::Ref<engine::Node>& node = nodes_[type];
-    if (!node) {
-      node = GetNode()->CreateChild("Popup" + std::to_string(static_cast<int>(type)));
-      if (type == ePopupType::Common) node->AddComponent<RecordingCommon>();
-      if (type == ePopupType::NickName) node->AddComponent<PopupNickName>();
-    }
-    node->SetActive(true);
-  }
-  void HidePopup(ePopupType type) override {
-    if (!IsShown(type)) return;
-    hidden.push_back(type);
-    nodes_[type]->SetActive(false);
-  }
-  int GetStackCount() const override {
-    int n = 0;
-    for (const auto& [type, node] : nodes_) n += node && node->activeSelf() ? 1 : 0;
-    return n;
-  }
-  std::vector<engine::Node*> ActivePopups() const override {
-    std::vector<engine::Node*> out;
-    for (const auto& [type, node] : nodes_) {
-      if (node && node->activeSelf()) out.push_back(node.Get());
-    }
-    return out;
-  }
+  std::vector<ePopupType> shown;
+  std::vector<ePopupType> hidden;
 
  private:
-  void Press(bool confirm) {
-    RecordingCommon* common = Common();
-    ASSERT_TRUE(common && IsShown(ePopupType::Common)) << "no common popup to press";
-    std::function<void()> action = confirm ? common->onConfirm : common->onCancel;
-    HidePopup(ePopupType::Common);
-    if (action) action();
-  }
-
-  std::map<ePopupType, engine::Ref<engine::Node>> nodes_;
-};
-
-class RecordingToast : public ToastPop {
-  ENGINE_COMPONENT(RecordingToast)
-
- public:
-  std::vector<LanguageID> shown;
-  static RecordingToast* Current() { return dynamic_cast<RecordingToast*>(ToastPop::Instance()); }
-
- protected:
-  void ShowToast(LanguageID _langID) override { shown.push_back(_langID); }
+  base::ListenerId shownId_ = 0;
+  base::ListenerId hiddenId_ = 0;
 };
 
 class TitleGame : public GameHarness {
  public:
-  explicit TitleGame(Options options = {}) : GameHarness(std::move(options)) {
-    GetEngine().RegisterScene(0, [](engine::Scene& scene) {
-      TitleScene::Build(scene);
-      engine::Engine& engine = *scene.GetEngine();
-      engine::Node* popups = engine.FindByPath("DontDestroyObject/PopupManager");
-      if (!popups) return;  // a root lives on: its recording managers stay
-      engine.DestroyImmediate(popups);
-      engine.DestroyImmediate(engine.FindByPath("DontDestroyObject/ToastPop"));
-      engine::Node* root = engine.FindByPath("DontDestroyObject");
-      root->CreateChild("PopupManager")->AddComponent<RecordingPopups>();
-      root->CreateChild("ToastPop")->AddComponent<RecordingToast>();
-    });
-  }
+  explicit TitleGame(Options options = {}) : GameHarness(std::move(options)) {}
 
-  RecordingPopups& Popups() {
-    RecordingPopups* popups = RecordingPopups::Current();
-    if (!popups) throw std::runtime_error("no recording popup manager");
-    return *popups;
+  PopupLog popups;
+
+  // The popup of that kind is on show (not hidden, not fading out).
+  static bool IsShown(ePopupType type) {
+    for (engine::Node* node : Nodes()) {
+      PopupBase* popup = node->GetComponent<PopupBase>();
+      if (popup && popup->popupType == type && popup->IsShown()) return true;
+    }
+    return false;
   }
-  std::vector<LanguageID> Toasts() {
-    RecordingToast* toast = RecordingToast::Current();
-    return toast ? toast->shown : std::vector<LanguageID>{};
+  // The common dialog on show, or nullptr.
+  static PopupCommon* Common() {
+    for (engine::Node* node : Nodes()) {
+      PopupCommon* popup = node->GetComponent<PopupCommon>();
+      if (popup && popup->IsShown()) return popup;
+    }
+    return nullptr;
+  }
+  static std::string CommonMessage() {
+    PopupCommon* popup = Common();
+    return popup && popup->textMsg ? popup->textMsg->text : std::string("<no common popup>");
+  }
+  // The toast's text while it is up, else "".
+  std::string Toast() {
+    ToastPop* toast = ToastPop::Instance();
+    if (!toast || !toast->GetNode()->activeInHierarchy() || !toast->textMsg) return "";
+    return toast->textMsg->text;
+  }
+  static std::string Text(LanguageID id) {
+    return LanguageManager::Instance() ? LanguageManager::Instance()->GetText(id) : std::string();
   }
 
   bool WaitFor(const std::string& path, double seconds = 10.0) {
     return StepUntil([&] { return IsActive(path); }, seconds);
   }
   bool WaitForPopup(ePopupType type, double seconds = 10.0) {
-    return StepUntil([&] { return RecordingPopups::Current() && Popups().IsShown(type); }, seconds);
+    return StepUntil([&] { return IsShown(type); }, seconds);
+  }
+  // Until no popup covers the screen (the last one has faded out).
+  bool WaitForClearScreen(double seconds = 2.0) {
+    return StepUntil([&] { return !IsActive("Popup/Dim"); }, seconds);
   }
   // Boots (when not yet done), waits for the guest button, presses it and waits for Start.
   void SignInAsGuest() {
@@ -166,6 +101,7 @@ class TitleGame : public GameHarness {
     ASSERT_TRUE(WaitFor("Title/GuestLogin")) << "no sign-in buttons";
     ASSERT_TRUE(Click("Title/GuestLogin"));
     ASSERT_TRUE(WaitFor("Title/Start")) << "no start button";
+    ASSERT_TRUE(WaitForClearScreen());
   }
   void Boot() {
     booted_ = true;
@@ -189,5 +125,13 @@ class TitleGame : public GameHarness {
   }
 
  private:
+  static std::vector<engine::Node*> Nodes() {
+    std::vector<engine::Node*> out;
+    if (engine::Node* root = PopupManager::Parent()) {
+      for (size_t i = 0; i < root->ChildCount(); ++i) out.push_back(root->GetChild(i));
+    }
+    return out;
+  }
+
   bool booted_ = false;
 };

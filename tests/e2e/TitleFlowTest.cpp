@@ -56,11 +56,12 @@ TEST(TitleFlowTest, NewGuestSignsInNamesThePlayerAndEntersTheGame) {
   EXPECT_TRUE(game.AppEvents().IsInitialized());
 
   ASSERT_TRUE(game.Click("Title/GuestLogin"));
-  // The loading popup covers the sign-in; a second press while it is out sends nothing more.
-  EXPECT_TRUE(game.Popups().IsShown(ePopupType::Loading));
-  game.Click("Title/GuestLogin");
+  // The loading popup covers the sign-in, so a second press cannot start another one.
+  EXPECT_TRUE(TitleGame::IsShown(ePopupType::Loading));
+  game.StepFrames(1);
+  EXPECT_FALSE(game.GetApp().Host().GetUi().ClickPath("Title/GuestLogin"));
   ASSERT_TRUE(game.WaitFor("Title/Start"));
-  EXPECT_FALSE(game.Popups().IsShown(ePopupType::Loading));
+  EXPECT_FALSE(TitleGame::IsShown(ePopupType::Loading));
   EXPECT_FALSE(game.IsActive("Title/GuestLogin"));
   EXPECT_FALSE(game.IsActive("Title/SocialLogin"));
 
@@ -92,27 +93,37 @@ TEST(TitleFlowTest, NewGuestSignsInNamesThePlayerAndEntersTheGame) {
   EXPECT_EQ(game.GetEngine().FindByPath("Title/Start/Label")->GetComponent<engine::Text>()->text, "START");
   EXPECT_TRUE(DataManager::Time()->lastLoginDate.has_value());
 
-  // No nickname yet: start asks for one and waits for it.
+  // No nickname yet: start asks for one (once the loading popup has faded out).
+  // A name another player has is refused with the toast.
+  ASSERT_TRUE(game.WaitForClearScreen());
   ASSERT_TRUE(game.Click("Title/Start"));
-  ASSERT_TRUE(game.Popups().IsShown(ePopupType::NickName));
-  EXPECT_FALSE(game.Popups().IsShown(ePopupType::StartLoading));
-  PopupNickName* nick = game.Popups().NickName();
-  ASSERT_TRUE(nick && nick->SaveComplete);
+  ASSERT_TRUE(game.WaitFor("Popup/NickName/Input"));
+  game.StepSeconds(0.5);  // its opening animation
+  EXPECT_FALSE(TitleGame::IsShown(ePopupType::StartLoading));
+  game.Server().InjectFault("users/nickname/save", devserver::Fault::Code(devserver::GameApi::kCodeNicknameTaken));
+  ASSERT_TRUE(game.Click("Popup/NickName/Input"));
+  ASSERT_TRUE(game.Type("TakenName"));
+  ASSERT_TRUE(game.Click("Popup/NickName/Confirm"));
+  ASSERT_TRUE(game.StepUntil([&] { return !game.Toast().empty(); }, 2.0));
+  EXPECT_EQ(game.Toast(), TitleGame::Text(LanguageID::MSG_ALEADY_EXISTS));
+  EXPECT_TRUE(TitleGame::IsShown(ePopupType::NickName));
   game.StepSeconds(1.0);
   EXPECT_EQ(game.ActiveScene(), 0);
 
-  // Saved: the start-loading popup, and the game scene 0.3 s later.
-  nick->SaveComplete();
-  EXPECT_TRUE(game.Popups().IsShown(ePopupType::StartLoading));
+  // A free one: saved, then the start-loading popup, and the game scene 0.3 s later.
+  ASSERT_TRUE(game.Click("Popup/NickName/Input"));
+  ASSERT_TRUE(game.Type("DemoKnight"));  // appended to what the field holds
+  ASSERT_TRUE(game.Click("Popup/NickName/Confirm"));
+  ASSERT_TRUE(game.StepUntil([&] { return TitleGame::IsShown(ePopupType::StartLoading); }, 2.0));
+  EXPECT_EQ(game.RequestsTo("users/nickname/save").size(), 2u);
+  EXPECT_FALSE(DataManager::User()->nickName.empty());
   EXPECT_FALSE(game.IsActive("Title/Start"));
   game.StepSeconds(0.25);
   EXPECT_EQ(game.ActiveScene(), 0);
-  game.StepSeconds(0.1);
-  game.StepFrames(2);
-  ASSERT_EQ(game.ActiveScene(), 1);
+  ASSERT_TRUE(game.StepUntil([&] { return game.ActiveScene() == 1; }, 0.2));
   // There: the start-loading popup closes and the end-of-service notice opens.
-  EXPECT_FALSE(game.Popups().IsShown(ePopupType::StartLoading));
-  EXPECT_TRUE(game.Popups().IsShown(ePopupType::End));
+  ASSERT_TRUE(game.WaitForPopup(ePopupType::End, 1.0));
+  EXPECT_FALSE(TitleGame::IsShown(ePopupType::StartLoading));
   EXPECT_TRUE(DataManager::IsDataLoaded());
   EXPECT_NE(NetworkManager::Instance(), nullptr);
 }
@@ -122,8 +133,8 @@ TEST(TitleFlowTest, PlayerWithANicknameGoesStraightToTheGame) {
   game.SignInAsGuest();
   DataManager::User()->nickName = "Knight";
   ASSERT_TRUE(game.Click("Title/Start"));
-  EXPECT_EQ(game.Popups().TimesShown(ePopupType::NickName), 0);
-  EXPECT_TRUE(game.Popups().IsShown(ePopupType::StartLoading));
+  EXPECT_EQ(game.popups.TimesShown(ePopupType::NickName), 0);
+  EXPECT_TRUE(TitleGame::IsShown(ePopupType::StartLoading));
   game.StepSeconds(0.4);
   game.StepFrames(2);
   EXPECT_EQ(game.ActiveScene(), 1);
