@@ -395,8 +395,5 @@ void MainUI::RestartGame() {
   }
   base::Log::Info("Restarting at the title");
   root->Clear();
-  // The popup root follows the keep-alive root; it goes in the same frame so that the new title
-  // makes a fresh one.
-  if (PopupManager* popups = PopupManager::Instance()) engine::Destroy(popups->GetNode());
   engine->LoadScene(0);
 }

@@ -68,7 +68,9 @@ void TitleScene::BuildKeepAliveRoot(engine::Engine& engine) {
   manager("GameManager")->AddComponent<GameManager>();
   manager("GameSocialManager")->AddComponent<GameSocialManager>();
   manager("AttributionManager")->AddComponent<AttributionManager>();
-  // The popups' root canvas ("Popup", with the toast) follows the keep-alive root.
+  // The popups' root canvas ("Popup", with the toast) follows the keep-alive root. One that is
+  // still there belongs to the root just destroyed (it would only go in its next frame).
+  if (PopupManager* old = PopupManager::Instance()) engine.DestroyImmediate(old->GetNode());
   PopupManager::Create(engine);
 }
 
