@@ -40,7 +40,7 @@ engine::Text* Label(engine::Node* button) {
 engine::Button* TitleButton(engine::Node* canvas, const char* name, Vector2 position, Vector2 size, uint32_t rgba) {
   engine::Button* button = UiBuilder::CreateButton(canvas, name, "", size, position);
   button->GetNode()->GetComponent<engine::Image>()->color = Color::FromRgba(rgba);
-  if (engine::Text* label = Label(button->GetNode())) label->fontSize = 34.0f;
+  if (engine::Text* label = Label(button->GetNode())) label->fontSize = 30.0f;
   return button;
 }
 
@@ -103,8 +103,8 @@ MainUI* TitleScene::BuildTitleScreen(engine::Engine& engine) {
   engine::Node* logoEn = logo("LogoEn", "TAVRINHOLD", engine::FontLibrary::kLatin);
   engine::Node* logoKr = logo("LogoKr", "타브린홀드", engine::FontLibrary::kKorean);
 
-  engine::Button* social = TitleButton(canvas, "SocialLogin", {0, -300}, {480, 100}, 0x2F7D4FFF);
-  engine::Button* guest = TitleButton(canvas, "GuestLogin", {0, -430}, {480, 100}, 0x3A6EA5FF);
+  engine::Button* social = TitleButton(canvas, "SocialLogin", {0, -300}, {620, 100}, 0x2F7D4FFF);
+  engine::Button* guest = TitleButton(canvas, "GuestLogin", {0, -430}, {620, 100}, 0x3A6EA5FF);
   engine::Button* start = TitleButton(canvas, "Start", {0, -360}, {380, 120}, 0xC8872BFF);
   if (engine::Text* label = Label(start->GetNode())) label->fontSize = 46.0f;
 
@@ -161,5 +161,9 @@ void TitleScene::InstallHooks() {
   GameHooks::setSfxVolume = [](float v) {
     if (SoundManager* sound = SoundManager::Instance()) sound->SetSFXVolume(v);
   };
-  GameHooks::recommendedLanguage = [] { return LanguageManager::GetRecommand(); };
+  // A new account takes the language the player sees (the stored choice, else the device's).
+  GameHooks::recommendedLanguage = [] {
+    LanguageManager* lan = LanguageManager::Instance();
+    return lan ? lan->GetLanguage() : LanguageManager::GetRecommand();
+  };
 }
