@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/ImageManager.h"
+#include "engine/FontLibrary.h"
+#include "engine/SpriteLibrary.h"
 
 namespace {
 
@@ -28,6 +30,9 @@ TEST(ImageManager, SpriteNamesArePrefixAndDecimalNumber) {
     EXPECT_EQ(c.sprite->atlas, c.atlas);
     EXPECT_EQ(c.sprite->name, c.name);
   }
+  // The libraries' caches (placeholder labels open fonts) are process-wide; let them go.
+  engine::SpriteLibrary::Instance().Clear();
+  engine::FontLibrary::Instance().Clear();
 }
 
 }  // namespace

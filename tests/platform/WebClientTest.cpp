@@ -114,7 +114,11 @@ class LoopbackServer {
     s.Delete("/echo", echo);
 
     port_ = s.bind_to_any_port("127.0.0.1");
-    if (port_ > 0) thread_ = std::thread([this] { server_->listen_after_bind(); });
+    if (port_ > 0) {
+      thread_ = std::thread([this] { server_->listen_after_bind(); });
+      // A stop() that comes before the accept loop runs is lost, and the join would hang.
+      while (!server_->is_running()) std::this_thread::yield();
+    }
   }
 
   ~LoopbackServer() {
