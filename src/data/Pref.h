@@ -1,5 +1,6 @@
 #pragma once
-// Keys of the local preference store; a value is stored under the member's name.
+// Keys of the local preference store. A value is stored under the member's name (LANGUAGE under
+// "LANGUAGE"). Members without a kind are kept for their numbers and have no reader or writer.
 #include <cstdint>
 #include <utility>
 
@@ -97,3 +98,39 @@ struct base::JsonEnumNames<Pref> {
       {Pref::SETTING_FRAME, "SETTING_FRAME"},
   };
 };
+
+// What a key holds: an integer, a flag (an integer read as true when above 0), a text, or nothing
+// (an unused key).
+enum class PrefKind { Unused, Int, Flag, Text };
+
+// The kind of each key and, for integers and flags, the default its readers pass (texts default to
+// the empty text, but GUEST_ID, whose default is a new guest id, and LANGUAGE, whose default is
+// the device's recommended language).
+struct PrefSpec {
+  PrefKind kind;
+  int32_t defaultValue;
+};
+
+constexpr PrefSpec GetPrefSpec(Pref pref) {
+  switch (pref) {
+    case Pref::LANGUAGE: return {PrefKind::Int, 0};
+    case Pref::EXIST_POST: return {PrefKind::Int, 0};
+    case Pref::SPEC_VERSION: return {PrefKind::Int, 0};
+    case Pref::SPEC_DATA: return {PrefKind::Text, 0};
+    case Pref::GUEST_ID: return {PrefKind::Text, 0};
+    case Pref::SOCIAL_ID: return {PrefKind::Text, 0};
+    case Pref::AUTO_PLAY: return {PrefKind::Flag, 0};
+    case Pref::OFFLINE_REWARD_TIME: return {PrefKind::Text, 0};
+    case Pref::CONTINUE_BOSS: return {PrefKind::Flag, 0};
+    case Pref::REQUEST_REVIEW: return {PrefKind::Flag, 0};
+    case Pref::SETTING_BGM: return {PrefKind::Flag, 1};
+    case Pref::SETTING_SFX: return {PrefKind::Flag, 1};
+    case Pref::SETTING_CAMERA_SHAKE: return {PrefKind::Flag, 1};
+    case Pref::SETTING_DAMAGE_TEXT: return {PrefKind::Flag, 1};
+    case Pref::SETTING_VIBRATION: return {PrefKind::Flag, 0};
+    case Pref::CONTINUE_MISSION: return {PrefKind::Flag, 0};
+    case Pref::SETTING_SKILL_READY: return {PrefKind::Flag, 0};
+    case Pref::SETTING_FRAME: return {PrefKind::Int, 1};
+    default: return {PrefKind::Unused, 0};
+  }
+}

@@ -4,7 +4,11 @@
 
 namespace engine {
 
-HeadlessHost::HeadlessHost() : engine_([this] { return now_; }) {}
+HeadlessHost::HeadlessHost()
+    : engine_([this] { return now_; }), ui_(std::make_unique<UiSystem>(engine_)) {}
+
+// Nodes go first (their components may still ask for the UI system), then the UI system.
+HeadlessHost::~HeadlessHost() { engine_.Shutdown(); }
 
 void HeadlessHost::Start(int sceneIndex) {
   engine_.LoadSceneNow(sceneIndex);

@@ -7,17 +7,28 @@
 //   host.Start(0);            // scene 0 built and woken, one resume queued (as a phone does)
 //   host.RunSeconds(2.0);     // frames at 1 / target frame rate
 //   host.Step(0.25);          // one frame 0.25 s after the last
+//   host.GetUi().ClickPath("Title/GuestLogin");
+//   host.Screenshot(TAVRIN_BUILD_DIR "/screenshots/title.png");
+#include <memory>
+#include <string>
+
 #include "engine/Engine.h"
+#include "engine/UiSystem.h"
 
 namespace engine {
 
 class HeadlessHost {
  public:
   HeadlessHost();
+  ~HeadlessHost();
   HeadlessHost(const HeadlessHost&) = delete;
   HeadlessHost& operator=(const HeadlessHost&) = delete;
 
   Engine& GetEngine() { return engine_; }
+  // The canvas side: screen (720 x 1280 by default), input, back key, click by path.
+  UiSystem& GetUi() { return *ui_; }
+  // Draws the current state offscreen and writes a PNG (folders made); false on failure.
+  bool Screenshot(const std::string& path) { return ui_->Screenshot(path); }
 
   // Loads `sceneIndex` at once and queues the resume the platform sends right after start.
   void Start(int sceneIndex);
@@ -40,6 +51,7 @@ class HeadlessHost {
 
   double now_ = 0.0;
   Engine engine_;
+  std::unique_ptr<UiSystem> ui_;
 };
 
 }  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// Plays the game's music and sound effects through the audio toolkit, which owns the sounds, the
+// "Music" and "SFX" volume categories and the one current music track. Effects are named by
+// eSoundID (the member's name is the audio id). Without a toolkit every call does nothing.
+#include <string_view>
+
+#include "data/SceneSingleton.h"
+#include "data/eSoundID.h"
+
+namespace engine {
+class AudioToolkit;
+}
+
+class SoundManager : public SceneSingleton<SoundManager> {
+  ENGINE_COMPONENT(SoundManager)
+
+ public:
+  // `forceInSilence` changes nothing.
+  void PlaySFX(eSoundID sfx, bool forceInSilence = false);
+  void PlayClick();
+  // The title music always starts anew; the others keep playing when already current.
+  void PlayTitleBgm();
+  void PlayIntroMovie();
+  void PlayIntroBgm();
+  void PlayStageBgm();
+  void PlayBossBgm();
+  void PlayDungeon();
+  void SetBGMVolume(float f);
+  void SetSFXVolume(float f);
+  void Stop();
+
+ private:
+  static engine::AudioToolkit* Toolkit();
+  void PlayEffect(std::string_view id);
+  void PlayMusicUnlessCurrent(std::string_view id);
+};

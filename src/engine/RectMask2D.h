@@ -1,0 +1,12 @@
+#pragma once
+// RectMask2D: clips what is drawn below the node to its rectangle, and pointers outside it do
+// not reach what is below it.
+#include "engine/Component.h"
+
+namespace engine {
+
+class RectMask2D : public Component {
+  ENGINE_COMPONENT(RectMask2D)
+};
+
+}  // namespace engine

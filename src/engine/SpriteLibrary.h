@@ -1,0 +1,37 @@
+#pragma once
+// Sprites by atlas and name. content/art/<atlas>/<name>.png (or .jpg) is loaded with SDL_image
+// when it exists; otherwise a placeholder is generated so every screen still draws: its shape
+// and colour come from a hash of the name and it carries a short label (the last part of the
+// name). Sprites are cached; the same atlas and name give the same object. Main thread only.
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/Sprite.h"
+
+namespace engine {
+
+class SpriteLibrary {
+ public:
+  static SpriteLibrary& Instance();
+
+  SpritePtr Get(std::string_view atlas, std::string_view name);
+  // Where image files are looked for (default: the build's content folder, art/ below it).
+  void SetArtDir(std::string dir);
+  const std::string& ArtDir() const { return artDir_; }
+  void Clear() { cache_.clear(); }
+
+  // The generated stand-in (also what a missing file gives).
+  static SpritePtr MakePlaceholder(std::string_view atlas, std::string_view name, int size = 128);
+  // The label a placeholder shows for `name`.
+  static std::string PlaceholderLabel(std::string_view name);
+  static uint32_t Hash(std::string_view text);
+
+ private:
+  SpriteLibrary();
+  std::string artDir_;
+  std::map<std::pair<std::string, std::string>, SpritePtr> cache_;
+};
+
+}  // namespace engine

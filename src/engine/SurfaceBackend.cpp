@@ -1,0 +1,259 @@
+#include "engine/SurfaceBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "base/Log.h"
+
+namespace engine {
+namespace {
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+SDL_Rect ToPixels(const Rect& r) {
+  int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+  int x1 = static_cast<int>(std::lround(r.x + r.width));
+  int y1 = static_cast<int>(std::lround(r.y + r.height));
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// Source-over blend of one ARGB pixel with colour (r, g, b) at coverage a (0..255).
+inline Uint32 Blend(Uint32 dst, Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
+  Uint32 ia = 255 - a;
+  Uint32 da = dst >> 24, dr = (dst >> 16) & 0xFF, dg = (dst >> 8) & 0xFF, db = dst & 0xFF;
+  Uint32 oa = a + da * ia / 255;
+  Uint32 orr = (r * a + dr * ia) / 255, og = (g * a + dg * ia) / 255, ob = (b * a + db * ia) / 255;
+  return (oa << 24) | (orr << 16) | (og << 8) | ob;
+}
+
+}  // namespace
+
+SurfaceBackend::SurfaceBackend() = default;
+
+SurfaceBackend::~SurfaceBackend() {
+  for (auto& [k, s] : glyphs_) SDL_FreeSurface(s);
+  for (auto& [k, s] : variants_) SDL_FreeSurface(s);
+  if (target_) SDL_FreeSurface(target_);
+}
+
+void SurfaceBackend::Render(const std::vector<DrawCommand>& commands, int width, int height,
+                            Color clear) {
+  width = std::max(1, width), height = std::max(1, height);
+  if (!target_ || target_->w != width || target_->h != height) {
+    if (target_) SDL_FreeSurface(target_);
+    target_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!target_) {
+      base::Log::Error(std::string("SurfaceBackend: cannot make a surface: ") + SDL_GetError());
+      return;
+    }
+  }
+  SDL_SetClipRect(target_, nullptr);
+  SDL_FillRect(target_, nullptr,
+               SDL_MapRGBA(target_->format, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255));
+  if (glyphs_.size() > 4096) {
+    for (auto& [k, s] : glyphs_) SDL_FreeSurface(s);
+    glyphs_.clear();
+  }
+  for (const DrawCommand& c : commands) {
+    if (c.clipped) {
+      SDL_Rect clip = ToPixels(c.clip);
+      if (clip.w <= 0 || clip.h <= 0) continue;
+      SDL_SetClipRect(target_, &clip);
+    } else {
+      SDL_SetClipRect(target_, nullptr);
+    }
+    switch (c.kind) {
+      case DrawKind::Rect: FillRect(c); break;
+      case DrawKind::Sprite: DrawSprite(c); break;
+      case DrawKind::Text: DrawText(c); break;
+    }
+  }
+  SDL_SetClipRect(target_, nullptr);
+}
+
+void SurfaceBackend::FillRect(const DrawCommand& c) {
+  if (c.color.a <= 0.0f) return;
+  SDL_Rect r = ToPixels(c.rect);
+  if (c.fill == FillMethod::Horizontal || c.fill == FillMethod::Vertical) {
+    float a = std::clamp(c.fillAmount, 0.0f, 1.0f);
+    if (c.fill == FillMethod::Horizontal) {
+      int w = static_cast<int>(std::lround(r.w * a));
+      if (c.fillOrigin == 1) r.x += r.w - w;
+      r.w = w;
+    } else {
+      int h = static_cast<int>(std::lround(r.h * a));
+      if (c.fillOrigin == 0) r.y += r.h - h;
+      r.h = h;
+    }
+  }
+  if (c.fill == FillMethod::Radial360) {
+    DrawRadial(nullptr, c);
+    return;
+  }
+  if (c.color.a >= 1.0f) {
+    SDL_FillRect(target_, &r, SDL_MapRGBA(target_->format, Byte(c.color.r), Byte(c.color.g),
+                                          Byte(c.color.b), 255));
+    return;
+  }
+  SDL_Rect clip;
+  SDL_GetClipRect(target_, &clip);
+  SDL_Rect area;
+  if (!SDL_IntersectRect(&r, &clip, &area)) return;
+  Uint32 cr = Byte(c.color.r), cg = Byte(c.color.g), cb = Byte(c.color.b), ca = Byte(c.color.a);
+  SDL_LockSurface(target_);
+  auto* px = static_cast<Uint32*>(target_->pixels);
+  int pitch = target_->pitch / 4;
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    Uint32* row = px + y * pitch;
+    for (int x = area.x; x < area.x + area.w; ++x) row[x] = Blend(row[x], cr, cg, cb, ca);
+  }
+  SDL_UnlockSurface(target_);
+}
+
+SDL_Surface* SurfaceBackend::Variant(const Sprite& sprite, bool flipped, bool white) {
+  SDL_Surface* src = sprite.surface.get();
+  if (!flipped && !white) return src;
+  std::string key = std::to_string(reinterpret_cast<uintptr_t>(src)) + (flipped ? "f" : "") +
+                    (white ? "w" : "");
+  if (auto it = variants_.find(key); it != variants_.end()) return it->second;
+  SDL_Surface* out = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!out) return src;
+  SDL_LockSurface(out);
+  auto* px = static_cast<Uint32*>(out->pixels);
+  int pitch = out->pitch / 4;
+  for (int y = 0; y < out->h; ++y) {
+    Uint32* row = px + y * pitch;
+    if (flipped) std::reverse(row, row + out->w);
+    if (white) {
+      for (int x = 0; x < out->w; ++x) row[x] |= 0x00FFFFFF;
+    }
+  }
+  SDL_UnlockSurface(out);
+  variants_[key] = out;
+  return out;
+}
+
+void SurfaceBackend::DrawSprite(const DrawCommand& c) {
+  if (!c.sprite || !c.sprite->surface) {
+    FillRect(c);
+    return;
+  }
+  const Sprite& sp = *c.sprite;
+  SDL_Surface* src = Variant(sp, c.flipX, false);
+  if (c.fill == FillMethod::Radial360) {
+    DrawRadial(src, c);
+    return;
+  }
+  SDL_Rect s = ToPixels(sp.region);
+  if (c.flipX) s.x = src->w - s.x - s.w;
+  SDL_Rect d = ToPixels(c.rect);
+  if (c.fill == FillMethod::Horizontal || c.fill == FillMethod::Vertical) {
+    float a = std::clamp(c.fillAmount, 0.0f, 1.0f);
+    if (c.fill == FillMethod::Horizontal) {
+      int dw = static_cast<int>(std::lround(d.w * a)), sw = static_cast<int>(std::lround(s.w * a));
+      if (c.fillOrigin == 1) d.x += d.w - dw, s.x += s.w - sw;
+      d.w = dw, s.w = sw;
+    } else {
+      int dh = static_cast<int>(std::lround(d.h * a)), sh = static_cast<int>(std::lround(s.h * a));
+      if (c.fillOrigin == 0) d.y += d.h - dh, s.y += s.h - sh;
+      d.h = dh, s.h = sh;
+    }
+  }
+  if (d.w <= 0 || d.h <= 0 || s.w <= 0 || s.h <= 0 || c.color.a <= 0.0f) return;
+  SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+  SDL_SetSurfaceColorMod(src, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
+  SDL_SetSurfaceAlphaMod(src, Byte(c.color.a));
+  SDL_BlitScaled(src, &s, target_, &d);
+  if (c.flash > 0.0f) {
+    SDL_Surface* white = Variant(sp, c.flipX, true);
+    SDL_SetSurfaceBlendMode(white, SDL_BLENDMODE_ADD);
+    SDL_SetSurfaceAlphaMod(white, Byte(std::min(1.0f, c.flash) * c.color.a));
+    SDL_BlitScaled(white, &s, target_, &d);
+  }
+}
+
+void SurfaceBackend::DrawRadial(SDL_Surface* src, const DrawCommand& c) {
+  SDL_Rect d = ToPixels(c.rect);
+  SDL_Rect clip, area;
+  SDL_GetClipRect(target_, &clip);
+  if (!SDL_IntersectRect(&d, &clip, &area)) return;
+  float amount = std::clamp(c.fillAmount, 0.0f, 1.0f);
+  if (amount <= 0.0f) return;
+  SDL_Rect s = src ? ToPixels(c.sprite->region) : SDL_Rect{0, 0, 1, 1};
+  float cx = d.x + d.w * 0.5f, cy = d.y + d.h * 0.5f;
+  // Origin: 0 top, 1 right, 2 bottom, 3 left (angles clockwise from the origin).
+  float start = static_cast<float>(c.fillOrigin % 4) * 90.0f;
+  Uint32 cr = Byte(c.color.r), cg = Byte(c.color.g), cb = Byte(c.color.b);
+  float ca = c.color.a;
+  if (src) SDL_LockSurface(src);
+  SDL_LockSurface(target_);
+  auto* px = static_cast<Uint32*>(target_->pixels);
+  int pitch = target_->pitch / 4;
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    for (int x = area.x; x < area.x + area.w; ++x) {
+      float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+      float angle = std::atan2(dx, -dy) * 57.2957795f;  // clockwise from the top, screen y down
+      float rel = std::fmod(angle - start + 720.0f, 360.0f);
+      if (!c.fillClockwise) rel = std::fmod(360.0f - rel, 360.0f);
+      if (rel > amount * 360.0f) continue;
+      Uint32 sr = 255, sg = 255, sb = 255, sa = 255;
+      if (src) {
+        int sx = s.x + std::min(s.w - 1, (x - d.x) * s.w / std::max(1, d.w));
+        int sy = s.y + std::min(s.h - 1, (y - d.y) * s.h / std::max(1, d.h));
+        Uint32 p = static_cast<Uint32*>(src->pixels)[sy * (src->pitch / 4) + sx];
+        sa = p >> 24, sr = (p >> 16) & 0xFF, sg = (p >> 8) & 0xFF, sb = p & 0xFF;
+      }
+      Uint32 a = static_cast<Uint32>(sa * ca);
+      if (a == 0) continue;
+      px[y * pitch + x] = Blend(px[y * pitch + x], sr * cr / 255, sg * cg / 255, sb * cb / 255, a);
+    }
+  }
+  SDL_UnlockSurface(target_);
+  if (src) SDL_UnlockSurface(src);
+}
+
+void SurfaceBackend::DrawText(const DrawCommand& c) {
+  if (!c.text || c.color.a <= 0.0f) return;
+  for (const TextPiece& p : c.text->pieces) {
+    if (!p.font || p.text.empty()) continue;
+    std::string key = std::to_string(reinterpret_cast<uintptr_t>(p.font)) + '\n' + p.text;
+    SDL_Surface* glyphs = nullptr;
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) {
+      glyphs = it->second;
+    } else {
+      glyphs = TTF_RenderUTF8_Blended(p.font, p.text.c_str(), SDL_Color{255, 255, 255, 255});
+      if (!glyphs) continue;
+      glyphs_[key] = glyphs;
+    }
+    SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceColorMod(glyphs, Byte(p.color.r), Byte(p.color.g), Byte(p.color.b));
+    SDL_SetSurfaceAlphaMod(glyphs, Byte(p.color.a * c.color.a));
+    SDL_Rect at{static_cast<int>(std::lround(c.rect.x + p.x)),
+                static_cast<int>(std::lround(c.rect.y + p.y)), glyphs->w, glyphs->h};
+    SDL_BlitSurface(glyphs, nullptr, target_, &at);
+  }
+}
+
+bool SurfaceBackend::SavePng(const std::string& path) const {
+  if (!target_) return false;
+  std::error_code ec;
+  std::filesystem::path p(path);
+  if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
+  if (IMG_SavePNG(target_, path.c_str()) != 0) {
+    base::Log::Error("SurfaceBackend: cannot write " + path + ": " + IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+uint32_t SurfaceBackend::PixelAt(int x, int y) const {
+  if (!target_ || x < 0 || y < 0 || x >= target_->w || y >= target_->h) return 0;
+  return static_cast<const Uint32*>(target_->pixels)[y * (target_->pitch / 4) + x];
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/Text.h"
+#include "engine/Node.h"
+
+#include <cmath>
+
+#include "engine/RichText.h"
+
+namespace engine {
+
+TextStyle Text::Style() const {
+  TextStyle s;
+  s.fontName = font;
+  s.fontSize = fontSize;
+  s.color = color;
+  s.alignment = alignment;
+  s.wrap = wrap;
+  s.richText = richText;
+  s.lineSpacing = lineSpacing;
+  return s;
+}
+
+Vector2 Text::PreferredSize(float width) const {
+  return TextLayout::PreferredSize(text, Style(), wrap ? width : 0.0f);
+}
+
+float Text::preferredWidth() const { return PreferredSize(0.0f).x; }
+
+float Text::preferredHeight() const {
+  RectTransform* rt = GetComponent<RectTransform>();
+  return PreferredSize(rt ? rt->rect().width : 0.0f).y;
+}
+
+void Text::Emit(std::vector<DrawCommand>& out, const UiFrame& frame, float alpha,
+                float scale) const {
+  if (text.empty()) return;
+  DrawCommand c = Base(DrawKind::Text, frame, alpha);
+  // Pieces carry their own colours (the tint applies to the whole label).
+  TextStyle style = Style();
+  style.color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+  c.color = {1, 1, 1, alpha};
+  Vector2 box{std::round(c.rect.width), std::round(c.rect.height)};
+  if (!cache_ || cache_->text != text || !(cache_->style == style) || !(cache_->box == box) ||
+      cache_->scale != scale) {
+    auto fresh = std::make_shared<Cache>();
+    fresh->text = text, fresh->style = style, fresh->box = box, fresh->scale = scale;
+    fresh->layout = std::make_shared<TextLayoutResult>(TextLayout::Layout(text, style, box, scale));
+    cache_ = fresh;
+  }
+  c.text = cache_->layout;
+  c.plainText = richText ? RichText::StripTags(text) : text;
+  out.push_back(std::move(c));
+}
+
+}  // namespace engine

@@ -1,0 +1,258 @@
+#include "engine/TextLayout.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/FontLibrary.h"
+#include "engine/RichText.h"
+
+namespace engine {
+namespace {
+
+struct Atom {
+  std::string text;
+  TTF_Font* font = nullptr;
+  Color color;
+  float width = 0.0f;
+  bool space = false;
+  bool newline = false;
+  bool breakBefore = false;
+};
+
+float Measure(TTF_Font* font, const std::string& text) {
+  if (!font || text.empty()) return 0.0f;
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0.0f;
+  return static_cast<float>(w);
+}
+
+void AppendCodepoint(std::string& out, std::string_view src, size_t from, size_t to) {
+  out.append(src.substr(from, to - from));
+}
+
+char32_t FirstCodepoint(const std::string& t) {
+  size_t p = 0;
+  return t.empty() ? 0 : TextLayout::NextCodepoint(t, p);
+}
+
+}  // namespace
+
+char32_t TextLayout::NextCodepoint(std::string_view s, size_t& i) {
+  unsigned char c = static_cast<unsigned char>(s[i]);
+  if (c < 0x80) {
+    ++i;
+    return c;
+  }
+  size_t extra = 0;
+  char32_t cp = 0;
+  if (c >= 0xC2 && c <= 0xDF) {
+    extra = 1, cp = c & 0x1F;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    extra = 2, cp = c & 0x0F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    extra = 3, cp = c & 0x07;
+  } else {
+    ++i;
+    return 0xFFFD;
+  }
+  if (s.size() - i <= extra) {
+    ++i;
+    return 0xFFFD;
+  }
+  for (size_t k = 1; k <= extra; ++k) {
+    unsigned char cc = static_cast<unsigned char>(s[i + k]);
+    if ((cc & 0xC0) != 0x80) {
+      ++i;
+      return 0xFFFD;
+    }
+    cp = (cp << 6) | (cc & 0x3F);
+  }
+  i += extra + 1;
+  if ((extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000) || cp > 0x10FFFF ||
+      (cp >= 0xD800 && cp <= 0xDFFF)) {
+    return 0xFFFD;
+  }
+  return cp;
+}
+
+bool TextLayout::IsCjk(char32_t c) {
+  return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) ||
+         (c >= 0xA960 && c <= 0xA97F) || (c >= 0xAC00 && c <= 0xD7FF) ||
+         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+         (c >= 0x20000 && c <= 0x2FFFF);
+}
+
+TextLayoutResult TextLayout::Layout(std::string_view text, const TextStyle& style,
+                                    Vector2 boxSize, float scale) {
+  TextLayoutResult result;
+  if (scale <= 0.0f) scale = 1.0f;
+  FontLibrary& fonts = FontLibrary::Instance();
+  const int basePixels = std::max(1, static_cast<int>(std::lround(style.fontSize * scale)));
+
+  // 1. Runs into atoms (the units between which a line may break).
+  std::vector<Atom> atoms;
+  for (const TextRun& run : RichText::Parse(text, style.color, style.fontSize, style.richText)) {
+    int pixels = std::max(1, static_cast<int>(std::lround(run.size * scale)));
+    size_t i = 0;
+    while (i < run.text.size()) {
+      size_t start = i;
+      char32_t cp = NextCodepoint(run.text, i);
+      if (cp == '\r') continue;
+      if (cp == '\n') {
+        Atom a;
+        a.newline = true;
+        atoms.push_back(a);
+        continue;
+      }
+      bool space = cp == ' ' || cp == '\t' || cp == 0x3000;
+      bool cjk = IsCjk(cp);
+      TTF_Font* font = fonts.ForGlyph(style.fontName, pixels, cp);
+      Atom* last = atoms.empty() ? nullptr : &atoms.back();
+      bool lastIsWord = last && !last->newline && !last->space && !IsCjk(FirstCodepoint(last->text));
+      bool extend = last && !last->newline && last->font == font && last->color == run.color &&
+                    !cjk && ((space && last->space) || (!space && lastIsWord));
+      if (extend) {
+        AppendCodepoint(last->text, run.text, start, i);
+      } else {
+        Atom a;
+        a.font = font;
+        a.color = run.color;
+        a.space = space;
+        AppendCodepoint(a.text, run.text, start, i);
+        // A line may break after a space and on either side of a CJK character, not inside a
+        // word whose style changes.
+        a.breakBefore = !space && (cjk || !lastIsWord);
+        atoms.push_back(std::move(a));
+      }
+    }
+  }
+  for (Atom& a : atoms) a.width = a.newline ? 0.0f : Measure(a.font, a.text);
+
+  // 2. Words wider than the box break between their characters.
+  const float maxWidth = style.wrap && boxSize.x > 0.0f ? boxSize.x : 0.0f;
+  if (maxWidth > 0.0f) {
+    std::vector<Atom> split;
+    for (Atom& a : atoms) {
+      if (a.space || a.newline || a.width <= maxWidth) {
+        split.push_back(std::move(a));
+        continue;
+      }
+      size_t i = 0;
+      bool first = true;
+      while (i < a.text.size()) {
+        size_t s = i;
+        NextCodepoint(a.text, i);
+        Atom c = a;
+        c.text = a.text.substr(s, i - s);
+        c.width = Measure(c.font, c.text);
+        c.breakBefore = first ? a.breakBefore : true;
+        first = false;
+        split.push_back(std::move(c));
+      }
+    }
+    atoms = std::move(split);
+  }
+
+  // 3. Lines.
+  struct Line {
+    size_t begin = 0, end = 0;
+    float width = 0.0f;
+    float ascent = 0.0f;
+    float height = 0.0f;
+  };
+  std::vector<Line> lines;
+  TTF_Font* baseFont = fonts.Get(style.fontName, basePixels);
+  float baseAscent = baseFont ? static_cast<float>(TTF_FontAscent(baseFont)) : basePixels * 0.8f;
+  float baseHeight = baseFont ? static_cast<float>(TTF_FontLineSkip(baseFont)) : basePixels * 1.2f;
+  Line cur;
+  float pendingSpace = 0.0f;
+  auto finish = [&](size_t end) {
+    cur.end = end;
+    if (cur.height <= 0.0f) cur.height = baseHeight, cur.ascent = baseAscent;
+    lines.push_back(cur);
+    cur = Line{};
+    cur.begin = end;
+    pendingSpace = 0.0f;
+  };
+  for (size_t k = 0; k < atoms.size(); ++k) {
+    const Atom& a = atoms[k];
+    if (a.newline) {
+      finish(k);
+      cur.begin = k + 1;
+      continue;
+    }
+    if (a.space) {
+      if (cur.end != cur.begin || cur.width > 0.0f) pendingSpace += a.width;
+      cur.end = k + 1;
+      continue;
+    }
+    if (maxWidth > 0.0f && a.breakBefore && cur.width > 0.0f &&
+        cur.width + pendingSpace + a.width > maxWidth + 0.01f) {
+      finish(k);
+    }
+    cur.width += pendingSpace + a.width;
+    pendingSpace = 0.0f;
+    cur.end = k + 1;
+    if (a.font) {
+      cur.ascent = std::max(cur.ascent, static_cast<float>(TTF_FontAscent(a.font)));
+      cur.height = std::max(cur.height, static_cast<float>(TTF_FontLineSkip(a.font)));
+    }
+  }
+  finish(atoms.size());
+
+  // 4. Placement.
+  float total = 0.0f;
+  for (size_t l = 0; l < lines.size(); ++l) {
+    total += l + 1 < lines.size() ? lines[l].height * style.lineSpacing : lines[l].height;
+  }
+  float maxLine = 0.0f;
+  for (const Line& l : lines) maxLine = std::max(maxLine, l.width);
+  float y = (boxSize.y - total) * VerticalFraction(style.alignment);
+  if (boxSize.y <= 0.0f) y = 0.0f;
+  float hf = HorizontalFraction(style.alignment);
+  for (const Line& line : lines) {
+    float x = boxSize.x > 0.0f ? (boxSize.x - line.width) * hf : (maxLine - line.width) * hf;
+    float pen = 0.0f;
+    bool started = false;
+    for (size_t k = line.begin; k < line.end && k < atoms.size(); ++k) {
+      const Atom& a = atoms[k];
+      if (a.newline) continue;
+      if (a.space && !started) continue;  // leading spaces of a wrapped line are dropped
+      if (a.space) {
+        // Trailing spaces of a line take no room.
+        bool trailing = true;
+        for (size_t j = k + 1; j < line.end; ++j) trailing = trailing && atoms[j].space;
+        if (trailing) break;
+      }
+      started = true;
+      float ascent = a.font ? static_cast<float>(TTF_FontAscent(a.font)) : line.ascent;
+      float py = y + line.ascent - ascent;
+      TextPiece* last = result.pieces.empty() ? nullptr : &result.pieces.back();
+      if (last && last->font == a.font && last->color == a.color && last->y == py &&
+          std::fabs(last->x + last->width - (x + pen)) < 0.01f) {
+        last->text += a.text;
+        last->width += a.width;
+      } else if (!a.space) {
+        result.pieces.push_back({a.text, a.font, a.color, x + pen, py, a.width,
+                                 a.font ? static_cast<float>(TTF_FontHeight(a.font)) : 0.0f});
+      }
+      pen += a.width;
+    }
+    y += line.height * style.lineSpacing;
+  }
+  result.contentSize = {maxLine, total};
+  result.lineCount = static_cast<int>(lines.size());
+  return result;
+}
+
+Vector2 TextLayout::PreferredSize(std::string_view text, const TextStyle& style, float wrapWidth) {
+  TextStyle s = style;
+  s.alignment = TextAnchor::UpperLeft;
+  if (wrapWidth <= 0.0f) s.wrap = false;
+  TextLayoutResult r = Layout(text, s, {wrapWidth > 0.0f ? wrapWidth : 0.0f, 0.0f}, 1.0f);
+  return r.contentSize;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// Text layout with SDL_ttf: rich-text runs, glyph fallback between fonts, line wrapping (at
+// spaces, and between any two CJK characters), alignment, preferred size.
+// Positions are in pixels of the target, relative to the top-left corner of the text's box.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/TextAnchor.h"
+#include "engine/Vector2.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+struct TextStyle {
+  std::string fontName = "DejaVuSans";
+  float fontSize = 28.0f;
+  Color color = Color::White();
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool wrap = true;
+  bool richText = true;
+  float lineSpacing = 1.0f;
+  bool operator==(const TextStyle&) const = default;
+};
+
+struct TextPiece {
+  std::string text;  // UTF-8, one font and colour
+  TTF_Font* font = nullptr;
+  Color color;
+  float x = 0.0f;
+  float y = 0.0f;  // top of the piece's font box
+  float width = 0.0f;
+  float height = 0.0f;
+};
+
+struct TextLayoutResult {
+  std::vector<TextPiece> pieces;
+  Vector2 contentSize;  // the laid-out text's size in pixels
+  int lineCount = 0;
+};
+
+class TextLayout {
+ public:
+  // Lays `text` out in a box of `boxSize` pixels; `scale` is pixels per canvas unit (font sizes
+  // are in canvas units). A box width of 0 or less never wraps.
+  static TextLayoutResult Layout(std::string_view text, const TextStyle& style, Vector2 boxSize,
+                                 float scale);
+  // The size the text wants in canvas units: unwrapped width, or with `wrapWidth` > 0 the height
+  // it needs when wrapped at that width.
+  static Vector2 PreferredSize(std::string_view text, const TextStyle& style,
+                               float wrapWidth = 0.0f);
+  // Decodes one code point at `i` (advancing it); malformed bytes read as U+FFFD.
+  static char32_t NextCodepoint(std::string_view s, size_t& i);
+  static bool IsCjk(char32_t c);
+};
+
+}  // namespace engine

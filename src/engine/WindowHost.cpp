@@ -1,0 +1,179 @@
+#include "engine/WindowHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "base/Log.h"
+#include "engine/EventSystem.h"
+#include "engine/InputField.h"
+
+namespace engine {
+
+WindowHost::WindowHost() : ui_(std::make_unique<UiSystem>(engine_)) {}
+
+WindowHost::~WindowHost() {
+  engine_.Shutdown();
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) {
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+}
+
+Rect WindowHost::Viewport(int w, int h) {
+  float ww = static_cast<float>(std::max(1, w)), wh = static_cast<float>(std::max(1, h));
+  float vw = std::min(ww, wh * 9.0f / 16.0f);
+  float vh = std::min(wh, vw * 16.0f / 9.0f);
+  return {std::floor((ww - vw) * 0.5f), std::floor((wh - vh) * 0.5f), std::floor(vw), std::floor(vh)};
+}
+
+int WindowHost::LimitFor(int fps) {
+  if (fps <= 37) return 30;
+  if (fps <= 52) return 45;
+  return 60;
+}
+
+bool WindowHost::Open(const std::string& title, int width, int height) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    base::Log::Error(std::string("WindowHost: no video: ") + SDL_GetError());
+    return false;
+  }
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                             height, SDL_WINDOW_RESIZABLE);
+  if (!window_) {
+    base::Log::Error(std::string("WindowHost: no window: ") + SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    base::Log::Error(std::string("WindowHost: no renderer: ") + SDL_GetError());
+    return false;
+  }
+  SDL_StartTextInput();
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  viewport_ = Viewport(w, h);
+  ui_->GetScreen().SetSize(static_cast<int>(viewport_.width), static_cast<int>(viewport_.height));
+  return true;
+}
+
+Vector2 WindowHost::ToScreen(int x, int y) const {
+  return {static_cast<float>(x) - viewport_.x, static_cast<float>(y) - viewport_.y};
+}
+
+void WindowHost::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (paused) ui_->Events().Cancel();
+  engine_.PostAppEvent(paused ? AppEvent::Pause : AppEvent::Resume);
+}
+
+void WindowHost::Pump() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: engine_.Quit(); break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            engine_.PostAppEvent(AppEvent::FocusLost);
+            SetPaused(true);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            engine_.PostAppEvent(AppEvent::FocusGained);
+            SetPaused(false);
+            break;
+          case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
+          case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            viewport_ = Viewport(e.window.data1, e.window.data2);
+            ui_->GetScreen().SetSize(static_cast<int>(viewport_.width),
+                                     static_cast<int>(viewport_.height));
+            break;
+          default: break;
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          mouseDown_ = true;
+          ui_->PointerDown(ToScreen(e.button.x, e.button.y));
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (mouseDown_) ui_->PointerMove(ToScreen(e.motion.x, e.motion.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+          mouseDown_ = false;
+          ui_->PointerUp(ToScreen(e.button.x, e.button.y));
+        }
+        break;
+      case SDL_KEYDOWN: {
+        SDL_Keycode k = e.key.keysym.sym;
+        if (k == SDLK_BACKSPACE && ui_->KeyBackspace()) break;
+        if ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && ui_->KeySubmit()) break;
+        if (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK) {
+          ui_->BackKeyDown(e.key.repeat != 0);
+        }
+        break;
+      }
+      case SDL_KEYUP:
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
+            e.key.keysym.sym == SDLK_AC_BACK) {
+          ui_->BackKeyUp();
+        }
+        break;
+      case SDL_TEXTINPUT: ui_->TypeText(e.text.text); break;
+      default: break;
+    }
+  }
+}
+
+void WindowHost::Present() {
+  int w = static_cast<int>(viewport_.width), h = static_cast<int>(viewport_.height);
+  surface_.Render(ui_->BuildDrawList(), w, h, ui_->clearColor);
+  SDL_Surface* s = surface_.Surface();
+  if (!s) return;
+  if (!texture_ || textureW_ != s->w || textureH_ != s->h) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 s->w, s->h);
+    textureW_ = s->w, textureH_ = s->h;
+  }
+  if (!texture_) return;
+  SDL_UpdateTexture(texture_, nullptr, s->pixels, s->pitch);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_Rect dst{static_cast<int>(viewport_.x), static_cast<int>(viewport_.y), s->w, s->h};
+  SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+  SDL_RenderPresent(renderer_);
+}
+
+int WindowHost::Run(int sceneIndex) {
+  if (!window_) return 0;
+  engine_.LoadSceneNow(sceneIndex);
+  engine_.PostAppEvent(AppEvent::Resume);
+  int frames = 0;
+  while (!engine_.IsQuitting()) {
+    Uint64 start = SDL_GetPerformanceCounter();
+    Pump();
+    engine_.Frame();
+    ++frames;
+    if (engine_.IsQuitting()) break;
+    Present();
+    double budget = 1.0 / LimitFor(engine_.TargetFrameRate());
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                   static_cast<double>(SDL_GetPerformanceFrequency());
+    if (paused_) budget = std::max(budget, 0.1);  // idle while in the background
+    if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+  }
+  return frames;
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// WindowHost: runs an engine in a resizable SDL window. The portrait canvas is letterboxed into
+// the window (black bars keep 9:16); the mouse acts as one touch; Escape and Backspace are the
+// back key (Backspace deletes while an input field has the focus); keyboard text goes to the
+// focused input field; focus loss or minimising pauses, restoring resumes; closing the window
+// quits. Frames are limited to the engine's target frame rate (30, 45 or 60).
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Rect.h"
+#include "engine/SurfaceBackend.h"
+#include "engine/UiSystem.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class WindowHost {
+ public:
+  WindowHost();
+  ~WindowHost();
+  WindowHost(const WindowHost&) = delete;
+  WindowHost& operator=(const WindowHost&) = delete;
+
+  // Opens the window; false (logged) when there is no display.
+  bool Open(const std::string& title, int width = 540, int height = 960);
+  Engine& GetEngine() { return engine_; }
+  UiSystem& GetUi() { return *ui_; }
+  // Loads the scene, queues the start-up resume and runs until quit. Returns frames run.
+  int Run(int sceneIndex);
+  // The letterboxed 9:16 area of a window of that size.
+  static Rect Viewport(int windowWidth, int windowHeight);
+  // 30, 45 or 60 (others are taken to the nearest).
+  static int LimitFor(int targetFrameRate);
+
+ private:
+  void Pump();
+  void Present();
+  void SetPaused(bool paused);
+  Vector2 ToScreen(int x, int y) const;
+
+  Engine engine_;
+  std::unique_ptr<UiSystem> ui_;
+  SurfaceBackend surface_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int textureW_ = 0, textureH_ = 0;
+  Rect viewport_;
+  bool paused_ = false;
+  bool mouseDown_ = false;
+};
+
+}  // namespace engine

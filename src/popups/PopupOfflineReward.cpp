@@ -1,0 +1,3 @@
+#include "popups/PopupOfflineReward.h"
+
+void PopupOfflineReward::OnEnable() {}

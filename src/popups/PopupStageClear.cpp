@@ -1,0 +1,3 @@
+#include "popups/PopupStageClear.h"
+
+void PopupStageClear::SetData(const std::string& msg) { (void)msg; }

@@ -1,0 +1,3 @@
+#include "screen/hud/BoostItemStateUI.h"
+
+void BoostItemStateUI::Update() {}

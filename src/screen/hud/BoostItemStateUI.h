@@ -1,0 +1,11 @@
+#pragma once
+// The HUD's boost icons; every frame once the player's data is loaded it shows the running boosts
+// and lowers their remaining seconds by the frame time.
+#include "engine/Component.h"
+
+class BoostItemStateUI : public engine::Component {
+  ENGINE_COMPONENT(BoostItemStateUI)
+
+ public:
+  void Update() override;
+};

@@ -1,0 +1,3 @@
+#include "screen/lobby/LobbyTabMainContent.h"
+
+void LobbyTabMainContent::Refresh(bool isRefresh) { (void)isRefresh; }

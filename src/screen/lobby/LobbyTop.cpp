@@ -1,0 +1,3 @@
+#include "screen/lobby/LobbyTop.h"
+
+void LobbyTop::Refresh() {}

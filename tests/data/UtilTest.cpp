@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "data/LanguageManager.h"
+#include "data/ListUtil.h"
+#include "data/NumberUtil.h"
+#include "data/StringConst.h"
+#include "data/Util.h"
+#include "TempPreferenceStore.h"
+
+namespace {
+
+TEST(UtilNumberText, ThousandsAndMillions) {
+  struct Case {
+    int64_t value;
+    const char* comma;
+    const char* unit;
+  };
+  const Case cases[] = {
+      {0, "0", "0"},
+      {7, "7", "7"},
+      {999, "999", "999"},
+      {1'000, "1,000", "1,000"},
+      {999'999, "999,999", "999,999"},
+      {1'000'000, "1,000,000", "1.00M"},
+      {1'234'567, "1,234,567", "1.23M"},
+      {1'234'999, "1,234,999", "1.23M"},     // below the half: down
+      {1'235'000, "1,235,000", "1.24M"},     // a half: away from zero
+      {1'999'999, "1,999,999", "2.00M"},
+      {2'500'000'000, "2,500,000,000", "2,500.00M"},
+      {999'995'000, "999,995,000", "1,000.00M"},
+      {1'234'567'890'123, "1,234,567,890,123", "1,234,567.89M"},  // a float would give ...568.00M
+      {10'000'000'000'000, "10,000,000,000,000", "10,000,000.00M"},
+      {std::numeric_limits<int64_t>::max(), "9,223,372,036,854,775,807",
+       "9,223,372,036,854.78M"},
+      {-1, "-1", "-1"},
+      {-1'000, "-1,000", "-1,000"},
+      {-2'500'000'000, "-2,500,000,000", "-2,500,000,000"},
+      {std::numeric_limits<int64_t>::min(), "-9,223,372,036,854,775,808",
+       "-9,223,372,036,854,775,808"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Util::GetThousandCommaText(c.value), c.comma) << c.value;
+    EXPECT_EQ(Util::GetConvertUnit(c.value), c.unit) << c.value;
+  }
+}
+
+TEST(UtilTimeText, BothFormattersPerLanguage) {
+  struct Case {
+    int64_t sec;
+    Language lan;
+    const char* two;
+    const char* one;
+  };
+  const Case cases[] = {
+      {86'400, Language::EN, "01D 00H", "01D"},
+      {90'061, Language::EN, "01D 01H", "01D"},
+      {3'600, Language::EN, "01H 00M", "01H"},
+      {3'599, Language::EN, "59M 59S", "59M"},
+      {61, Language::EN, "01M 01S", "01M"},
+      {59, Language::EN, "59S", "59S"},
+      {0, Language::EN, "00S", "00S"},
+      {864'000'000, Language::EN, "10000D 00H", "10000D"},
+      {90'061, Language::KR, "01일 01시간", "01일"},
+      {3'661, Language::KR, "01시간 01분", "01시간"},
+      {125, Language::KR, "02분 05초", "02분"},
+      {5, Language::KR, "05초", "05초"},
+      // Every language but Korean uses the English letters here.
+      {90'061, Language::JP, "01D 01H", "01D"},
+      {125, Language::SC, "02M 05S", "02M"},
+      {5, Language::NONE, "05S", "05S"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sec);
+    EXPECT_EQ(Util::GetLeftTimeString(c.sec, c.lan), c.two);
+    EXPECT_EQ(Util::GetLeftTimeStringForOneType(c.sec, c.lan), c.one);
+  }
+  EXPECT_EQ(Util::GetMinute(119, Language::EN), "1M");
+  EXPECT_EQ(Util::GetMinute(120, Language::KR), "2분");
+  EXPECT_EQ(Util::GetMinute(1'000'000'019, Language::EN), "16666666M");  // exact, no float digits
+
+  // The forms without a language read the localisation manager's (EN when there is none).
+  ASSERT_EQ(LanguageManager::Instance(), nullptr);
+  EXPECT_EQ(Util::GetLeftTimeString(86'400, true), Util::GetLeftTimeString(86'400, false));
+  EXPECT_EQ(Util::GetLeftTimeString(86'400, true), "01D 00H");
+  TempPreferenceStore prefs;
+  LanguageManager manager;
+  manager.Awake();
+  manager.ApplyAccountLanguage("KR");
+  EXPECT_EQ(Util::GetLeftTimeStringForOneType(3'600), "01시간");
+}
+
+TEST(UtilVersion, VersionAsNumber) {
+  const std::pair<const char*, int32_t> cases[] = {
+      {"1.2.3", 1203}, {"1.10.5", 2005}, {"1.0.123", 1012}, {"0.0.0", 0},
+      {"1.2", 0},      {"1.2.3.4", 0},   {"", 0},           {"a.b.c", 0},
+      {"2147484.0.0", static_cast<int32_t>(INT64_C(2147484000) - INT64_C(4294967296))},
+  };
+  for (const auto& [text, number] : cases) {
+    EXPECT_EQ(NumberUtil::GetVersionAsNumber(text), number) << text;
+  }
+  EXPECT_EQ(NumberUtil::GetVersionAsNumber(), NumberUtil::GetVersionAsNumber(TAVRIN_VERSION));
+}
+
+TEST(UtilRounding, HalvesToEvenAndFloatToDecimal) {
+  EXPECT_EQ(Util::RoundFloat(2.5f, 0), 2.0f);
+  EXPECT_EQ(Util::RoundFloat(3.5f, 0), 4.0f);
+  EXPECT_EQ(Util::RoundFloat(-2.5f, 0), -2.0f);
+  EXPECT_FLOAT_EQ(Util::RoundFloat(1.2345f, 2), 1.23f);
+  EXPECT_DOUBLE_EQ(Util::RoundDouble(0.125f, 2), 0.12);
+  EXPECT_EQ(Util::ToDecimal(0.1f).ToString(), "0.1");
+  EXPECT_EQ(Util::ToDecimal(1.0f / 3.0f).ToString(), "0.3333333");
+}
+
+TEST(UtilLists, PickAndShuffleKeepTheElements) {
+  base::Random::Gameplay().Seed(7);
+  const std::vector<int> list{3, 5, 9};
+  for (int i = 0; i < 50; ++i) {
+    const int v = Util::RandomPick(list);
+    EXPECT_TRUE(v == 3 || v == 5 || v == 9);
+  }
+  EXPECT_EQ(Util::RandomPick(std::vector<int>{}), 0);
+  std::vector<int> shuffled{1, 2, 3, 4, 5, 6};
+  ListUtil::Shuffle(shuffled);
+  std::sort(shuffled.begin(), shuffled.end());
+  EXPECT_EQ(shuffled, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_TRUE(ListUtil::IsSafeIndex(list, 2));
+  EXPECT_FALSE(ListUtil::IsSafeIndex(list, 3));
+  EXPECT_FALSE(ListUtil::IsSafeIndex(list, -1));
+  EXPECT_EQ(StringConst::MARKET_URL, "market://details?id=" + StringConst::PACKAGE);
+}
+
+}  // namespace
