@@ -329,11 +329,11 @@ TEST_F(SaveEndToEndTest, RetriesAfterFaultsDeliverTheLatestState) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(results, std::vector<bool>{true});
     EXPECT_EQ(Data().SaveRetryCount(), 0);
-    EXPECT_GE(failures, 1);
-    // At least one request per injected fault (the transport may resend a dropped one on its own)
-    // and the one that succeeded.
+    // One failed request per injected fault (the transport never resends a save on its own),
+    // then the one that succeeded.
+    EXPECT_EQ(failures, c.count);
     auto saves = SaveRequests();
-    EXPECT_GE(saves.size(), before + static_cast<size_t>(c.count) + 1);
+    EXPECT_EQ(saves.size(), before + static_cast<size_t>(c.count) + 1);
     EXPECT_EQ(saves.back().status, 200);
     EXPECT_EQ(CategoriesOf(saves.back()), (Categories{"user", "hero", "time"}));
     server_->ClearFaults();
