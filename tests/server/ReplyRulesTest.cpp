@@ -57,7 +57,7 @@ TEST_F(ServerClientTest, DataCallsFailOnEveryBadReply) {
       {"not an object", Fault::RawBody("[200]")},
       {"empty 204", [] { Fault f = Fault::RawBody(""); f.httpStatus = 204; return f; }()},
       {"dropped", Fault::Drop()},
-      {"time-out", Fault::Delay(2000)},
+      {"time-out", Fault::Delay(4000)},
   };
   for (const auto& [name, fault] : faults) {
     SCOPED_TRACE(name);
@@ -214,7 +214,7 @@ TEST_F(ServerClientTest, NoLogLineCarriesTheTokenOrAPlayersBody) {
   AuthLoginInfo login = SignIn("guest-secret");
   const std::string marker = "Zephyrine-7731";
   const Fault faults[] = {Fault::Status(500), Fault::Drop(), Fault::RawBody("{\"oops\":\"" + marker + "\""),
-                          Fault::Delay(2000), Fault::Code(500)};
+                          Fault::Delay(4000), Fault::Code(500)};
   for (const Fault& fault : faults) {
     server_->InjectFault("users/nickname/save", fault, Times(fault));
     server_->InjectFault("users/data/save", fault, Times(fault));

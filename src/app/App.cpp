@@ -1,0 +1,154 @@
+#include "app/App.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "app/CommandLine.h"
+#include "app/Scenes.h"
+#include "base/Log.h"
+#include "data/Pref.h"
+#include "data/Preference.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessHost.h"
+#include "engine/ScriptRunner.h"
+#include "engine/WindowHost.h"
+#include "platform/DeviceInfo.h"
+#include "platform/GameServicesSignInStandIn.h"
+#include "platform/NetworkReachability.h"
+#include "platform/PreferenceStore.h"
+#include "platform/WebClient.h"
+
+App::App(AppOptions options) : options_(std::move(options)) {}
+
+App::~App() { Shutdown(); }
+
+engine::Engine& App::GetEngine() { return window_ ? window_->GetEngine() : host_->GetEngine(); }
+
+App::Mode App::GetMode() const {
+  if (!options_.script.empty() || options_.seconds) return Mode::Headless;
+  if (HasDisplay() && Scenes::TitleBuilt()) return Mode::Window;
+  return Mode::Nothing;
+}
+
+bool App::HasDisplay() const {
+  if (options_.headless) return false;
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+}
+
+bool App::Init(std::string& error) {
+  if (!options_.caFile.empty() && !std::ifstream(options_.caFile)) {
+    error = "--ca-file " + options_.caFile + ": cannot be read";
+    return false;
+  }
+  std::optional<engine::Script> script;
+  if (!options_.script.empty()) {
+    script = engine::Script::Load(options_.script, error);
+    if (!script) return false;
+  }
+  platform::GameServicesSignInStandIn::Settings signIn;
+  if (!options_.signIn.empty()) {
+    auto parsed = platform::GameServicesSignInStandIn::ParseSettings(options_.signIn);
+    if (!parsed) {
+      error = "TAVRIN_SIGNIN: \"" + options_.signIn + "\" is none of accept, accept:ID[:NAME], refuse, silent";
+      return false;
+    }
+    signIn = *parsed;
+  }
+
+  platform::PreferenceStore::Open(options_.dataDir);
+  // The localisation manager wakes with the stored language.
+  if (options_.language) Preference::SavePreference(Pref::LANGUAGE, static_cast<int32_t>(*options_.language));
+
+  platform::WebClient::Settings web;
+  web.extraCaFile = options_.caFile;
+  platform::WebClient::Configure(web);
+
+  // The game-server client reads its addresses from here whenever one is made (also after a
+  // restart), so the whole run uses the addresses chosen now.
+  ::setenv("TAVRIN_SERVER", options_.server.c_str(), 1);
+  ::setenv("TAVRIN_CDN", options_.cdn.c_str(), 1);
+  // A server on this machine is reachable whatever the network interfaces say.
+  if (CommandLine::IsLoopback(options_.server)) platform::NetworkReachability::SetOverride(true);
+
+  platform::GameServicesSignIn::Install(std::make_unique<platform::GameServicesSignInStandIn>(signIn));
+
+  if (GetMode() == Mode::Window) {
+    window_ = std::make_unique<engine::WindowHost>();
+    if (!window_->Open("Tavrinhold Idle")) {
+      error = "no window could be opened on this display (try --headless with --seconds or --script)";
+      window_.reset();
+      return false;
+    }
+  } else {
+    host_ = std::make_unique<engine::HeadlessHost>();
+  }
+  engine::Engine& engine = GetEngine();
+  Scenes::RegisterAll(engine);
+  engine.AddFrameHook(engine::FramePhase::PreUpdate, [] { platform::WebClient::Current().Pump(); });
+  if (script) {
+    runner_ = std::make_unique<engine::ScriptRunner>(engine, std::move(*script), options_.screenshots);
+  }
+  initialized_ = true;
+  return true;
+}
+
+void App::Start() {
+  if (started_ || !host_) return;  // a window run starts in Run
+  started_ = true;
+  host_->Start(Scenes::TITLE);
+}
+
+int App::Run() {
+  if (!initialized_) return EXIT_USAGE;
+  if (!HasWork()) return EXIT_OK;
+  if (runner_ && !Scenes::TitleBuilt()) {
+    std::printf("The title scene is not built yet; the script %s is not run.\n", options_.script.c_str());
+    return EXIT_OK;
+  }
+  if (window_) {
+    started_ = true;
+    window_->Run(Scenes::TITLE);  // until the window closes or the game quits
+    Shutdown();
+    return EXIT_OK;
+  }
+  Start();
+  engine::Engine& engine = GetEngine();
+  while (!engine.IsQuitting()) {
+    if (options_.seconds && host_->RealTime() + 1e-9 >= *options_.seconds) break;
+    host_->Step(FRAME_SECONDS);
+  }
+  int code = EXIT_OK;
+  if (runner_) {
+    if (runner_->GetState() == engine::ScriptRunner::State::Failed) {
+      code = EXIT_FAILED;
+    } else if (runner_->GetState() == engine::ScriptRunner::State::Running) {
+      // The run length ran out, or the game quit by itself, before the script's end.
+      base::Log::Error("the run ended before the script did (at line " +
+                       std::to_string(runner_->CurrentLine()) + ")");
+      code = EXIT_FAILED;
+    }
+  }
+  Shutdown();
+  return code;
+}
+
+void App::Shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  if (host_ || window_) {
+    engine::Engine& engine = GetEngine();
+    if (host_ && started_ && !engine.IsQuitting()) {
+      engine.Quit();  // components see the quit event (offline time is stored on it)
+      host_->Step(FRAME_SECONDS);
+    }
+    runner_.reset();
+    engine.Shutdown();
+  }
+  platform::WebClient::Shutdown();
+  host_.reset();
+  window_.reset();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// What the command line (and the environment) chose for one run of the game.
+#include <optional>
+#include <string>
+
+struct AppOptions {
+  static constexpr const char* DEFAULT_SERVER = "http://127.0.0.1:18080/tavrinhold-idle/";
+  static constexpr const char* DEFAULT_CDN =
+      "http://127.0.0.1:18080/tavrinhold/prod/tavrinhold-spec-{0}.json";
+
+  std::string server = DEFAULT_SERVER;  // the game server's base address (server_REAL)
+  std::string cdn = DEFAULT_CDN;        // the spec file's address format with {0} (cdn_REAL)
+  std::string dataDir;                  // preferences and device id; empty: the default folder
+  std::optional<int> language;          // the Language member's number, when --lang was given
+  bool headless = false;
+  std::optional<double> seconds;        // headless run length
+  std::string screenshots;              // folder of the script's screenshots
+  std::string script;                   // script file
+  std::string caFile;                   // extra CA certificates (PEM) for TLS
+  std::string signIn;                   // the sign-in stand-in's answer (TAVRIN_SIGNIN); empty: accept
+  bool help = false;
+};
