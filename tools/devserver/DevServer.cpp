@@ -177,6 +177,9 @@ int DevServer::Start() {
   // A dropped TLS connection must not end the process when a write hits the closed socket.
   std::signal(SIGPIPE, SIG_IGN);
   server_->set_keep_alive_timeout(2);
+  // The answer's header and body go out in separate writes; with Nagle's algorithm the body
+  // then waits for the client's delayed acknowledgement (about 40 ms on Linux) on every call.
+  server_->set_tcp_nodelay(true);
   AddRoutes();
   AddAdminRoutes();
   if (options_.port == 0) {
