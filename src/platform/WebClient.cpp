@@ -244,6 +244,11 @@ void WebClient::StartTransfer(std::unique_ptr<Transfer> t) {
     case WebMethod::Post:
     case WebMethod::Put:
     case WebMethod::Delete:
+      // A request that changes state gets a connection of its own: when a reused connection
+      // dies without an answer, libcurl silently sends the request again (up to several times),
+      // so a sign-in the server did handle could run twice.
+      curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
+      curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
       curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
       curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.body.data());
       if (r.method != WebMethod::Post) {

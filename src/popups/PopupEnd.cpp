@@ -63,8 +63,8 @@ PopupBase* PopupEnd::Build(engine::Node* parent) {
   auto* popup = panel->AddComponent<PopupEnd>();
   popup->InitPopup(ePopupType::End, eAnimType::Bubble);
   PopupStyle::CreateTitleBar(panel, LanguageID::COMMON_NOTICE);
-  PopupStyle::CreateIcon(panel, "Emblem", "end_of_service_seal", {0, 390}, {120, 120});
-  PopupStyle::SetText(PopupStyle::CreateLabel(panel, "Info", {0, 288}, {580, 90}, 30.0f, PopupStyle::kBodyText,
+  PopupStyle::CreateIcon(panel, "Emblem", "end_of_service_seal", {0, 400}, {92, 92});
+  PopupStyle::SetText(PopupStyle::CreateLabel(panel, "Info", {0, 308}, {590, 96}, 28.0f, PopupStyle::kBodyText,
                                               engine::TextAnchor::MiddleCenter),
                       LanguageID::MSG_END_INFO);
 
@@ -89,9 +89,11 @@ PopupBase* PopupEnd::Build(engine::Node* parent) {
   engine::Button* refund =
       PopupStyle::CreateButton(panel, "Refund", {-148, -438}, {270, 104}, PopupStyle::ButtonKind::Neutral);
   PopupStyle::SetText(PopupStyle::ButtonLabel(refund), LanguageID::COMMON_REFUND_REQUEST);
+  PopupStyle::ButtonLabel(refund)->fontSize = 34.0f;
   engine::Button* close =
       PopupStyle::CreateButton(panel, "Close", {148, -438}, {270, 104}, PopupStyle::ButtonKind::Cancel);
   PopupStyle::SetText(PopupStyle::ButtonLabel(close), LanguageID::COMMON_CLOSE);
+  PopupStyle::ButtonLabel(close)->fontSize = 34.0f;
   engine::Ref<PopupEnd> self(popup);
   refund->onClick.Add([self] {
     if (PopupEnd* p = self.Get()) p->OnClickRefundRequest();

@@ -12,7 +12,8 @@ using engine::TimeMode;
 
 ToastPop* ToastPop::Build(engine::Node* parent) {
   engine::Node* node =
-      engine::UiBuilder::CreateRect(parent, "Toast", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, HIDE_POS_Y}, {640, 96});
+      // Hangs from the top edge of the screen, clear of the popups' buttons.
+      engine::UiBuilder::CreateRect(parent, "Toast", {0.5f, 1.0f}, {0.5f, 1.0f}, {0, HIDE_POS_Y}, {640, 96});
   auto* frame = node->AddComponent<engine::Image>();
   frame->color = PopupStyle::kToastEdge;
   frame->raycastTarget = false;

@@ -87,7 +87,9 @@ TEST(ScriptTest, LoadNamesTheFile) {
 class ScriptRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    shots = std::filesystem::path(TAVRIN_BUILD_DIR) / "test-tmp" / "script-shots";
+    // One folder per test: ctest runs the tests of this fixture side by side.
+    shots = std::filesystem::path(TAVRIN_BUILD_DIR) / "test-tmp" /
+            (std::string("script-shots-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(shots);
     MakeScene();
   }

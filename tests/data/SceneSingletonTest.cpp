@@ -6,6 +6,12 @@
 #include "data/SceneSingleton.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessHost.h"
+#include "TempPreferenceStore.h"
+#include "data/DataManager.h"
+#include "data/LanguageManager.h"
+#include "data/SoundManager.h"
+#include "popups/PopupManager.h"
+#include "server/NetworkManager.h"
 
 namespace {
 
@@ -112,6 +118,50 @@ TEST(SceneSingletonTest, RootSurvivesTheGameSceneAndRestartGivesFreshManagers) {
   EXPECT_NE(FakeManager::Instance(), nullptr);
   EXPECT_EQ(FakeManager::woken, 2);
   EXPECT_FALSE(log.Contains("already attached"));
+}
+
+// The game's own managers under the root: a restart through the root gives fresh ones, and the
+// old ones are gone before the new ones wake (no "already attached").
+void BuildTitleWithManagers(engine::Scene&) {
+  auto* engine = engine::Engine::Current();
+  engine::Node* root = engine->CreateNode("DontDestroyObject");
+  root->AddComponent<DontDestroyObject>();
+  engine->CreateNode("DataManager", root)->AddComponent<DataManager>();
+  engine->CreateNode("NetworkManager", root)->AddComponent<NetworkManager>();
+  engine->CreateNode("LanguageManager", root)->AddComponent<LanguageManager>();
+  engine->CreateNode("SoundManager", root)->AddComponent<SoundManager>();
+  engine->CreateNode("PopupManager", root)->AddComponent<PopupManager>();
+}
+
+TEST(SceneSingletonTest, RestartThroughTheRootGivesFreshGameManagers) {
+  TempPreferenceStore prefs;
+  engine::HeadlessHost host;
+  auto& engine = host.GetEngine();
+  engine.RegisterScene(0, BuildTitleWithManagers);
+  engine.RegisterScene(1, BuildGame);
+  host.Start(0);
+  host.Step(0.016);
+  const engine::Ref<DataManager> data = DataManager::Instance();
+  const engine::Ref<NetworkManager> network = NetworkManager::Instance();
+  const engine::Ref<LanguageManager> language = LanguageManager::Instance();
+  ASSERT_TRUE(data && network && language && SoundManager::Instance() && PopupManager::Instance());
+
+  engine.LoadScene(1);
+  host.Step(0.016);
+  EXPECT_EQ(DataManager::Instance(), data.Get()) << "the game scene keeps the managers";
+
+  base::LogCapture log;
+  DontDestroyObject::Instance()->Clear();
+  engine.LoadScene(0);
+  host.Step(0.016);
+  EXPECT_FALSE(data) << "the old managers are destroyed";
+  EXPECT_FALSE(network);
+  EXPECT_FALSE(language);
+  ASSERT_NE(DataManager::Instance(), nullptr);
+  ASSERT_NE(NetworkManager::Instance(), nullptr);
+  ASSERT_NE(LanguageManager::Instance(), nullptr);
+  EXPECT_FALSE(log.Contains("already attached"));
+  EXPECT_FALSE(DataManager::IsDataLoaded()) << "no state survives the restart";
 }
 
 }  // namespace

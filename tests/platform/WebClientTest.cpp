@@ -19,7 +19,7 @@
 #include <unistd.h>
 
 #include "TempDir.h"
-#include "TestCertificates.h"
+#include "tests/support/LoopbackCertificates.h"
 #include "base/Log.h"
 #include "platform/NetworkReachability.h"
 
@@ -332,7 +332,7 @@ TEST(NetworkReachability, OverrideWinsUntilCleared) {
 class WebClientTlsTest : public ::testing::Test {
  protected:
   TempDir dir;
-  TestCertificates certs{dir.Path()};
+  LoopbackCertificates certs{dir.Path()};
   LoopbackServer server{
       std::make_unique<httplib::SSLServer>(certs.CertFile().c_str(), certs.KeyFile().c_str())};
 };
@@ -362,7 +362,7 @@ TEST_F(WebClientTlsTest, SelfSignedPeerIsRefusedUntilItsAuthorityIsConfigured) {
 
 TEST(WebClientTls, TrustedAuthorityDoesNotCoverAnotherHostName) {
   TempDir dir;
-  TestCertificates certs(dir.Path(), "DNS:other.example");
+  LoopbackCertificates certs(dir.Path(), "DNS:other.example");
   LoopbackServer server(
       std::make_unique<httplib::SSLServer>(certs.CertFile().c_str(), certs.KeyFile().c_str()));
   ASSERT_GT(server.Port(), 0);

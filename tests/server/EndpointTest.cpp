@@ -101,6 +101,9 @@ TEST_F(ServerClientTest, OpenCallsNeverCarryTheTokenAndPlayerCallsCarryItAfterSi
                               ",\"category\":\"user\",\"data\":{\"nickName\":\"Ann\",\"coin\":5}}]}"},
   };
   for (const auto& [path, body] : player) {
+    // The server logs a request once its answer is written, which can be just after the client
+    // has read it.
+    ASSERT_TRUE(PumpUntil([&] { return !Requests(path).empty(); })) << path;
     auto requests = Requests(path);
     ASSERT_FALSE(requests.empty()) << path;
     const auto& r = requests.back();

@@ -10,7 +10,8 @@ using devserver::Fault;
 
 // The web client's transport resends a request once when a kept-alive connection closes before
 // any answer, so a dropped connection is played twice to reach the caller as "no answer".
-int Times(const Fault& fault) { return fault.drop ? 2 : 1; }
+// A dropped POST is not resent by the client, so one fault is one failed call.
+int Times(const Fault&) { return 1; }
 
 struct Outcome {
   std::optional<NetworkState> state;
@@ -56,7 +57,7 @@ TEST_F(ServerClientTest, DataCallsFailOnEveryBadReply) {
       {"not an object", Fault::RawBody("[200]")},
       {"empty 204", [] { Fault f = Fault::RawBody(""); f.httpStatus = 204; return f; }()},
       {"dropped", Fault::Drop()},
-      {"time-out", Fault::Delay(2000)},
+      {"time-out", Fault::Delay(4000)},
   };
   for (const auto& [name, fault] : faults) {
     SCOPED_TRACE(name);
@@ -105,7 +106,7 @@ TEST_F(ServerClientTest, TransportFailuresLogTheStatusAndHandItOn) {
   server_->InjectFault("users/data/save", Fault::Status(500));
   client_->SaveDataAll({client_->GetObjectRequestData<TestRecord>("user", TestRecord{"x", 1})}, save500.Callback());
   ASSERT_TRUE(Settle());
-  server_->InjectFault("users/data/save", Fault::Drop(), 2);
+  server_->InjectFault("users/data/save", Fault::Drop());
   client_->SaveDataAll({client_->GetObjectRequestData<TestRecord>("user", TestRecord{"x", 1})}, saveDropped.Callback());
   ASSERT_TRUE(Settle());
   EXPECT_EQ(save500.state, NetworkState::ERROR);
@@ -213,7 +214,7 @@ TEST_F(ServerClientTest, NoLogLineCarriesTheTokenOrAPlayersBody) {
   AuthLoginInfo login = SignIn("guest-secret");
   const std::string marker = "Zephyrine-7731";
   const Fault faults[] = {Fault::Status(500), Fault::Drop(), Fault::RawBody("{\"oops\":\"" + marker + "\""),
-                          Fault::Delay(2000), Fault::Code(500)};
+                          Fault::Delay(4000), Fault::Code(500)};
   for (const Fault& fault : faults) {
     server_->InjectFault("users/nickname/save", fault, Times(fault));
     server_->InjectFault("users/data/save", fault, Times(fault));

@@ -88,8 +88,8 @@ TEST_F(SaveUploadTest, AFailureForgetsTheBodySoTheRetryIsSent) {
   };
   const Case cases[] = {
       {"HTTP 503", Fault::Status(503), 1, 503},
-      {"dropped", Fault::Drop(), 2, 0},
-      {"time-out", Fault::Delay(2000), 1, 0},
+      {"dropped", Fault::Drop(), 1, 0},
+      {"time-out", Fault::Delay(4000), 1, 0},
       {"no envelope", Fault::RawBody("Service Unavailable"), 1, 0},
   };
   int64_t coin = 100;

@@ -73,7 +73,8 @@ struct TestRecord {
 
 class ServerClientTest : public ::testing::Test {
  protected:
-  static constexpr auto kTimeout = std::chrono::milliseconds(700);
+  // Long enough for a TLS handshake on a loaded machine, short enough for the time-out cases.
+  static constexpr auto kTimeout = std::chrono::milliseconds(2000);
 
   void SetUp() override {
     dir_ = MakeTempDir("client");
@@ -132,7 +133,7 @@ class ServerClientTest : public ::testing::Test {
   }
 
   // Steps frames until `done` holds; false when the deadline passes first.
-  static bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+  static bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
     auto deadline = std::chrono::steady_clock::now() + limit;
     while (!done()) {
       if (std::chrono::steady_clock::now() > deadline) return false;

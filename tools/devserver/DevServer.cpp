@@ -49,6 +49,27 @@ void ShutdownConnection(int localPort, int peerPort) {
   closedir(dir);
 }
 
+// The HTTP library listens with a backlog of 5, so a burst of new connections (every request
+// that changes state opens its own) would see SYNs dropped and a one-second retransmit. Raise the
+// backlog of our listening socket.
+void RaiseListenBacklog(int localPort) {
+  DIR* dir = opendir("/proc/self/fd");
+  if (!dir) return;
+  while (dirent* entry = readdir(dir)) {
+    char* end = nullptr;
+    long fd = std::strtol(entry->d_name, &end, 10);
+    if (end == entry->d_name || *end != '\0' || fd == dirfd(dir)) continue;
+    int listening = 0;
+    socklen_t size = sizeof listening;
+    if (getsockopt(static_cast<int>(fd), SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) != 0 || !listening) continue;
+    sockaddr_storage local{};
+    socklen_t localSize = sizeof local;
+    if (getsockname(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&local), &localSize) != 0) continue;
+    if (PortOf(local) == localPort) listen(static_cast<int>(fd), 512);
+  }
+  closedir(dir);
+}
+
 std::string FaultEnvelope(int code) {
   Json j = Json::object();
   j["code"] = code;
@@ -156,6 +177,9 @@ int DevServer::Start() {
   // A dropped TLS connection must not end the process when a write hits the closed socket.
   std::signal(SIGPIPE, SIG_IGN);
   server_->set_keep_alive_timeout(2);
+  // The answer's header and body go out in separate writes; with Nagle's algorithm the body
+  // then waits for the client's delayed acknowledgement (about 40 ms on Linux) on every call.
+  server_->set_tcp_nodelay(true);
   AddRoutes();
   AddAdminRoutes();
   if (options_.port == 0) {
@@ -168,6 +192,7 @@ int DevServer::Start() {
     port_ = 0;
     throw std::runtime_error("devserver: cannot listen on " + options_.host + ":" + std::to_string(options_.port));
   }
+  RaiseListenBacklog(port_);
   {
     std::lock_guard lock(waitMutex_);
     stopping_ = false;

@@ -1,0 +1,434 @@
+// Saving end to end: the data manager, the game-server client and the devserver wired as the game
+// wires them, on a headless host whose real clock the test steps. The web client is pumped from
+// the engine's PreUpdate hook, so every reply arrives inside a frame as it does in the game.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/Json.h"
+#include "data/DataManager.h"
+#include "data/DontDestroyObject.h"
+#include "data/GameHooks.h"
+#include "data/SpecDataManager.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessHost.h"
+#include "platform/NetworkReachability.h"
+#include "platform/PreferenceStore.h"
+#include "platform/WebClient.h"
+#include "server/LobbyInfo.h"
+#include "server/NetworkManager.h"
+#include "tests/support/ContentFiles.h"
+#include "tools/devserver/DevServer.h"
+
+namespace {
+
+using devserver::Fault;
+using Categories = std::vector<std::string>;
+
+constexpr const char* kSavePath = "/tavrinhold-idle/users/data/save";
+// Short, so that a delayed answer times out quickly; long enough for a loaded sanitizer build.
+constexpr auto kClientTimeout = std::chrono::milliseconds(300);
+constexpr double kFrame = 1.0 / 60;
+
+const Categories kAllCategories = {"user",    "hero",     "time",  "equipment",   "purchases",
+                                   "quest",   "achievement", "training", "mission", "rune",
+                                   "book",    "setBonus", "honor", "mileageShop", "passEvent"};
+
+std::filesystem::path MakeTempDir() {
+  const char* root = std::getenv("TAVRIN_TEST_TMP");
+  static std::atomic<int> counter{0};
+  auto dir = std::filesystem::path(root && *root ? root : std::filesystem::temp_directory_path().string()) /
+             ("e2e-save-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+class SaveEndToEndTest : public ::testing::Test {
+ protected:
+  // The real design tables, parsed once for the whole program.
+  static void SetUpTestSuite() {
+    spec_ = new SpecDataManager();
+    auto file = ContentFiles::SpecFile();
+    ASSERT_TRUE(file.has_value());
+    auto text = ContentFiles::ReadText(*file);
+    ASSERT_TRUE(text.has_value());
+    ASSERT_TRUE(spec_->Load(*text));
+  }
+  static void TearDownTestSuite() {
+    delete spec_;
+    spec_ = nullptr;
+  }
+
+  void SetUp() override {
+    dir_ = MakeTempDir();
+    platform::PreferenceStore::Open((dir_ / "prefs").string());
+    platform::NetworkReachability::SetOverride(true);
+    platform::WebClient::Settings settings;
+    settings.timeout = kClientTimeout;
+    platform::WebClient::Configure(settings);
+    SpecDataManager::SetInstance(spec_);
+
+    server_ = std::make_unique<devserver::DevServer>();
+    base_ = "http://127.0.0.1:" + std::to_string(server_->Start()) + "/tavrinhold-idle/";
+
+    GameHooks::Reset();
+    GameHooks::showDuplicatedDevicePopup = [this](std::function<void()> onConfirm) {
+      popupConfirms_.push_back(std::move(onConfirm));
+    };
+    GameHooks::restartAtTitle = [this] {
+      if (DontDestroyObject* root = DontDestroyObject::Instance()) root->Clear();
+      Engine().LoadScene(0);
+    };
+
+    // The title scene makes the keep-alive root with the managers that outlive the scenes.
+    Engine().RegisterScene(0, [this](engine::Scene&) {
+      engine::Node* root = Engine().CreateNode("DontDestroyObject");
+      root->AddComponent<DontDestroyObject>();
+      Engine().CreateNode("NetworkManager", root)->AddComponent<NetworkManager>()->SetServerAddress(base_);
+      Engine().CreateNode("DataManager", root)->AddComponent<DataManager>();
+    });
+    pump_ = Engine().AddFrameHook(engine::FramePhase::PreUpdate, [] { platform::WebClient::Current().Pump(); });
+    host_.Start(0);
+    host_.Step(kFrame);
+    NetworkManager::InstallDataManagerHooks();
+    ASSERT_NO_FATAL_FAILURE(SignInAndLoad());
+  }
+
+  void TearDown() override {
+    Engine().RemoveFrameHook(pump_);
+    Engine().Shutdown();
+    platform::WebClient::Shutdown();
+    server_.reset();
+    GameHooks::Reset();
+    SpecDataManager::SetInstance(nullptr);
+    platform::NetworkReachability::SetOverride(std::nullopt);
+    platform::PreferenceStore::CloseCurrent();
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+
+  engine::Engine& Engine() { return host_.GetEngine(); }
+  static DataManager& Data() { return *DataManager::Instance(); }
+  static NetworkManager& Client() { return *NetworkManager::Instance(); }
+
+  // Steps frames until `done` holds; false when the (real-time) deadline passes first. Only the
+  // web client's transfers take real time: every wait of the game runs on the stepped clock.
+  bool StepUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      host_.Step(kFrame);
+      std::this_thread::yield();
+    }
+    return true;
+  }
+  // Nothing in flight and no save retry waiting.
+  bool Idle() { return platform::WebClient::Current().PendingCount() == 0 && Engine().PendingInvokeCount() == 0; }
+  bool Settle() {
+    return StepUntil([this] { return Idle(); });
+  }
+
+  // Signs the guest in through the real sign-in and loads its data from the lobby, as the title
+  // flow does.
+  void SignInAndLoad() {
+    bool signedIn = false;
+    Client().AuthLogin(guestId_, "guest", [&](NetworkState state, std::optional<AuthLoginInfo> info) {
+      EXPECT_EQ(state, NetworkState::NORMAL);
+      signedIn = info.has_value();
+    });
+    ASSERT_TRUE(StepUntil([&] { return signedIn; }));
+    bool loaded = false;
+    Client().LobbyInfo([&](NetworkState state, std::optional<LobbyInfo> info) {
+      EXPECT_EQ(state, NetworkState::NORMAL);
+      loaded = info.has_value() && Data().SetServerData(*info);
+    });
+    ASSERT_TRUE(StepUntil([&] { return loaded; }));
+    ASSERT_TRUE(Settle());
+  }
+
+  // The game restarts at the title: the keep-alive root goes with every manager, scene 0 makes
+  // fresh ones.
+  void Restart() {
+    engine::Ref<DataManager> old(DataManager::Instance());
+    GameHooks::restartAtTitle();
+    host_.Step(kFrame);
+    ASSERT_EQ(old.Get(), nullptr);
+    ASSERT_NE(DataManager::Instance(), nullptr);
+    NetworkManager::InstallDataManagerHooks();
+  }
+
+  std::vector<devserver::LoggedRequest> SaveRequests() const {
+    std::vector<devserver::LoggedRequest> out;
+    for (auto& r : server_->RequestLog()) {
+      if (r.path == kSavePath) out.push_back(r);
+    }
+    return out;
+  }
+  static Categories CategoriesOf(const devserver::LoggedRequest& request) {
+    Categories out;
+    auto body = base::ParseJson(request.body);
+    if (!body) return out;
+    for (const auto& item : (*body)["data_list"]) out.push_back(item["category"].get<std::string>());
+    return out;
+  }
+
+  // What the data manager would save of each category now, as JSON text: its save items, taken
+  // before they reach the server client.
+  std::vector<std::pair<std::string, std::string>> ClientState() {
+    std::vector<std::pair<std::string, std::string>> out;
+    auto upload = GameHooks::saveUploader;
+    GameHooks::saveUploader = [&out](SaveItemList items, SaveResultCallback) {
+      for (const auto& item : items) {
+        base::Json j = item->ToJson();
+        out.emplace_back(j["category"].get<std::string>(), base::WriteJson(j["data"]));
+      }
+    };
+    Data().SaveData(eDataType::All);
+    GameHooks::saveUploader = upload;
+    return out;
+  }
+  // The server holds exactly the client's state, category by category.
+  void ExpectServerHoldsClientState() {
+    auto state = ClientState();
+    ASSERT_EQ(state.size(), kAllCategories.size());
+    for (const auto& [category, json] : state) {
+      EXPECT_EQ(server_->StoredCategory(Client().UID(), category), json) << category;
+    }
+  }
+
+  // A visible change in the account record and in the hero list.
+  static void ChangeState(int step) {
+    Data().AddCoin(1000 + step);
+    DataManager::HeroList()->front().level += 1;
+    DataManager::User()->nickName = "Saver" + std::to_string(step);
+  }
+
+  static inline SpecDataManager* spec_ = nullptr;
+  std::filesystem::path dir_;
+  std::unique_ptr<devserver::DevServer> server_;
+  std::string base_;
+  std::string guestId_ = "e2e-guest-0001";
+  engine::HeadlessHost host_;
+  engine::FrameHook pump_;
+  std::vector<std::function<void()>> popupConfirms_;
+};
+
+TEST_F(SaveEndToEndTest, NewAccountIsSavedOnceAndLoadsBackWithNothingToRepair) {
+  auto saves = SaveRequests();
+  ASSERT_EQ(saves.size(), 1u);
+  EXPECT_EQ(CategoriesOf(saves[0]), kAllCategories);
+  EXPECT_EQ(saves[0].status, 200);
+  ExpectServerHoldsClientState();
+  auto before = ClientState();
+
+  // The same guest after a restart: an existing account whose saved data needs no repair, so the
+  // load saves nothing and the records come back byte for byte. (The load raises the best score
+  // to the stage without counting it a repair; a new account starts below it.)
+  ASSERT_NO_FATAL_FAILURE(Restart());
+  ASSERT_NO_FATAL_FAILURE(SignInAndLoad());
+  EXPECT_EQ(SaveRequests().size(), 1u);
+  EXPECT_EQ(DataManager::User()->bestScore, static_cast<float>(DataManager::User()->stage));
+  auto after = ClientState();
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t i = 0; i < after.size(); ++i) {
+    if (after[i].first == "user") {
+      auto was = base::ParseJson(before[i].second), is = base::ParseJson(after[i].second);
+      ASSERT_TRUE(was && is);
+      was->erase("bestScore");
+      is->erase("bestScore");
+      EXPECT_EQ(base::WriteJson(*is), base::WriteJson(*was));
+    } else {
+      EXPECT_EQ(after[i], before[i]);
+    }
+  }
+}
+
+TEST_F(SaveEndToEndTest, MasksReachTheServerAsTheirCategoriesInOrder) {
+  struct Case {
+    int32_t mask;
+    Categories categories;
+  };
+  const Categories essential(kAllCategories.begin(), kAllCategories.begin() + 9);
+  const std::vector<Case> cases = {
+      {0, essential},
+      {static_cast<int32_t>(eDataType::All), kAllCategories},
+      {1, {"user"}},
+      {2, {"hero"}},
+      {512, {"rune"}},
+      {16384, {"passEvent"}},
+      {8197, {"user", "time", "mileageShop"}},
+      // The lobby panels: shop, knights, training, equipment, relic, summon.
+      {8223, {"user", "hero", "time", "equipment", "quest", "mileageShop"}},
+      {7, {"user", "hero", "time"}},
+      {4165, {"user", "time", "training", "honor"}},
+      {1565, {"user", "time", "equipment", "quest", "rune", "book"}},
+      {3597, {"user", "time", "equipment", "rune", "book", "setBonus"}},
+      {1055, {"user", "hero", "time", "equipment", "quest", "book"}},
+  };
+  int step = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mask);
+    ChangeState(++step);
+    size_t before = SaveRequests().size();
+    std::vector<bool> results;
+    Data().SaveData(c.mask, [&](bool ok) { results.push_back(ok); });
+    ASSERT_TRUE(Settle());
+    auto saves = SaveRequests();
+    ASSERT_EQ(saves.size(), before + 1);
+    EXPECT_EQ(CategoriesOf(saves.back()), c.categories);
+    EXPECT_EQ(results, std::vector<bool>{true});
+    // Every category the mask names holds what the client sent, byte for byte.
+    for (const auto& [category, json] : ClientState()) {
+      if (std::find(c.categories.begin(), c.categories.end(), category) == c.categories.end()) continue;
+      EXPECT_EQ(server_->StoredCategory(Client().UID(), category), json) << category;
+    }
+  }
+  ExpectServerHoldsClientState();
+}
+
+TEST_F(SaveEndToEndTest, RetriesAfterFaultsDeliverTheLatestState) {
+  struct Case {
+    const char* name;
+    Fault fault;
+    int count;
+  };
+  const Case cases[] = {
+      {"dropped", Fault::Drop(), 3},
+      {"HTTP 500", Fault::Status(500), 3},
+      {"past the client's time-out", Fault::Delay(static_cast<int>(kClientTimeout.count()) * 3), 2},
+  };
+  int step = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    size_t before = SaveRequests().size();
+    server_->InjectFault("users/data/save", c.fault, c.count);
+    ChangeState(++step);
+    std::vector<bool> results;
+    Data().SaveData(7, [&](bool ok) { results.push_back(ok); });
+    // Each failure changes the state again before the retry is built.
+    int failures = 0;
+    while (results.empty()) {
+      ASSERT_TRUE(StepUntil([&] { return !results.empty() || Data().SaveRetryCount() > failures; }));
+      if (Data().SaveRetryCount() > failures) {
+        failures = Data().SaveRetryCount();
+        ChangeState(++step);
+      }
+    }
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(Data().SaveRetryCount(), 0);
+    // One failed request per injected fault (the transport never resends a save on its own),
+    // then the one that succeeded.
+    EXPECT_EQ(failures, c.count);
+    auto saves = SaveRequests();
+    EXPECT_EQ(saves.size(), before + static_cast<size_t>(c.count) + 1);
+    EXPECT_EQ(saves.back().status, 200);
+    EXPECT_EQ(CategoriesOf(saves.back()), (Categories{"user", "hero", "time"}));
+    server_->ClearFaults();
+    ExpectServerHoldsClientState();
+  }
+}
+
+TEST_F(SaveEndToEndTest, AnUnchangedSecondSaveMakesNoRequestButACaseChangeDoes) {
+  std::vector<bool> results;
+  auto record = [&](bool ok) { results.push_back(ok); };
+  DataManager::User()->nickName = "ann";
+  Data().SaveData(1, record);
+  ASSERT_TRUE(Settle());
+  const size_t sent = SaveRequests().size();
+
+  Data().SaveData(1, record);
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(SaveRequests().size(), sent);
+  EXPECT_EQ(results, std::vector<bool>{true});  // a duplicate calls back nothing
+  EXPECT_EQ(Data().SaveRetryCount(), 0);
+
+  DataManager::User()->nickName = "Ann";
+  Data().SaveData(1, record);
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(SaveRequests().size(), sent + 1);
+  EXPECT_EQ(results, (std::vector<bool>{true, true}));
+  ExpectServerHoldsClientState();
+}
+
+TEST_F(SaveEndToEndTest, AnotherDevicesSignInOpensTheDuplicatedDevicePopupOnce) {
+  auto stored = server_->StoredCategory(Client().UID(), "user");
+  // The same account signs in on a second device; this session's next save is answered 70000.
+  NetworkManager* other = Engine().CreateNode("OtherDevice")->AddComponent<NetworkManager>();
+  other->SetServerAddress(base_);
+  bool elsewhere = false;
+  other->AuthLogin(guestId_, "guest", [&](NetworkState, std::optional<AuthLoginInfo>) { elsewhere = true; });
+  ASSERT_TRUE(StepUntil([&] { return elsewhere; }));
+
+  std::vector<bool> results;
+  ChangeState(1);
+  Data().SaveData(7, [&](bool ok) { results.push_back(ok); });
+  ASSERT_TRUE(Settle());
+  host_.Step(10.0);  // well past any retry
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(popupConfirms_.size(), 1u);
+  EXPECT_TRUE(results.empty());
+  EXPECT_EQ(Data().SaveRetryCount(), 0);
+  EXPECT_EQ(SaveRequests().size(), 2u);  // the new account's save and this one, not retried
+  EXPECT_EQ(server_->StoredCategory(Client().UID(), "user"), stored);
+
+  // Its confirmation restarts the game at the title with fresh managers.
+  engine::Ref<DataManager> old(DataManager::Instance());
+  ASSERT_EQ(popupConfirms_.size(), 1u);
+  popupConfirms_[0]();
+  host_.Step(kFrame);
+  EXPECT_EQ(old.Get(), nullptr);
+  ASSERT_NE(DataManager::Instance(), nullptr);
+  EXPECT_FALSE(DataManager::IsDataLoaded());
+  EXPECT_FALSE(NetworkManager::Instance()->HasToken());
+}
+
+TEST_F(SaveEndToEndTest, ARestartEndsTheOldManagersSaves) {
+  struct Case {
+    const char* name;
+    Fault fault;
+    // Restart once the failure has arrived (a retry waits), or while the request is in flight.
+    bool afterFailure;
+  };
+  Fault slow = Fault::Status(500);
+  slow.delayMs = 100;
+  const Case cases[] = {
+      {"a retry waiting", Fault::Status(500), true},
+      {"an answer in flight", slow, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server_->InjectFault("users/data/save", c.fault, 1);
+    ChangeState(1);
+    const size_t before = SaveRequests().size();
+    Data().SaveData(7);
+    if (c.afterFailure) {
+      ASSERT_TRUE(StepUntil([] { return Data().SaveRetryCount() == 1; }));
+    } else {
+      ASSERT_TRUE(StepUntil([&] { return SaveRequests().size() == before + 1; }));
+      ASSERT_EQ(platform::WebClient::Current().PendingCount(), 1u);
+    }
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    ASSERT_TRUE(Settle());
+    host_.Step(10.0);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(SaveRequests().size(), before + 1);
+    EXPECT_EQ(Data().SaveRetryCount(), 0);
+    server_->ClearFaults();
+    ASSERT_NO_FATAL_FAILURE(SignInAndLoad());
+  }
+}
+
+}  // namespace
