@@ -208,6 +208,11 @@ class DataManager : public SceneSingleton<DataManager> {
   bool SaveRewards(std::vector<RewardData>& rewards);
   HeroData* GetHeroData(int32_t _id);
 
+  // ---- guide-mission chain ------------------------------------------------------------------------
+  // Replaces the current guide mission with the next id that has a spec row (reaching missions
+  // start from the player's present state); at the last row of the table nothing changes.
+  void NextGuideMissionData();
+
   // ---- state of the manager ------------------------------------------------------------------------
   bool isAutoPlay = false;
   bool isContinueBoss = false;

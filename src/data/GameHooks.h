@@ -30,11 +30,14 @@ struct GameHooks {
   static inline std::function<void()> restartAtTitle;
   // The app store's in-app update check.
   static inline std::function<void()> checkForUpdate;
+  // True while the battle mode is the intro; progress reports are ignored then. Empty: false.
+  static inline std::function<bool()> isIntroBattle;
 
   static int32_t Uid() { return uidProvider ? uidProvider() : 0; }
   static std::chrono::system_clock::time_point UtcNow() {
     return utcNow ? utcNow() : std::chrono::system_clock::now();
   }
+  static bool IsIntroBattle() { return isIntroBattle && isIntroBattle(); }
   static Language RecommendedLanguage() {
     return recommendedLanguage ? recommendedLanguage() : Language::EN;
   }
@@ -50,5 +53,6 @@ struct GameHooks {
     showDuplicatedDevicePopup = nullptr;
     restartAtTitle = nullptr;
     checkForUpdate = nullptr;
+    isIntroBattle = nullptr;
   }
 };

@@ -1,6 +1,11 @@
 #include "data/records/GuideMissionData.h"
 
+#include <vector>
+
+#include "data/DataManager.h"
 #include "data/SpecDataManager.h"
+#include "data/spec/GuideMissionMetaData.h"
+#include "data/spec/TrainingMetaData.h"
 
 GuideMissionData::GuideMissionData(int32_t _id) : id(_id) {
   UpdateSpecData();
@@ -28,9 +33,112 @@ void GuideMissionData::UpdateData() {
   if (metaData) InitData();
 }
 
-// Seeding of the reaching missions belongs to the guide-mission rules; until they are in, the
-// counter keeps its saved value.
-void GuideMissionData::InitData() {}
+namespace {
+
+int32_t Low32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
+
+// The level of the training record with this id (0 without one).
+int32_t TrainingLevelById(int32_t trainingId) {
+  const std::vector<TrainingData>* list = DataManager::TrainingList();
+  if (!list) return 0;
+  for (const TrainingData& t : *list) {
+    if (t.id == trainingId) return t.lv;
+  }
+  return 0;
+}
+
+// The level of the first training line whose stat is `type` (0 without one).
+int32_t MasteryLevel(eTrainingType type) {
+  const std::vector<TrainingData>* list = DataManager::TrainingList();
+  if (!list) return 0;
+  for (const TrainingData& t : *list) {
+    if (t.MetaData() && t.MetaData()->train_type == type) return t.lv;
+  }
+  return 0;
+}
+
+// The sum of the levels of the mastery lines, summed in 32 bits as the game does.
+int32_t MasteryTotal() {
+  const std::vector<TrainingData>* list = DataManager::TrainingList();
+  if (!list) return 0;
+  uint32_t sum = 0;
+  for (const TrainingData& t : *list) {
+    if (t.MetaData() && t.MetaData()->type == eTrainingCategory::MASTERY) {
+      sum += static_cast<uint32_t>(t.lv);
+    }
+  }
+  return static_cast<int32_t>(sum);
+}
+
+// Skill plus possession levels of the owned heroes but the title hero.
+int32_t HeroTrainingCount() {
+  const std::vector<HeroData>* list = DataManager::HeroList();
+  if (!list) return 0;
+  uint32_t sum = 0;
+  for (const HeroData& h : *list) {
+    if (h.star <= 0 || h.id == DataManager::TAVRIN_HERO_ID) continue;
+    sum += static_cast<uint32_t>(h.skillLevel) + static_cast<uint32_t>(h.ownLevel);
+  }
+  return static_cast<int32_t>(sum);
+}
+
+// The stars gained above the first over the owned heroes.
+int32_t HeroEvolutionCount() {
+  const std::vector<HeroData>* list = DataManager::HeroList();
+  if (!list) return 0;
+  uint32_t sum = 0;
+  for (const HeroData& h : *list) {
+    if (h.star > 0) sum += static_cast<uint32_t>(h.star - 1);
+  }
+  return static_cast<int32_t>(sum);
+}
+
+// How many of the three boost kinds were ever used.
+int32_t FirstBoostCount(const UserData& u) {
+  return (u.accBoostCoinCount > 0 ? 1 : 0) + (u.accBoostExpCount > 0 ? 1 : 0) +
+         (u.accBoostOreCount > 0 ? 1 : 0);
+}
+
+}  // namespace
+
+// Reaching missions take their counter from the player's present state; counting missions keep
+// theirs.
+void GuideMissionData::InitData() {
+  if (!metaData) return;
+  const UserData* u = DataManager::User();
+  if (!u) return;
+  using T = GuideMissionType;
+  switch (metaData->type) {
+    case T::ACTIVATE_BOOST: c = FirstBoostCount(*u); break;
+    case T::REACH_TRAINING_GOLD_ATTACK: c = TrainingLevelById(40007); break;
+    case T::REACH_TRAINING_GOLD_HEALTH: c = TrainingLevelById(40008); break;
+    case T::REACH_TRAINING_GOLD_CRIT_DMG: c = TrainingLevelById(40009); break;
+    case T::GET_HERO: c = Low32(u->accHeroSummon); break;
+    case T::GET_WEAPON: c = Low32(u->accWeaponSummon); break;
+    case T::GET_RING: c = Low32(u->accRingSummon); break;
+    case T::MISSION_CLEAR: c = Low32(u->accMissionClear); break;
+    case T::CLEAR_STAGE_UPTO: c = u->stage; break;
+    case T::REACH_TRAINING_STAT_TOTAL: c = MasteryTotal(); break;
+    case T::REACH_LEVEL_UPTO: c = u->level; break;
+    case T::REACH_TRAINING_STAT_ATK:
+    case T::REACH_TRAINING_STAT_HP:
+    case T::REACH_TRAINING_STAT_HP_REGEN:
+    case T::REACH_TRAINING_STAT_CRI_RATE:
+    case T::REACH_TRAINING_STAT_CRI_DMG:
+    case T::REACH_TRAINING_STAT_GOLD_EARN:
+      // 10029..10034 read the stats 40001..40006.
+      c = MasteryLevel(static_cast<eTrainingType>(static_cast<int32_t>(metaData->type) - 10029 + 40001));
+      break;
+    case T::REACH_PASS_PROMOTION: c = u->classLevel; break;
+    case T::CLEAR_DUNGEON_LV_GOLD: c = u->dungeonGoldClear - 1; break;
+    case T::CLEAR_DUNGEON_LV_EXP: c = u->dungeonExpClear - 1; break;
+    case T::CLEAR_DUNGEON_LV_ORE: c = u->dungeonOreClear - 1; break;
+    case T::REACH_UP_SKILL: c = HeroTrainingCount(); break;
+    case T::REACH_PROMOTE_HERO: c = HeroEvolutionCount(); break;
+    case T::TRY_MISSION: c = Low32(u->accMissionCount); break;
+    default: break;
+  }
+}
 
 int32_t GuideMissionData::Max() const { return metaData ? metaData->value : 0; }
 
