@@ -87,6 +87,9 @@ class GameRulesTestBase : public DataManagerTestBase {
     ])");
     s["Equipment"].push_back(base::Json::parse(R"({"id": 1201, "type": "RING", "max_level": 50})"));
     s["Equipment"].push_back(base::Json::parse(R"({"id": 1301, "type": "GLOVE", "max_level": 50})"));
+    // Two mastery lines next to the fixture's gold lines 40007 and 40008.
+    s["Training"].push_back(base::Json::parse(R"({"id": 40001, "type": 0, "train_type": 40001, "train_maxLv": 100})"));
+    s["Training"].push_back(base::Json::parse(R"({"id": 40002, "type": 0, "train_type": 40002, "train_maxLv": 100})"));
     ASSERT_TRUE(spec.Load(s.dump()));
     ASSERT_TRUE(Load(R"({"UserData":null})"));
     saves.clear();
