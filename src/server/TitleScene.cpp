@@ -7,6 +7,9 @@
 #include "data/GameManager.h"
 #include "data/ImageManager.h"
 #include "data/LanguageManager.h"
+#include "data/MissionManager.h"
+#include "data/QuestManager.h"
+#include "data/RewardManager.h"
 #include "data/SoundManager.h"
 #include "data/SpecDataManager.h"
 #include "engine/Button.h"
@@ -65,6 +68,9 @@ void TitleScene::BuildKeepAliveRoot(engine::Engine& engine) {
   manager("AudioHost")->AddComponent<AudioHost>();
   manager("SoundManager")->AddComponent<SoundManager>();
   manager("ImageManager")->AddComponent<ImageManager>();
+  manager("RewardManager")->AddComponent<RewardManager>();
+  manager("QuestManager")->AddComponent<QuestManager>();
+  manager("MissionManager")->AddComponent<MissionManager>();
   manager("GameManager")->AddComponent<GameManager>();
   manager("GameSocialManager")->AddComponent<GameSocialManager>();
   manager("AttributionManager")->AddComponent<AttributionManager>();

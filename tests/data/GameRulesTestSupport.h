@@ -90,6 +90,7 @@ class GameRulesTestBase : public DataManagerTestBase {
     // Two mastery lines next to the fixture's gold lines 40007 and 40008.
     s["Training"].push_back(base::Json::parse(R"({"id": 40001, "type": 0, "train_type": 40001, "train_maxLv": 100})"));
     s["Training"].push_back(base::Json::parse(R"({"id": 40002, "type": 0, "train_type": 40002, "train_maxLv": 100})"));
+    ExtendSpec(s);
     ASSERT_TRUE(spec.Load(s.dump()));
     ASSERT_TRUE(Load(R"({"UserData":null})"));
     saves.clear();
@@ -103,6 +104,9 @@ class GameRulesTestBase : public DataManagerTestBase {
     ASSERT_EQ(QuestManager::Instance(), quests);
     ASSERT_EQ(MissionManager::Instance(), missions);
   }
+
+  // Rows a test suite adds before the spec is loaded.
+  virtual void ExtendSpec(base::Json&) {}
 
   // The banner, HUD and lobby of the game scene (absent until called).
   void AddGameScene() {

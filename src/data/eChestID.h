@@ -1,0 +1,19 @@
+#pragma once
+// Ids of the summon chests (rows of the Chest table).
+#include <cstdint>
+
+enum class eChestID : int32_t {
+  NONE = 0,
+  ADS_HERO_CHEST = 90001,
+  COMMON_HERO_CHEST = 90002,
+  EPIC_HERO_CHEST = 90003,
+  ADS_WEAPON_CHEST = 90101,
+  COMMON_WEAPON_CHEST = 90102,
+  EPIC_WEAPON_CHEST = 90103,
+  ADS_RING_CHEST = 90201,
+  COMMON_RING_CHEST = 90202,
+  EPIC_RING_CHEST = 90203,
+  ADS_BOOK_CHEST = 91001,
+  COMMON_BOOK_CHEST = 91002,
+  EPIC_BOOK_CHEST = 91003,
+};
