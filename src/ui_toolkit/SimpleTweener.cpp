@@ -61,9 +61,10 @@ void SimpleTweener::Update(float deltaTime) {
 }
 
 int32_t SimpleTweener::IntLerp(int32_t start, int32_t end, float t) {
-  // The difference wraps like the 32-bit arithmetic it is specified in.
+  // The difference is taken in wrapping 32-bit arithmetic, then scaled as a float and truncated.
   int32_t change = static_cast<int32_t>(static_cast<uint32_t>(end) - static_cast<uint32_t>(start));
-  return start + static_cast<int32_t>(static_cast<float>(change) * t);
+  int32_t step = static_cast<int32_t>(static_cast<float>(change) * t);
+  return static_cast<int32_t>(static_cast<uint32_t>(start) + static_cast<uint32_t>(step));
 }
 
 engine::Color SimpleTweener::ColorLerp(engine::Color start, engine::Color end, float t) {

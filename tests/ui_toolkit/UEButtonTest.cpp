@@ -153,7 +153,7 @@ TEST_F(ButtonFixture, NonInteractableOrDisabledButtonsDoNotFire) {
 }
 
 TEST_F(ButtonFixture, ContinuativeButtonFiresOnAFrameCountedRate) {
-  Make<UEContinuativeButton>();
+  auto* button = Make<UEContinuativeButton>();
   Down();
   std::vector<int> frames;
   for (int frame = 1; frame <= 60; ++frame) {
@@ -167,5 +167,12 @@ TEST_F(ButtonFixture, ContinuativeButtonFiresOnAFrameCountedRate) {
   int held = clicks;
   Up();
   Run(0.5);
+  EXPECT_EQ(clicks, held);
+  EXPECT_FALSE(button->IsPointerDown());  // the pressed look does not stick
+
+  button->SetInteractable(false);
+  Down();
+  Run(0.5);
+  Up();
   EXPECT_EQ(clicks, held);
 }
