@@ -381,7 +381,9 @@ int64_t DataManager::GetSuperBoostMultiple() {
       if (row.id == SUPER_BOOST_SHOP_ID) return row.reward_amount >= 1 ? row.reward_amount : 1;
     }
   }
-  base::Log::Warning("No super-boost multiple in the shop table; earnings stay unboosted");
+  static bool warned = false;  // earnings are asked for on every kill; say it once
+  if (!warned) base::Log::Warning("No super-boost multiple in the shop table; earnings stay unboosted");
+  warned = true;
   return 1;
 }
 
