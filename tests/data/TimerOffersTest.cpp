@@ -5,6 +5,8 @@
 
 #include "data/records/MileageShopData.h"
 #include "data/records/TimeEventData.h"
+#include "engine/Node.h"
+#include "screen/hud/BoostItemStateUI.h"
 #include "tests/data/EconomyTestSupport.h"
 
 namespace {
@@ -252,6 +254,29 @@ TEST_F(TimerOffersTest, WithoutPlayerDataNothingIsOfferedAndNothingBreaks) {
   manager->InitTimeEventData();
   manager->InitBanditData();
   EXPECT_EQ(DataManager::Time(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class TimerBoostDisplayTest : public EconomyTestBase {};
+
+TEST_F(TimerBoostDisplayTest, TheHudRunsTheBoostPlayTimeDownAndShowsTheRunningBoosts) {
+  engine::Node* hud = host.GetEngine().CreateNode("BoostState");
+  for (const char* icon : {"Gold", "Exp", "Ore", "SuperBoost"}) host.GetEngine().CreateNode(icon, hud);
+  hud->AddComponent<BoostItemStateUI>();
+  manager->AddBoostGold();
+  Time().timeBoostOre = 0.01;  // ends within the next frame
+  for (int frame = 0; frame < 10; ++frame) host.Step(0.1);
+  EXPECT_NEAR(Time().timeBoostGold, 3600 - 1.0, 0.11);
+  EXPECT_LT(Time().timeBoostOre, 0) << "the last frame may overshoot; the next boost starts from 0";
+  EXPECT_EQ(Time().timeBoostExp, 0) << "a boost that is not running stays put";
+  host.Step(0.1);
+  EXPECT_TRUE(hud->FindChild("Gold")->activeSelf());
+  EXPECT_FALSE(hud->FindChild("Exp")->activeSelf());
+  EXPECT_FALSE(hud->FindChild("Ore")->activeSelf());
+  EXPECT_FALSE(hud->FindChild("SuperBoost")->activeSelf());
 }
 
 }  // namespace
