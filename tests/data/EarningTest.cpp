@@ -132,8 +132,9 @@ TEST_F(EarningTest, RatesBoostsAndTheSuperBoostAppliedToPayouts) {
 
 TEST_F(EarningTest, SuperBoostWithoutItsShopRowKeepsThePlainAmounts) {
   std::string text = ReadTextFile(DataFixturePath("economy_spec_fixture.json"));
-  const std::string row = R"({"id":91002,"reward_amount":2})";
-  text.replace(text.find(row), row.size(), R"({"id":91003,"reward_amount":2})");
+  const std::string row = R"("id": 91002)";
+  ASSERT_NE(text.find(row), std::string::npos);
+  text.replace(text.find(row), row.size(), R"("id": 91003)");
   ASSERT_TRUE(spec.Load(text));
   ASSERT_TRUE(Load(R"({"UserData":null})"));
   for (HeroData& hero : *DataManager::HeroList()) hero.star = 0;
