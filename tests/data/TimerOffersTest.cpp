@@ -15,12 +15,12 @@ class TimerOffersTest : public EconomyTestBase {};
 
 struct RationedOffer {
   const char* name;
-  void (DataManager::*add)();
+  std::function<void()> add;
   bool (*canGet)();
   bool (*isWait)();
   int32_t TimeData::*counter;
   double TimeData::*endTime;
-  void (DataManager::*dailyReset)();
+  std::function<void()> dailyReset;
   int32_t perDay;
   double coolDown;
 };
@@ -29,24 +29,24 @@ TEST_F(TimerOffersTest, ChestsAndFreeGoodsWaitBetweenUsesAndStopAfterTheDaysLast
   const double chest = DataManager::SHOP_ADS_REMAIN_TIME;
   const double goods = DataManager::SHOP_FREE_GOODS_REMAIN_TIME;
   const std::vector<RationedOffer> offers = {
-      {"hero", &DataManager::AddShopHeroTime, DataManager::CanGetHeroAds, DataManager::IsWaitHeroAds,
-       &TimeData::showHeroAdsCount, &TimeData::timeHeroAds, &DataManager::InitChestAdsCount, 5, chest},
-      {"weapon", &DataManager::AddShopWeaponTime, DataManager::CanGetWeaponAds, DataManager::IsWaitWeaponAds,
-       &TimeData::showWeaponAdsCount, &TimeData::timeWeaponAds, &DataManager::InitChestAdsCount, 5, chest},
-      {"ring", &DataManager::AddShopRingTime, DataManager::CanGetRingAds, DataManager::IsWaitRingAds,
-       &TimeData::showRingAdsCount, &TimeData::timeRingAds, &DataManager::InitChestAdsCount, 5, chest},
-      {"glove", &DataManager::AddShopGloveTime, DataManager::CanGetGloveAds, DataManager::IsWaitGloveAds,
-       &TimeData::showGloveAdsCount, &TimeData::timeGloveAds, &DataManager::InitChestAdsCount, 5, chest},
-      {"shoe", &DataManager::AddShopShoeTime, DataManager::CanGetShoeAds, DataManager::IsWaitShoeAds,
-       &TimeData::showShoeAdsCount, &TimeData::timeShoeAds, &DataManager::InitChestAdsCount, 5, chest},
-      {"belt", &DataManager::AddShopBeltTime, DataManager::CanGetBeltAds, DataManager::IsWaitBeltAds,
-       &TimeData::showBeltAdsCount, &TimeData::timeBeltAds, &DataManager::InitChestAdsCount, 5, chest},
-      {"book", &DataManager::AddShopBookTime, DataManager::CanGetBookAds, DataManager::IsWaitBookAds,
-       &TimeData::showBookAdsCount, &TimeData::timeBookAds, &DataManager::InitChestAdsCount, 5, chest},
-      {"jewel", &DataManager::AddFreeJewelTime, DataManager::CanGetFreeJewel, DataManager::IsWaitFreeJewel,
-       &TimeData::showFreeJewelCount, &TimeData::timeFreeJewel, &DataManager::InitFreeShopAdsCount, 5, goods},
-      {"stone", &DataManager::AddFreeStoneTime, DataManager::CanGetFreeStone, DataManager::IsWaitFreeStone,
-       &TimeData::showFreeStoneCount, &TimeData::timeFreeStone, &DataManager::InitFreeShopAdsCount, 5, goods},
+      {"hero", [this] { manager->AddShopHeroTime(); }, DataManager::CanGetHeroAds, DataManager::IsWaitHeroAds,
+       &TimeData::showHeroAdsCount, &TimeData::timeHeroAds, [this] { manager->InitChestAdsCount(); }, 5, chest},
+      {"weapon", [this] { manager->AddShopWeaponTime(); }, DataManager::CanGetWeaponAds, DataManager::IsWaitWeaponAds,
+       &TimeData::showWeaponAdsCount, &TimeData::timeWeaponAds, [this] { manager->InitChestAdsCount(); }, 5, chest},
+      {"ring", [this] { manager->AddShopRingTime(); }, DataManager::CanGetRingAds, DataManager::IsWaitRingAds,
+       &TimeData::showRingAdsCount, &TimeData::timeRingAds, [this] { manager->InitChestAdsCount(); }, 5, chest},
+      {"glove", [this] { manager->AddShopGloveTime(); }, DataManager::CanGetGloveAds, DataManager::IsWaitGloveAds,
+       &TimeData::showGloveAdsCount, &TimeData::timeGloveAds, [this] { manager->InitChestAdsCount(); }, 5, chest},
+      {"shoe", [this] { manager->AddShopShoeTime(); }, DataManager::CanGetShoeAds, DataManager::IsWaitShoeAds,
+       &TimeData::showShoeAdsCount, &TimeData::timeShoeAds, [this] { manager->InitChestAdsCount(); }, 5, chest},
+      {"belt", [this] { manager->AddShopBeltTime(); }, DataManager::CanGetBeltAds, DataManager::IsWaitBeltAds,
+       &TimeData::showBeltAdsCount, &TimeData::timeBeltAds, [this] { manager->InitChestAdsCount(); }, 5, chest},
+      {"book", [this] { manager->AddShopBookTime(); }, DataManager::CanGetBookAds, DataManager::IsWaitBookAds,
+       &TimeData::showBookAdsCount, &TimeData::timeBookAds, [this] { manager->InitChestAdsCount(); }, 5, chest},
+      {"jewel", [this] { manager->AddFreeJewelTime(); }, DataManager::CanGetFreeJewel, DataManager::IsWaitFreeJewel,
+       &TimeData::showFreeJewelCount, &TimeData::timeFreeJewel, [this] { manager->InitFreeShopAdsCount(); }, 5, goods},
+      {"stone", [this] { manager->AddFreeStoneTime(); }, DataManager::CanGetFreeStone, DataManager::IsWaitFreeStone,
+       &TimeData::showFreeStoneCount, &TimeData::timeFreeStone, [this] { manager->InitFreeShopAdsCount(); }, 5, goods},
   };
   for (const RationedOffer& o : offers) {
     SCOPED_TRACE(o.name);
@@ -54,7 +54,7 @@ TEST_F(TimerOffersTest, ChestsAndFreeGoodsWaitBetweenUsesAndStopAfterTheDaysLast
     EXPECT_TRUE(o.canGet());
     EXPECT_FALSE(o.isWait());
     for (int32_t use = 1; use < o.perDay; ++use) {
-      (manager->*o.add)();
+      o.add();
       EXPECT_EQ(t.*o.counter, use);
       EXPECT_DOUBLE_EQ(t.*o.endTime, Now() + o.coolDown);
       EXPECT_TRUE(o.isWait());
@@ -64,14 +64,14 @@ TEST_F(TimerOffersTest, ChestsAndFreeGoodsWaitBetweenUsesAndStopAfterTheDaysLast
       EXPECT_FALSE(o.isWait());
       EXPECT_TRUE(o.canGet());
     }
-    (manager->*o.add)();  // the day's last one: no cool-down, but nothing more today
+    o.add();  // the day's last one: no cool-down, but nothing more today
     EXPECT_EQ(t.*o.endTime, 0);
     EXPECT_FALSE(o.isWait());
     EXPECT_FALSE(o.canGet());
 
     // The next day opens the offer again; a cool-down running across midnight is kept.
     t.*o.endTime = Now() + 60;
-    (manager->*o.dailyReset)();
+    o.dailyReset();
     EXPECT_EQ(t.*o.counter, 0);
     EXPECT_TRUE(o.canGet());
     EXPECT_TRUE(o.isWait());
@@ -81,7 +81,7 @@ TEST_F(TimerOffersTest, ChestsAndFreeGoodsWaitBetweenUsesAndStopAfterTheDaysLast
 
 struct BoostKind {
   const char* name;
-  void (DataManager::*add)();
+  std::function<void()> add;
   bool (*isBoost)();
   bool (*canGet)();
   bool (*isFirst)();
@@ -92,13 +92,13 @@ struct BoostKind {
 
 TEST_F(TimerOffersTest, AdvertisementBoostsStackPlayTimeThreeTimesADay) {
   const std::vector<BoostKind> kinds = {
-      {"gold", &DataManager::AddBoostGold, DataManager::IsBoostGold, DataManager::CanGetBoostGoldAds,
+      {"gold", [this] { manager->AddBoostGold(); }, DataManager::IsBoostGold, DataManager::CanGetBoostGoldAds,
        DataManager::IsFirstBoostGold, &TimeData::showBoostGoldCount, &TimeData::timeBoostGold,
        &UserData::accBoostCoinCount},
-      {"exp", &DataManager::AddBoostExp, DataManager::IsBoostExp, DataManager::CanGetBoostExpAds,
+      {"exp", [this] { manager->AddBoostExp(); }, DataManager::IsBoostExp, DataManager::CanGetBoostExpAds,
        DataManager::IsFirstBoostExp, &TimeData::showBoostExpCount, &TimeData::timeBoostExp,
        &UserData::accBoostExpCount},
-      {"ore", &DataManager::AddBoostOre, DataManager::IsBoostOre, DataManager::CanGetBoostOreAds,
+      {"ore", [this] { manager->AddBoostOre(); }, DataManager::IsBoostOre, DataManager::CanGetBoostOreAds,
        DataManager::IsFirstBoostOre, &TimeData::showBoostOreCount, &TimeData::timeBoostOre,
        &UserData::accBoostOreCount},
   };
@@ -110,19 +110,19 @@ TEST_F(TimerOffersTest, AdvertisementBoostsStackPlayTimeThreeTimesADay) {
     EXPECT_FALSE(k.isBoost());
 
     t.*k.remaining = -2;  // the frame that ended the last boost overshot
-    (manager->*k.add)();
+    k.add();
     EXPECT_DOUBLE_EQ(t.*k.remaining, 3600);
     EXPECT_TRUE(k.isBoost());
     EXPECT_FALSE(k.isFirst());
 
     t.*k.remaining = 1800;
-    (manager->*k.add)();
+    k.add();
     EXPECT_DOUBLE_EQ(t.*k.remaining, 5400);
-    (manager->*k.add)();
+    k.add();
     EXPECT_DOUBLE_EQ(t.*k.remaining, 9000);
     EXPECT_FALSE(k.canGet());
 
-    (manager->*k.add)();  // a fourth on the same day
+    k.add();  // a fourth on the same day
     EXPECT_DOUBLE_EQ(t.*k.remaining, 9000);
     EXPECT_EQ(t.*k.counter, 3);
     EXPECT_EQ(u.*k.lifetime, 3);
