@@ -30,11 +30,17 @@ struct GameHooks {
   static inline std::function<void()> restartAtTitle;
   // The app store's in-app update check.
   static inline std::function<void()> checkForUpdate;
+  // The battle as the stat sums see it: whether the intro battle runs, and whether the party's
+  // awakening is active. Empty: false.
+  static inline std::function<bool()> isIntroBattle;
+  static inline std::function<bool()> isAwakenActive;
 
   static int32_t Uid() { return uidProvider ? uidProvider() : 0; }
   static std::chrono::system_clock::time_point UtcNow() {
     return utcNow ? utcNow() : std::chrono::system_clock::now();
   }
+  static bool IsIntroBattle() { return isIntroBattle && isIntroBattle(); }
+  static bool IsAwakenActive() { return isAwakenActive && isAwakenActive(); }
   static Language RecommendedLanguage() {
     return recommendedLanguage ? recommendedLanguage() : Language::EN;
   }
@@ -50,5 +56,7 @@ struct GameHooks {
     showDuplicatedDevicePopup = nullptr;
     restartAtTitle = nullptr;
     checkForUpdate = nullptr;
+    isIntroBattle = nullptr;
+    isAwakenActive = nullptr;
   }
 };
