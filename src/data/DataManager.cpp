@@ -193,18 +193,6 @@ HeroData* DataManager::TavrinData() {
   return nullptr;
 }
 
-float DataManager::GetBeltRate() {
-  const UserData* user = User();
-  const std::vector<EquipData>* equips = EquipList();
-  if (!user || !equips) return 0;
-  for (const EquipData& equip : *equips) {
-    if (equip.MetaData() && equip.MetaData()->type == eEquipType::BELT && equip.id == user->belt) {
-      return equip.CurrentEquipStat();
-    }
-  }
-  return 0;
-}
-
 // ---- load and reconciliation -----------------------------------------------------------------------
 
 bool DataManager::SetServerData(const LobbyInfo& data) {

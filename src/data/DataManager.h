@@ -36,6 +36,7 @@
 #include "data/records/TimeData.h"
 #include "data/records/TrainingWrapperData.h"
 #include "data/records/UserData.h"
+#include "data/spec/SpecEnums.h"
 #include "server/NetworkState.h"
 
 class LobbyInfo;
@@ -226,6 +227,130 @@ class DataManager : public SceneSingleton<DataManager> {
   int32_t settingFrameIdx = -1;
   std::optional<std::vector<ConfigData>> listConfig;
   std::function<void()> StageClearEvent;
+
+  // ---- economy: shop, boost and dungeon timers, earnings and offline reward, stat sums ----------
+  // (defined in DataManagerEconomy.cpp). "Now" is the server clock (NetworkManager::NowSeconds).
+  static constexpr double THIRTY_DAYS_BOOST_TIME = 2592000;
+  static constexpr double OFFLINE_MIN_TIME = 300;
+  static constexpr double OFFLINE_MAX_TIME = 36000;
+  static constexpr int64_t BOOST_RATE = 2;
+  static constexpr int32_t SUPER_BOOST_SHOP_ID = 91002;
+
+  // Advertisement chests of the shop: waiting for the cool-down, and today's chests left.
+  static bool IsWaitHeroAds();
+  static bool IsWaitWeaponAds();
+  static bool IsWaitRingAds();
+  static bool IsWaitGloveAds();
+  static bool IsWaitShoeAds();
+  static bool IsWaitBeltAds();
+  static bool IsWaitBookAds();
+  static bool CanGetHeroAds();
+  static bool CanGetWeaponAds();
+  static bool CanGetRingAds();
+  static bool CanGetGloveAds();
+  static bool CanGetShoeAds();
+  static bool CanGetBeltAds();
+  static bool CanGetBookAds();
+  static bool CanGetFreeJewel();
+  static bool CanGetFreeStone();
+  static bool IsWaitFreeJewel();
+  static bool IsWaitFreeStone();
+  // Boosts: running, advertisement boosts left today, never taken.
+  static bool IsBoostGold();
+  static bool IsBoostExp();
+  static bool IsBoostOre();
+  static bool CanGetBoostGoldAds();
+  static bool CanGetBoostExpAds();
+  static bool CanGetBoostOreAds();
+  static bool IsThirtyDaysBoost();
+  static bool IsFirstBoostGold();
+  static bool IsFirstBoostExp();
+  static bool IsFirstBoostOre();
+  static int32_t GetFirstBoostCount();
+  static int64_t SupplyLeftTime();
+
+  // Each counts one use and starts the cool-down (none after the day's last use).
+  void AddShopHeroTime();
+  void AddShopWeaponTime();
+  void AddShopRingTime();
+  void AddShopGloveTime();
+  void AddShopShoeTime();
+  void AddShopBeltTime();
+  void AddShopBookTime();
+  void AddFreeJewelTime();
+  void AddFreeStoneTime();
+  // One advertisement boost: an hour more of play time, at most three a day per kind.
+  void AddBoostGold();
+  void AddBoostExp();
+  void AddBoostOre();
+  void Add30DaysBoost();
+  void AddCoinDoubleTime();
+  void AddSuppyTime();
+  // False when the dungeon has no entry left; a type that is no dungeon is always allowed.
+  bool UseDungeonCount(eDungeonType _type);
+  void AddDungeonAdsCount(eDungeonType _type);
+  void AddDungeonChargeCount(eDungeonType _type);
+  // The daily resets, run by the day roll-over.
+  void InitChestAdsCount();
+  void InitBoostAdsCount();
+  void InitFreeShopAdsCount();
+  void InitDungeonData();
+  void InitTimeEventData();
+  void InitBanditData();
+  void InitMileageShopData();
+
+  // Stage prices (each draws its own random multiplier in [0.8, 1.2]) and earning bonuses.
+  int32_t GetStageCoinReward() const;
+  int32_t GetStageOreReward() const;
+  base::Decimal GetStageExpReward() const;
+  static float GetEarnCoinRate();
+  static float GetEarnExpRate();
+  static float GetEarnOreRate();
+  static int64_t GetBoostCoinRate();
+  static int64_t GetBoostExpRate();
+  static int64_t GetBoostOreRate();
+  static int64_t GetSuperBoostMultiple();
+  static int64_t GetEarnCoin(int64_t _coin);
+  static base::Decimal GetEarnExp(const base::Decimal& _exp);
+  static int64_t GetEarnOre(int64_t _ore);
+  static int64_t GetEarnStone(int64_t _stone) { return _stone; }
+  static bool CanDoubleCoin();
+
+  // Offline reward: computed by CanOfflineReward, granted by the offline-reward popup, which then
+  // calls InitOfflineData.
+  bool CanOfflineReward();
+  static double GetConvertOfflineTime();
+  double GetOfflineTime() const;  // minutes, with the fraction
+  bool CanOfflineTimeSave() const { return offlineTime == 0; }
+  void InitOfflineData();
+  int64_t OfflineCoin() const { return offlineCoin; }
+  const base::Decimal& OfflineExp() const { return offlineExp; }
+  int64_t OfflineOre() const { return offlineOre; }
+
+  // Stat sums for the battle, walked afresh on every call; 0 (or the neutral value) when nothing
+  // matches.
+  static base::Decimal GetTrainingStat(eTrainingType type);
+  static float GetTrainingDataStat(eTrainingType _type);
+  static float GetHonorStat(eHonorType _type);
+  static float GetOwnHeroRate(eOwnKey _key);
+  static float GetOwnEquipRate(eEquipStatType _type);
+  // The equipped item's bonus of each slot; 0 in the intro battle.
+  static float GetWeaponRate();
+  static float GetRingRate();
+  static float GetGloveRate();
+  static float GetShoesRate();
+  static float GetBookStatRate(int32_t _type);
+  static float GetRuneStatRate(int32_t _type);
+  static float GetSynergyStatRate(eSetBonusType _type);
+  static float GetAwakenDataStat(eAwakenType _type);
+  static float GetPromotionMultiple();
+
+ private:
+  double offlineTime = 0;
+  int64_t offlineCoin = 0;
+  base::Decimal offlineExp;
+  int64_t offlineOre = 0;
+  // ---- end of economy ---------------------------------------------------------------------------
 
  private:
   void OnSaveResult(int32_t type, const SaveCompleteCallback& onComplete, NetworkState state,

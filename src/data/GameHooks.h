@@ -30,14 +30,17 @@ struct GameHooks {
   static inline std::function<void()> restartAtTitle;
   // The app store's in-app update check.
   static inline std::function<void()> checkForUpdate;
-  // True while the battle mode is the intro; progress reports are ignored then. Empty: false.
+  // The battle as the stat sums and the progress reports see it: whether the intro battle runs
+  // (reports are ignored then), and whether the party's awakening is active. Empty: false.
   static inline std::function<bool()> isIntroBattle;
+  static inline std::function<bool()> isAwakenActive;
 
   static int32_t Uid() { return uidProvider ? uidProvider() : 0; }
   static std::chrono::system_clock::time_point UtcNow() {
     return utcNow ? utcNow() : std::chrono::system_clock::now();
   }
   static bool IsIntroBattle() { return isIntroBattle && isIntroBattle(); }
+  static bool IsAwakenActive() { return isAwakenActive && isAwakenActive(); }
   static Language RecommendedLanguage() {
     return recommendedLanguage ? recommendedLanguage() : Language::EN;
   }
@@ -54,5 +57,6 @@ struct GameHooks {
     restartAtTitle = nullptr;
     checkForUpdate = nullptr;
     isIntroBattle = nullptr;
+    isAwakenActive = nullptr;
   }
 };

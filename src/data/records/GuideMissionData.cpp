@@ -93,12 +93,6 @@ int32_t HeroEvolutionCount() {
   return static_cast<int32_t>(sum);
 }
 
-// How many of the three boost kinds were ever used.
-int32_t FirstBoostCount(const UserData& u) {
-  return (u.accBoostCoinCount > 0 ? 1 : 0) + (u.accBoostExpCount > 0 ? 1 : 0) +
-         (u.accBoostOreCount > 0 ? 1 : 0);
-}
-
 }  // namespace
 
 // Reaching missions take their counter from the player's present state; counting missions keep
@@ -109,7 +103,7 @@ void GuideMissionData::InitData() {
   if (!u) return;
   using T = GuideMissionType;
   switch (metaData->type) {
-    case T::ACTIVATE_BOOST: c = FirstBoostCount(*u); break;
+    case T::ACTIVATE_BOOST: c = DataManager::GetFirstBoostCount(); break;
     case T::REACH_TRAINING_GOLD_ATTACK: c = TrainingLevelById(40007); break;
     case T::REACH_TRAINING_GOLD_HEALTH: c = TrainingLevelById(40008); break;
     case T::REACH_TRAINING_GOLD_CRIT_DMG: c = TrainingLevelById(40009); break;
