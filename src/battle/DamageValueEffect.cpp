@@ -1,0 +1,110 @@
+#include "battle/DamageValueEffect.h"
+
+#include "base/Format.h"
+#include "base/Random.h"
+#include "battle/CameraManager.h"
+#include "battle/DamageData.h"
+#include "battle/ObjectPoolManager.h"
+#include "data/LanguageManager.h"
+#include "engine/Engine.h"
+#include "engine/TweenLibrary.h"
+
+void DamageValueEffect::RemapRefs(const engine::CloneMap& map) {
+  map.Remap(textDefaultDamage);
+  map.Remap(textCriticalDamage);
+  map.Remap(textSuperCritDamage);
+  map.Remap(goCriticalDamage);
+  map.Remap(goSuperCritDamage);
+  map.Remap(goMiss);
+  map.Remap(trObj);
+  map.Remap(cgDamage);
+  map.Remap(rtDamage);
+}
+
+void DamageValueEffect::FindParts() {
+  if (!trObj) trObj = GetNode();
+  if (!cgDamage) cgDamage = GetComponent<engine::CanvasGroup>();
+  if (!rtDamage) rtDamage = GetComponent<engine::RectTransform>();
+}
+
+void DamageValueEffect::SetAmount(engine::Text* label, const std::string& amount) const {
+  if (label == nullptr) return;
+  if (LanguageManager* language = LanguageManager::Instance()) {
+    language->SetText(label, amount);
+  } else {
+    label->text = amount;
+  }
+}
+
+void DamageValueEffect::Show(engine::Vector3 position, const DamageData& data, eUnitTeam team) {
+  (void)team;
+  FindParts();
+  engine::Node* obj = trObj.Get();
+  engine::RectTransform* rt = rtDamage.Get();
+  engine::CanvasGroup* cg = cgDamage.Get();
+
+  engine::Vector3 cameraPos;
+  if (CameraManager* camera = CameraManager::Instance()) cameraPos = camera->GetNode()->GetPosition();
+  if (obj != nullptr) obj->SetPosition(position - cameraPos);
+  if (rt != nullptr) rt->anchoredZ = 0.0f;
+
+  bool miss = data.isMiss;
+  if (auto* go = goCriticalDamage.Get()) go->SetActive(!miss && data.criticalType == eCriticalType::Crit);
+  if (auto* go = goSuperCritDamage.Get()) {
+    go->SetActive(!miss && data.criticalType == eCriticalType::SuperCrit);
+  }
+  if (auto* label = textDefaultDamage.Get()) {
+    label->GetNode()->SetActive(!miss && data.criticalType == eCriticalType::None);
+  }
+  if (auto* go = goMiss.Get()) go->SetActive(miss);
+
+  std::string amount = base::Format("{0:n0}", data.damage);
+  SetAmount(textDefaultDamage.Get(), amount);
+  SetAmount(textCriticalDamage.Get(), amount);
+  SetAmount(textSuperCritDamage.Get(), amount);
+  if (auto* label = textDefaultDamage.Get()) label->color = engine::Color::White();
+
+  engine::Engine* eng = GetEngine();
+  if (runDamage) {
+    eng->CancelInvoke(runDamage);
+    runDamage = {};
+  }
+  if (cg != nullptr) cg->alpha = 0.0f;
+  engine::Node* scaled = rt != nullptr ? rt->GetNode() : obj;
+  if (scaled != nullptr) scaled->localScale = engine::Vector3::Zero();
+  auto& random = base::Random::Cosmetic();
+  if (rt != nullptr) {
+    rt->anchoredPosition.x += random.Range(-kJitter, kJitter);
+    rt->anchoredPosition.y += random.Range(-kJitter, kJitter);
+  }
+
+  auto& tweens = eng->Tweens();
+  if (rt != nullptr) tweens.Kill(rt);
+  if (scaled != nullptr) tweens.Kill(scaled);
+  if (cg != nullptr) tweens.Kill(cg);
+  if (scaled != nullptr) tweens.ScaleTo(scaled, engine::Vector3::One(), 0.3f).SetEase(engine::Ease::OutElastic);
+  engine::Ref<engine::CanvasGroup> cgRef(cg);
+  auto getAlpha = [cgRef] { return cgRef ? cgRef->alpha : 0.0f; };
+  auto setAlpha = [cgRef](const float& a) {
+    if (cgRef) cgRef->alpha = a;
+  };
+  if (cg != nullptr) tweens.AlphaTo(cg, getAlpha, setAlpha, 1.0f, 0.5f).SetEase(engine::Ease::OutElastic);
+
+  engine::Ref<engine::RectTransform> rtRef(rt);
+  engine::Ref<engine::Node> self(GetNode());
+  runDamage = Invoke(0.3, [this, rtRef, cgRef, getAlpha, setAlpha, self] {
+    auto& tw = GetEngine()->Tweens();
+    if (engine::RectTransform* r = rtRef.Get()) {
+      float toY = r->anchoredPosition.y + kRise;
+      tw.ValueTo(r, r->anchoredPosition.y, toY, 1.0f,
+                 [rtRef](float y) {
+                   if (rtRef) rtRef->anchoredPosition.y = y;
+                 })
+          .SetEase(engine::Ease::OutCubic);
+    }
+    if (engine::CanvasGroup* c = cgRef.Get()) tw.AlphaTo(c, getAlpha, setAlpha, 0.0f, 0.5f);
+    runDamage = Invoke(1.0, [self] {
+      if (ObjectPoolManager* pool = ObjectPoolManager::Instance()) pool->ReturnObjectToPool(self.Get());
+    });
+  });
+}

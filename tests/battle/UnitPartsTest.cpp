@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BattleTestSupport.h"
+#include "battle/DamageData.h"
+#include "battle/DamageValueEffect.h"
+#include "battle/ObjectPoolManager.h"
+#include "battle/PoolObject.h"
+#include "battle/UnitAniEvent.h"
+#include "battle/UnitBase.h"
+#include "battle/UnitGauge.h"
+#include "battle/UnitIntroBoss.h"
+#include "battle/UnitStatus.h"
+#include "data/DataManager.h"
+#include "engine/Animator.h"
+
+using namespace ObjectPool;
+using base::Decimal;
+using engine::Node;
+using engine::Vector3;
+
+namespace {
+
+Decimal Dec(const char* text) { return *Decimal::Parse(text); }
+
+// A unit whose animation calls are written down.
+class RecordingUnit : public UnitIntroBoss {
+  ENGINE_COMPONENT(RecordingUnit)
+
+ public:
+  std::vector<std::string> calls;
+  void Attack() override { calls.push_back("Attack"); }
+  void AttackEnd() override { calls.push_back("AttackEnd"); }
+  void Skill() override { calls.push_back("Skill"); }
+  void SkillExtra(int id) override { calls.push_back("SkillExtra " + std::to_string(id)); }
+  void SkillEnd() override { calls.push_back("SkillEnd"); }
+  void StartIntroAttack() override { calls.push_back("IntroAttack"); }
+  void StartIntroFinalAttack() override { calls.push_back("IntroFinalAttack"); }
+};
+
+class UnitPartsTest : public battletest::BattleFixture {
+ protected:
+  ObjectPoolManager* pool = nullptr;
+  DataManager* data = nullptr;
+  Node* unitNode = nullptr;
+  UnitBase* unit = nullptr;
+
+  // A damage number laid out as the HUD's template: a label of its own and three displays.
+  Node* MakeDamageTemplate() {
+    Node* root = MakeTemplate("damage");
+    root->AddComponent<engine::RectTransform>();
+    auto* fx = root->AddComponent<DamageValueEffect>();
+    fx->cgDamage = root->AddComponent<engine::CanvasGroup>();
+    auto label = [&](const char* name) {
+      Node* n = engine.CreateNode(name, root);
+      n->AddComponent<engine::RectTransform>();
+      return n->AddComponent<engine::Text>();
+    };
+    fx->textDefaultDamage = label("Default");
+    fx->textCriticalDamage = label("Critical");
+    fx->textSuperCritDamage = label("SuperCrit");
+    fx->goCriticalDamage = fx->textCriticalDamage->GetNode();
+    fx->goSuperCritDamage = fx->textSuperCritDamage->GetNode();
+    fx->goMiss = engine.CreateNode("Miss", root);
+    return root;
+  }
+
+  void SetUp() override {
+    BattleFixture::SetUp();
+    data = engine.CreateNode("DataManager")->AddComponent<DataManager>();
+    pool = engine.CreateNode("ObjectPoolManager")->AddComponent<ObjectPoolManager>();
+    pool->poolInfo = {{PoolObjectType::FX_Bleeding, MakeTemplate("bleeding"), 1, false},
+                      {PoolObjectType::DamageValueEffect, MakeDamageTemplate(), 1, false}};
+    unitNode = engine.CreateNode("Unit");
+    unit = unitNode->AddComponent<UnitBase>();
+    unit->trCenterEffectAnchor = engine.CreateNode("Center", unitNode);
+    unit->trTopEffectAnchor = engine.CreateNode("Top", unitNode);
+    unit->trTopEffectAnchor->localPosition = {0, 3, 0};
+    host.Step(0.02);
+    ASSERT_TRUE(pool->IsPoolReady());
+  }
+
+  static StatusEffectData Bleeding(float time, const char* rate) {
+    StatusEffectData d;
+    d.type = eStatusEffectType::BLEEDING;
+    d.time = time;
+    d.addRate = Dec(rate);
+    d.effect = PoolObjectType::FX_Bleeding;
+    return d;
+  }
+};
+
+TEST_F(UnitPartsTest, BleedingAddsGrowingDamageForItsScaledTime) {
+  auto* status = unitNode->AddComponent<UnitStatus>();
+  status->Init(unit);
+  engine.GetClock().SetTimeScale(2.0f);
+
+  StatusEffectData other = Bleeding(4.0f, "0.1");
+  other.type = eStatusEffectType::NONE;
+  status->SetStatus(other);
+  EXPECT_EQ(status->GetStatusRate(eStatusEffectType::NONE), Decimal::Zero());
+  EXPECT_TRUE(status->listEffect.empty());
+
+  status->SetStatus(Bleeding(4.0f, "0.1"));
+  ASSERT_EQ(status->listEffect.size(), 1u);
+  Node* fx = status->listEffect[0].Get();
+  EXPECT_EQ(fx->GetParent(), unit->trCenterEffectAnchor.Get());
+  EXPECT_EQ(fx->localPosition, Vector3::Zero());
+  for (const char* expected : {"0.1", "0.2", "0.3"}) {
+    EXPECT_EQ(status->GetStatusRate(eStatusEffectType::BLEEDING), Dec(expected));
+  }
+  host.RunSeconds(1.9, 0.05);
+  EXPECT_EQ(status->bleedingRate, Dec("0.1"));
+  host.RunSeconds(0.2, 0.05);
+  EXPECT_EQ(status->bleedingRate, Decimal::Zero());
+  EXPECT_EQ(status->bleedingCount, 0);
+  EXPECT_TRUE(status->listEffect.empty());
+  EXPECT_TRUE(fx->GetComponent<PoolObject>()->isPooled);
+
+  // Two at once: the second replaces the rate and shows its own effect; the first to end clears
+  // the rate, and each gives back only its own effect.
+  engine.GetClock().SetTimeScale(1.0f);
+  host.Step(0.02);
+  status->SetStatus(Bleeding(1.0f, "0.1"));
+  host.RunSeconds(0.5, 0.05);
+  status->SetStatus(Bleeding(1.0f, "0.5"));
+  ASSERT_EQ(status->listEffect.size(), 2u);
+  Node* second = status->listEffect[1].Get();
+  EXPECT_EQ(status->GetStatusRate(eStatusEffectType::BLEEDING), Dec("0.5"));
+  host.RunSeconds(0.6, 0.05);
+  EXPECT_EQ(status->bleedingRate, Decimal::Zero());
+  ASSERT_EQ(status->listEffect.size(), 1u);
+  EXPECT_EQ(status->listEffect[0].Get(), second);
+
+  status->Clear();
+  EXPECT_TRUE(status->listEffect.empty());
+  EXPECT_TRUE(second->GetComponent<PoolObject>()->isPooled);
+}
+
+TEST_F(UnitPartsTest, GaugeShowsTheTeamBarAsWideAsTheHealth) {
+  auto bar = [&](const char* name) {
+    Node* n = engine.CreateNode(name, unitNode);
+    auto* sr = n->AddComponent<engine::SpriteRenderer>();
+    sr->size = {6.0f, 0.4f};
+    return sr;
+  };
+  auto* gauge = unitNode->AddComponent<UnitGauge>();
+  gauge->srAllyGauge = bar("AllyBar");
+  gauge->srEnemyGauge = bar("EnemyBar");
+  struct Case {
+    eUnitTeam team;
+    const char* hp;
+    float width;
+  };
+  for (Case c : {Case{eUnitTeam::Ally, "50", 3.0f}, Case{eUnitTeam::Enemy, "100", 6.0f},
+                 Case{eUnitTeam::Enemy, "-20", 0.0f}}) {
+    unit->team = c.team;
+    unit->maxHp = Dec("100");
+    unit->hp = Dec(c.hp);
+    gauge->Init(unit);
+    host.Step(0.02);
+    EXPECT_EQ(gauge->srAllyGauge->GetNode()->activeSelf(), c.team == eUnitTeam::Ally);
+    EXPECT_EQ(gauge->srEnemyGauge->GetNode()->activeSelf(), c.team == eUnitTeam::Enemy);
+    EXPECT_FLOAT_EQ(gauge->srEnemyGauge->size.x, c.width) << c.hp;
+    EXPECT_FLOAT_EQ(gauge->srAllyGauge->size.y, 0.4f);
+    EXPECT_FLOAT_EQ(gauge->size.x, c.width);
+  }
+}
+
+TEST_F(UnitPartsTest, AnimationEventsReachTheBoundUnit) {
+  Node* body = engine.CreateNode("Body", unitNode);
+  auto* relay = body->AddComponent<UnitAniEvent>();
+  Node* bossNode = engine.CreateNode("Boss");
+  auto* boss = bossNode->AddComponent<RecordingUnit>();
+  auto send = [&](const char* name, int arg = 0) {
+    relay->OnAnimationEvent(engine::AnimationEvent{0.0f, name, arg});
+  };
+  send("OnAttackEvent");  // not bound yet: ignored
+  relay->Init(boss);
+  for (const char* name : {"OnAttackEvent", "OnAttackEndEvent", "OnSkillEvent", "OnSkillEndEvent",
+                           "OnIntroBossAttackEvent", "OnIntroBossFinalAttackEvent", "Unknown"}) {
+    send(name);
+  }
+  send("OnSkillExtraEvent", 7);
+  EXPECT_EQ(boss->calls, (std::vector<std::string>{"Attack", "AttackEnd", "Skill", "SkillEnd",
+                                                   "IntroAttack", "IntroFinalAttack",
+                                                   "SkillExtra 7"}));
+}
+
+TEST_F(UnitPartsTest, DamageNumbersShowOneDisplayAndLiveOnScaledTime) {
+  struct Case {
+    eCriticalType type;
+    bool miss;
+    const char* shown;
+  };
+  engine.GetClock().SetTimeScale(2.0f);
+  for (Case c : {Case{eCriticalType::None, false, "Default"}, Case{eCriticalType::Crit, false, "Critical"},
+                 Case{eCriticalType::SuperCrit, false, "SuperCrit"}, Case{eCriticalType::Crit, true, "Miss"}}) {
+    SCOPED_TRACE(c.shown);
+    DamageData hit;
+    hit.damage = Dec("1234567.6");
+    hit.criticalType = c.type;
+    hit.isMiss = c.miss;
+    unit->ShowDamageText(hit);
+    Pool* numbers = pool->FindPool("DamageValueEffect");
+    ASSERT_EQ(numbers->RestingCount(), 0u);
+    auto* fx = engine.FindObjectOfType<DamageValueEffect>();
+    ASSERT_NE(fx, nullptr);
+    Node* root = fx->GetNode();
+    for (const char* name : {"Default", "Critical", "SuperCrit", "Miss"}) {
+      EXPECT_EQ(root->FindChild(name)->activeSelf(), std::string(name) == c.shown) << name;
+    }
+    for (auto* label : {fx->textDefaultDamage.Get(), fx->textCriticalDamage.Get(), fx->textSuperCritDamage.Get()}) {
+      EXPECT_EQ(label->text, "1,234,568");
+    }
+    EXPECT_FLOAT_EQ(root->GetPosition().y, 5.0f) << "2 above the top anchor";
+    EXPECT_EQ(fx->cgDamage->alpha, 0.0f);
+
+    // 1.3 s of game time at battle speed 2.
+    host.RunSeconds(0.3, 0.05);
+    EXPECT_GT(fx->cgDamage->alpha, 0.0f);
+    host.RunSeconds(0.3, 0.05);
+    EXPECT_TRUE(root->activeSelf());
+    host.RunSeconds(0.1, 0.05);
+    EXPECT_FALSE(root->activeSelf());
+    EXPECT_EQ(numbers->RestingCount(), 1u);
+    EXPECT_EQ(numbers->ObjectsCreated(), 1) << "the same number is reused";
+  }
+}
+
+TEST_F(UnitPartsTest, NoDamageNumberUnlessWantedAndDamaging) {
+  struct Case {
+    bool setting;
+    const char* damage;
+    bool unitShows;
+  };
+  for (Case c : {Case{false, "10", true}, Case{true, "0", true}, Case{true, "10", false}}) {
+    data->isSettingDamageText = c.setting;
+    unit->isShowDamageText = c.unitShows;
+    DamageData hit;
+    hit.damage = Dec(c.damage);
+    unit->ShowDamageText(hit);
+    EXPECT_EQ(pool->FindPool("DamageValueEffect")->RestingCount(), 1u);
+  }
+}
+
+}  // namespace
