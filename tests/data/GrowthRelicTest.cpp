@@ -77,10 +77,7 @@ TEST_F(GrowthRelicTest, RuneUpgradeSpendsEveryMaterialOrNothing) {
 }
 
 TEST_F(GrowthRelicTest, RuneUpgradeNamingOneItemTwiceNeedsBothAmounts) {
-  RuneData& rune = TheRune(60002);
-  auto& cost = const_cast<RuneCostMetaData&>(*rune.CostMetaData());
-  cost.equip_2nd = 1101;  // 1101 x2 and x1
-  cost.equip_3rd = 0;
+  RuneData& rune = TheRune(60003);  // 1101 x2 and 1101 x1
   Equip(1101).count = 2;
   manager->UpgradeRune(rune);
   EXPECT_EQ(rune.lv, 0);
