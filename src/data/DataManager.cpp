@@ -635,10 +635,6 @@ void DataManager::CheckGuideMissionID() {
   userData->guideMission = below ? GuideMissionData(below->id) : GuideMissionData(&table.front());
 }
 
-void DataManager::CheckEquipTimePackage(bool) {}
-
-void DataManager::CheckAttainmentPack() {}
-
 // ---- saving by category ------------------------------------------------------------------------------
 
 void DataManager::SaveData(int32_t type, SaveCompleteCallback onComplete) {

@@ -18,6 +18,7 @@
 #include "data/SceneSingleton.h"
 #include "data/ConfigType.h"
 #include "data/Pref.h"
+#include "data/ProductID.h"
 #include "data/eDataType.h"
 #include "data/records/AchievementWrapperData.h"
 #include "data/records/BookData.h"
@@ -40,6 +41,7 @@
 #include "server/NetworkState.h"
 
 class LobbyInfo;
+class PassEventMetaData;
 
 class DataManager : public SceneSingleton<DataManager> {
   ENGINE_COMPONENT_NO_COPY(DataManager)
@@ -138,7 +140,8 @@ class DataManager : public SceneSingleton<DataManager> {
   // Moves the current guide mission down to the nearest id the spec has (the first row when
   // there is none below).
   void CheckGuideMissionID();
-  // Package checks run by the load and the grants; the package rules fill them in.
+  // Package checks run by the load and the grants (defined in DataManagerPurchase.cpp): opens the
+  // equipment offers of the best owned set tier, and adds an entry for every attainment row.
   void CheckEquipTimePackage(bool _forcePopupShow);
   void CheckAttainmentPack();
 
@@ -227,6 +230,46 @@ class DataManager : public SceneSingleton<DataManager> {
   int32_t settingFrameIdx = -1;
   std::optional<std::vector<ConfigData>> listConfig;
   std::function<void()> StageClearEvent;
+
+  // ---- growth and purchases: relic upgrades, growth checks, purchase records, packages and ----
+  // the pass event (defined in DataManagerGrowth.cpp and DataManagerPurchase.cpp).
+  // Book upgrade: one draw; true (and a level more) on success. The caller spends the copy first.
+  bool UpgradeBook(BookData& _data);
+  // Rune upgrade: spends the current cost row's materials and raises the level; nothing when they
+  // are short.
+  void UpgradeRune(RuneData& _data);
+  void UpdateRuneData();
+  // Red dots of the relic tab's pages and of the promotion.
+  bool CanBookUpgrade() const;
+  bool CanRuneUpgrade() const;
+  bool CanSetBonusUpgrade() const;
+  static bool CanPromotion();
+  // Mastery lookups: 0 / false when no training line carries the type or id asked for.
+  static int32_t GetMasteryLevel(eTrainingType _type);
+  static bool IsMasteryMaxLevel(int32_t _id);
+  static int64_t GetMasteryTotalCount();
+  static int32_t GetHeroEvolutionCount();
+  static int32_t GetHeroTrainingCount();
+
+  static bool IsAdFree();
+  static bool IsAwakenAuto();
+  static bool HasPurchaseRecord(ProductID id);
+  static bool HasPurchaseRecord(ProductID id, int32_t setId);
+  static bool HasPurchaseRecord(const std::string& id);
+  static bool HasAnyPurchaseRecord();
+  // Time-window queries on the last record of the product (server clock, UTC).
+  static bool HasPurchaseRecordToday(ProductID id);
+  static bool HasPurchaseRecordInDays(ProductID id, int32_t days);
+  static bool HasPurchaseRecordInWeek(ProductID id, int32_t setId);
+  // Appends a record stamped with the server time and the running pass event's set; saves nothing.
+  void AddPurchaseRecord(const std::string& productID, const std::string& receipt);
+  // The first pass event row running now (start and end excluded), or nullptr.
+  static const PassEventMetaData* GetCurrentPassEventData();
+  void CheckChangePassEvent() {}
+  bool CanShowAttainmentPack(int32_t _pid) const;
+  // Copies of the equipment rows of the set bonus's rarity and grade (empty without that row).
+  static std::vector<EquipData> GetSetEquipmentData(int32_t _setId);
+  // ---- end of growth and purchases --------------------------------------------------------------
 
   // ---- economy: shop, boost and dungeon timers, earnings and offline reward, stat sums ----------
   // (defined in DataManagerEconomy.cpp). "Now" is the server clock (NetworkManager::NowSeconds).

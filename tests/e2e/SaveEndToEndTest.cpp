@@ -199,11 +199,24 @@ class SaveEndToEndTest : public ::testing::Test {
     GameHooks::saveUploader = upload;
     return out;
   }
-  // The server holds exactly the client's state, category by category.
+  // The server holds exactly the client's state, category by category. (The load adds the
+  // stage-attainment offers after its own save, in memory only: every load adds them again, so the
+  // time record may hold them on one side alone.)
   void ExpectServerHoldsClientState() {
     auto state = ClientState();
     ASSERT_EQ(state.size(), kAllCategories.size());
     for (const auto& [category, json] : state) {
+      if (category == "time") {
+        auto text = server_->StoredCategory(Client().UID(), category);
+        ASSERT_TRUE(text);
+        auto stored = base::ParseJson(*text);
+        auto held = base::ParseJson(json);
+        ASSERT_TRUE(stored && held);
+        stored->erase("listAttainmentPack");
+        held->erase("listAttainmentPack");
+        EXPECT_EQ(base::WriteJson(*stored), base::WriteJson(*held)) << category;
+        continue;
+      }
       EXPECT_EQ(server_->StoredCategory(Client().UID(), category), json) << category;
     }
   }

@@ -1,0 +1,174 @@
+// Growth rules of the data manager: the book and rune upgrades, the tests behind the relic tab's
+// and the promotion's red dots, the mastery lookups and the hero growth counts that the guide
+// missions start from.
+#include <map>
+#include <utility>
+
+#include "base/Random.h"
+#include "data/DataManager.h"
+#include "data/SpecDataManager.h"
+#include "data/spec/ClassUpMetaData.h"
+#include "data/spec/EquipMetaData.h"
+#include "data/spec/RuneCostMetaData.h"
+#include "data/spec/SetBonusMetaData.h"
+#include "data/spec/TrainingMetaData.h"
+
+namespace {
+
+EquipData* FindEquip(std::vector<EquipData>* equips, int32_t id) {
+  if (!equips) return nullptr;
+  for (EquipData& equip : *equips) {
+    if (equip.id == id) return &equip;
+  }
+  return nullptr;
+}
+
+bool IsStageAbove(ConfigType openStage) {
+  const UserData* user = DataManager::User();
+  const DataManager* manager = DataManager::Instance();
+  return user && manager && user->stage > manager->GetIntConfig(openStage);
+}
+
+}  // namespace
+
+bool DataManager::UpgradeBook(BookData& _data) {
+  const int r = base::Random::Gameplay().Range(0, 100);
+  if (_data.UpgradeRate() * 100.0f >= static_cast<float>(r)) {
+    _data.lv += 1;
+    return true;
+  }
+  return false;
+}
+
+void DataManager::UpgradeRune(RuneData& _data) {
+  const RuneCostMetaData* cost = _data.CostMetaData();
+  std::vector<EquipData>* equips = EquipList();
+  if (!cost || !equips) return;
+  EquipData* m1 = FindEquip(equips, cost->equip_1st);
+  if (!m1) return;
+  const std::pair<EquipData*, int64_t> materials[] = {
+      {m1, cost->equip_1st_value},
+      {FindEquip(equips, cost->equip_2nd), cost->equip_2nd_value},
+      {FindEquip(equips, cost->equip_3rd), cost->equip_3rd_value},
+  };
+  // A cost row may name one item twice: it must then hold both amounts together.
+  std::map<EquipData*, int64_t> need;
+  for (const auto& [equip, value] : materials) {
+    if (equip) need[equip] += value;
+  }
+  for (const auto& [equip, value] : need) {
+    if (equip->count < value) return;
+  }
+  for (const auto& [equip, value] : materials) {
+    if (equip) equip->count -= value;
+  }
+  _data.lv += 1;
+  UpdateRuneData();
+}
+
+void DataManager::UpdateRuneData() {
+  std::vector<RuneData>* runes = Rune();
+  if (!runes) return;
+  for (RuneData& rune : *runes) rune.UpdateSpecData();
+}
+
+bool DataManager::CanBookUpgrade() const {
+  if (!IsStageAbove(ConfigType::book_open_stage)) return false;
+  const std::vector<BookData>* books = Book();
+  if (!books) return false;
+  for (const BookData& book : *books) {
+    if (book.count > 0) return true;
+  }
+  return false;
+}
+
+bool DataManager::CanRuneUpgrade() const {
+  if (!IsStageAbove(ConfigType::rune_open_stage)) return false;
+  const std::vector<RuneData>* runes = Rune();
+  if (!runes) return false;
+  for (const RuneData& rune : *runes) {
+    if (rune.CanUpgrade()) return true;
+  }
+  return false;
+}
+
+bool DataManager::CanSetBonusUpgrade() const {
+  if (!IsStageAbove(ConfigType::synergy_open_stage)) return false;
+  const std::vector<SetBonusData>* bonuses = SetBonus();
+  const std::vector<EquipData>* equips = EquipList();
+  if (!bonuses) return false;
+  for (const SetBonusData& bonus : *bonuses) {
+    const SetBonusMetaData* row = bonus.MetaData();
+    if (!row || bonus.activated) continue;
+    bool complete = true;
+    if (equips) {
+      for (const EquipData& equip : *equips) {
+        const EquipMetaData* item = equip.MetaData();
+        if (!item || item->rarity != row->rarity || item->grade != row->grade) continue;
+        if (!equip.Own()) {
+          complete = false;
+          break;
+        }
+      }
+    }
+    if (complete) return true;
+  }
+  return false;
+}
+
+bool DataManager::CanPromotion() {
+  const UserData* user = User();
+  const SpecDataManager* spec = SpecDataManager::Instance();
+  if (!user || !spec) return false;
+  const ClassUpMetaData* next = spec->GetClassUpMetaData(user->classLevel + 1);
+  return next && next->recommend_stage < user->stage;
+}
+
+int32_t DataManager::GetMasteryLevel(eTrainingType _type) {
+  const std::vector<TrainingData>* lines = TrainingList();
+  if (!lines) return 0;
+  for (const TrainingData& line : *lines) {
+    if (line.MetaData() && line.MetaData()->train_type == _type) return line.lv;
+  }
+  return 0;
+}
+
+bool DataManager::IsMasteryMaxLevel(int32_t _id) {
+  const std::vector<TrainingData>* lines = TrainingList();
+  if (!lines) return false;
+  for (const TrainingData& line : *lines) {
+    if (line.id == _id) return line.IsMaxLevel();
+  }
+  return false;
+}
+
+int64_t DataManager::GetMasteryTotalCount() {
+  const std::vector<TrainingData>* lines = TrainingList();
+  if (!lines) return 0;
+  int64_t total = 0;
+  for (const TrainingData& line : *lines) {
+    if (line.MetaData() && line.MetaData()->type == eTrainingCategory::MASTERY) total += line.lv;
+  }
+  return total;
+}
+
+int32_t DataManager::GetHeroEvolutionCount() {
+  const std::vector<HeroData>* heroes = HeroList();
+  if (!heroes) return 0;
+  int32_t total = 0;
+  for (const HeroData& hero : *heroes) {
+    if (hero.star > 0) total += hero.star - 1;
+  }
+  return total;
+}
+
+int32_t DataManager::GetHeroTrainingCount() {
+  const std::vector<HeroData>* heroes = HeroList();
+  if (!heroes) return 0;
+  int32_t total = 0;
+  for (const HeroData& hero : *heroes) {
+    if (hero.star <= 0 || hero.id == TAVRIN_HERO_ID) continue;
+    total += hero.skillLevel + hero.ownLevel;
+  }
+  return total;
+}
