@@ -13,6 +13,12 @@ namespace {
 float ClampLow(float v, float lo, float hi) { return std::max(lo, std::min(v, hi)); }
 // The fraction dropped toward zero.
 float Whole(float v) { return std::trunc(v); }
+// A pool cell still in the list: cleared cells are detached at once and destroyed at the end of
+// the frame.
+UEListComponent* LiveCell(const engine::Ref<UEListComponent>& ref, const engine::Node* content) {
+  UEListComponent* cell = ref.Get();
+  return cell && cell->GetNode()->GetParent() == content ? cell : nullptr;
+}
 }  // namespace
 
 UEListContainer::UEListContainer(const UEListContainer& other)
@@ -87,7 +93,7 @@ void UEListContainer::RefreshAll() {
   // A copy: the owner may rebuild the list from inside the callback.
   std::vector<engine::Ref<UEListComponent>> pool = items;
   for (auto& ref : pool) {
-    UEListComponent* cell = ref.Get();
+    UEListComponent* cell = LiveCell(ref, GetNode());
     if (cell && cell->Index() >= 0 && onUpdateItem) onUpdateItem(cell->Index(), cell);
   }
 }
@@ -192,7 +198,7 @@ void UEListContainer::UpdateItemPosition() {
   // A copy: the owner's callback may rebuild or clear the list.
   std::vector<engine::Ref<UEListComponent>> pool = items;
   for (int32_t i = 0; i < static_cast<int32_t>(pool.size()); ++i) {
-    UEListComponent* cell = pool[static_cast<size_t>(i)].Get();
+    UEListComponent* cell = LiveCell(pool[static_cast<size_t>(i)], GetNode());
     if (!cell) continue;
     engine::Node* node = cell->GetNode();
     const int32_t dataIndex = firstLine * countPerLine + i;

@@ -10,6 +10,12 @@
 namespace {
 float ClampLow(float v, float lo, float hi) { return std::max(lo, std::min(v, hi)); }
 float Whole(float v) { return std::trunc(v); }
+// A pool cell still in the list: cleared cells are detached at once and destroyed at the end of
+// the frame.
+UEListComponent* LiveCell(const engine::Ref<UEListComponent>& ref, const engine::Node* content) {
+  UEListComponent* cell = ref.Get();
+  return cell && cell->GetNode()->GetParent() == content ? cell : nullptr;
+}
 }  // namespace
 
 UEListContainerWithHeader::UEListContainerWithHeader(const UEListContainerWithHeader& other)
@@ -70,7 +76,7 @@ void UEListContainerWithHeader::InitListData(const std::vector<int32_t>& groupSi
 void UEListContainerWithHeader::RefreshAll() {
   std::vector<engine::Ref<UEListComponent>> pool = items;
   for (auto& ref : pool) {
-    UEListComponent* cell = ref.Get();
+    UEListComponent* cell = LiveCell(ref, GetNode());
     if (!cell || cell->Index() < 0 || !onUpdateItem) continue;
     onUpdateItem(cell->Group(), GetGroupItemIndex(cell->Group(), cell->Index()), cell);
   }
@@ -217,7 +223,7 @@ void UEListContainerWithHeader::UpdateItemPosition() {
   const int32_t count = Count();
   std::vector<engine::Ref<UEListComponent>> pool = items;
   for (int32_t i = 0; i < static_cast<int32_t>(pool.size()); ++i) {
-    UEListComponent* cell = pool[static_cast<size_t>(i)].Get();
+    UEListComponent* cell = LiveCell(pool[static_cast<size_t>(i)], GetNode());
     if (!cell) continue;
     engine::Node* node = cell->GetNode();
     const int32_t flat = firstLine * countPerLine + i;

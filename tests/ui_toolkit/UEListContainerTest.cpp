@@ -150,10 +150,11 @@ TEST_F(ListFixture, RefreshCenterAndMoveToTop) {
   EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0);
 
   list->ClearList();
-  host.Step(0.016);
   EXPECT_EQ(content->GetNode()->ChildCount(), 0u);
   calls.clear();
-  list->RefreshAll();  // destroyed cells are skipped
+  list->RefreshAll();  // cleared cells are skipped, before and after they are destroyed
+  host.Step(0.016);
+  list->RefreshAll();
   EXPECT_TRUE(calls.empty());
 }
 
