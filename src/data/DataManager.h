@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "base/Decimal.h"
+#include "base/Event.h"
 #include "data/SceneSingleton.h"
 #include "data/ConfigType.h"
+#include "data/GuideMissionType.h"
 #include "data/Pref.h"
 #include "data/ProductID.h"
 #include "data/eDataType.h"
@@ -217,6 +219,44 @@ class DataManager : public SceneSingleton<DataManager> {
   // start from the player's present state); at the last row of the table nothing changes.
   void NextGuideMissionData();
 
+  // ---- stage progress: stage advance, content unlock notices, the weekly ranking, mission-mode ---
+  // attempts, guide-mission tests, play time and the play toggles (defined in DataManagerStage.cpp).
+  static constexpr float RANKING_SCORE_MULTIPLE = 100;
+
+  // Moves to the next stage (the last reachable one is the table's top id - 1), announces what
+  // the cleared stage opens, raises StageClearEvent and posts a new best to the weekly ranking.
+  void AddStage();
+  // The unlock notice of the first content (book, rune, set bonus, bandit) whose open stage is
+  // `_prevStage`; nothing without a match.
+  void CheckUnlockContents(int32_t _prevStage);
+  // Posts a boss-progress score after a give-up with `_rate` of the boss's health left (only for
+  // a rate strictly between 0 and 1 and a score above the best).
+  void CheckRequestRanking(float _rate);
+  // Counts one mission-mode attempt and reports the total to the guide-mission chain.
+  void AddTryMissionCount();
+  // The first mission record not cleared yet (nullptr when all are), and its stage (1 then).
+  static MissionData* GetMissionData();
+  static int32_t GetMissionStage();
+  // True when the current guide mission is open, unrewarded, of `type` and, with `isGuideCheck`,
+  // the HUD is guiding.
+  static bool IsGuideMission(GuideMissionType type, bool isGuideCheck);
+  // Counts this frame's (scaled) time into today's play time.
+  void CheckTimeEvent();
+  static bool CanGetTimeEventReward();
+  // Whether the account was created after the progress reports began (false without a readable
+  // creation time).
+  static bool CheckUserProgress();
+  // Reports the progress step of the current guide mission to the in-house event reporter.
+  static void ReportQuilEvent();
+  // The play toggles, kept in the preference store.
+  static bool Auto();
+  static bool IsContinueBoss();
+  static bool IsContinueMission();
+  void SetAutoPlay(bool _isAuto);
+  void SetContinueBossToggle();
+  void SetContinueMissionToggle();
+  // ---- end of stage progress --------------------------------------------------------------------
+
   // ---- state of the manager ------------------------------------------------------------------------
   bool isAutoPlay = false;
   bool isContinueBoss = false;
@@ -229,7 +269,8 @@ class DataManager : public SceneSingleton<DataManager> {
   bool isSettingSkillReady = true;
   int32_t settingFrameIdx = -1;
   std::optional<std::vector<ConfigData>> listConfig;
-  std::function<void()> StageClearEvent;
+  // Raised after every stage advance.
+  base::Event<> StageClearEvent;
 
   // ---- growth and purchases: relic upgrades, growth checks, purchase records, packages and ----
   // the pass event (defined in DataManagerGrowth.cpp and DataManagerPurchase.cpp).

@@ -5,13 +5,19 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "data/Language.h"
 #include "server/SaveRequest.h"
+#include "server/ServerRequest.h"
 
 struct GameHooks {
   // The save upload (the server client's SaveDataAll). Empty: saves are not sent.
   static inline std::function<void(SaveItemList, SaveResultCallback)> saveUploader;
+  // Posts a score to the weekly ranking (the server client's UpdateWeeklyRanking, reply ignored).
+  // Empty: nothing is posted.
+  static inline std::function<void(const std::string&, float, std::optional<RankInfo>)> postRanking;
   // The signed-in user id (0 before sign-in or when empty).
   static inline std::function<int32_t()> uidProvider;
   // The server-corrected UTC time; empty: the system clock.
@@ -47,6 +53,7 @@ struct GameHooks {
 
   static void Reset() {
     saveUploader = nullptr;
+    postRanking = nullptr;
     uidProvider = nullptr;
     utcNow = nullptr;
     recommendedLanguage = nullptr;

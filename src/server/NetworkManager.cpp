@@ -488,6 +488,9 @@ std::function<int32_t()> NetworkManager::MakeUidProvider() {
 void NetworkManager::InstallDataManagerHooks() {
   GameHooks::saveUploader = MakeSaveUploader();
   GameHooks::uidProvider = MakeUidProvider();
+  GameHooks::postRanking = [](const std::string& key, float score, std::optional<RankInfo> info) {
+    if (NetworkManager* client = Instance()) client->UpdateWeeklyRanking(key, score, std::move(info), nullptr);
+  };
   GameHooks::utcNow = [] {
     auto sinceEpoch = UtcNow() - Jan1st1970;
     return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
