@@ -155,20 +155,21 @@ int64_t DataManager::GetMasteryTotalCount() {
 int32_t DataManager::GetHeroEvolutionCount() {
   const std::vector<HeroData>* heroes = HeroList();
   if (!heroes) return 0;
-  int32_t total = 0;
+  // Summed in 32 bits as the game does; the sum wraps on purpose instead of overflowing.
+  uint32_t total = 0;
   for (const HeroData& hero : *heroes) {
-    if (hero.star > 0) total += hero.star - 1;
+    if (hero.star > 0) total += static_cast<uint32_t>(hero.star - 1);
   }
-  return total;
+  return static_cast<int32_t>(total);
 }
 
 int32_t DataManager::GetHeroTrainingCount() {
   const std::vector<HeroData>* heroes = HeroList();
   if (!heroes) return 0;
-  int32_t total = 0;
+  uint32_t total = 0;
   for (const HeroData& hero : *heroes) {
     if (hero.star <= 0 || hero.id == TAVRIN_HERO_ID) continue;
-    total += hero.skillLevel + hero.ownLevel;
+    total += static_cast<uint32_t>(hero.skillLevel) + static_cast<uint32_t>(hero.ownLevel);
   }
-  return total;
+  return static_cast<int32_t>(total);
 }

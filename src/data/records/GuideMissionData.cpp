@@ -47,52 +47,6 @@ int32_t TrainingLevelById(int32_t trainingId) {
   return 0;
 }
 
-// The level of the first training line whose stat is `type` (0 without one).
-int32_t MasteryLevel(eTrainingType type) {
-  const std::vector<TrainingData>* list = DataManager::TrainingList();
-  if (!list) return 0;
-  for (const TrainingData& t : *list) {
-    if (t.MetaData() && t.MetaData()->train_type == type) return t.lv;
-  }
-  return 0;
-}
-
-// The sum of the levels of the mastery lines, summed in 32 bits as the game does.
-int32_t MasteryTotal() {
-  const std::vector<TrainingData>* list = DataManager::TrainingList();
-  if (!list) return 0;
-  uint32_t sum = 0;
-  for (const TrainingData& t : *list) {
-    if (t.MetaData() && t.MetaData()->type == eTrainingCategory::MASTERY) {
-      sum += static_cast<uint32_t>(t.lv);
-    }
-  }
-  return static_cast<int32_t>(sum);
-}
-
-// Skill plus possession levels of the owned heroes but the title hero.
-int32_t HeroTrainingCount() {
-  const std::vector<HeroData>* list = DataManager::HeroList();
-  if (!list) return 0;
-  uint32_t sum = 0;
-  for (const HeroData& h : *list) {
-    if (h.star <= 0 || h.id == DataManager::TAVRIN_HERO_ID) continue;
-    sum += static_cast<uint32_t>(h.skillLevel) + static_cast<uint32_t>(h.ownLevel);
-  }
-  return static_cast<int32_t>(sum);
-}
-
-// The stars gained above the first over the owned heroes.
-int32_t HeroEvolutionCount() {
-  const std::vector<HeroData>* list = DataManager::HeroList();
-  if (!list) return 0;
-  uint32_t sum = 0;
-  for (const HeroData& h : *list) {
-    if (h.star > 0) sum += static_cast<uint32_t>(h.star - 1);
-  }
-  return static_cast<int32_t>(sum);
-}
-
 }  // namespace
 
 // Reaching missions take their counter from the player's present state; counting missions keep
@@ -112,7 +66,7 @@ void GuideMissionData::InitData() {
     case T::GET_RING: c = Low32(u->accRingSummon); break;
     case T::MISSION_CLEAR: c = Low32(u->accMissionClear); break;
     case T::CLEAR_STAGE_UPTO: c = u->stage; break;
-    case T::REACH_TRAINING_STAT_TOTAL: c = MasteryTotal(); break;
+    case T::REACH_TRAINING_STAT_TOTAL: c = Low32(DataManager::GetMasteryTotalCount()); break;
     case T::REACH_LEVEL_UPTO: c = u->level; break;
     case T::REACH_TRAINING_STAT_ATK:
     case T::REACH_TRAINING_STAT_HP:
@@ -121,14 +75,14 @@ void GuideMissionData::InitData() {
     case T::REACH_TRAINING_STAT_CRI_DMG:
     case T::REACH_TRAINING_STAT_GOLD_EARN:
       // 10029..10034 read the stats 40001..40006.
-      c = MasteryLevel(static_cast<eTrainingType>(static_cast<int32_t>(metaData->type) - 10029 + 40001));
+      c = DataManager::GetMasteryLevel(static_cast<eTrainingType>(static_cast<int32_t>(metaData->type) - 10029 + 40001));
       break;
     case T::REACH_PASS_PROMOTION: c = u->classLevel; break;
     case T::CLEAR_DUNGEON_LV_GOLD: c = u->dungeonGoldClear - 1; break;
     case T::CLEAR_DUNGEON_LV_EXP: c = u->dungeonExpClear - 1; break;
     case T::CLEAR_DUNGEON_LV_ORE: c = u->dungeonOreClear - 1; break;
-    case T::REACH_UP_SKILL: c = HeroTrainingCount(); break;
-    case T::REACH_PROMOTE_HERO: c = HeroEvolutionCount(); break;
+    case T::REACH_UP_SKILL: c = DataManager::GetHeroTrainingCount(); break;
+    case T::REACH_PROMOTE_HERO: c = DataManager::GetHeroEvolutionCount(); break;
     case T::TRY_MISSION: c = Low32(u->accMissionCount); break;
     default: break;
   }
