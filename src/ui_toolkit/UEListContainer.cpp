@@ -7,19 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/RectTransform.h"
-
-namespace {
-// Clamp that tolerates an empty range (a content smaller than the view): the low end wins.
-float ClampLow(float v, float lo, float hi) { return std::max(lo, std::min(v, hi)); }
-// The fraction dropped toward zero.
-float Whole(float v) { return std::trunc(v); }
-// A pool cell still in the list: cleared cells are detached at once and destroyed at the end of
-// the frame.
-UEListComponent* LiveCell(const engine::Ref<UEListComponent>& ref, const engine::Node* content) {
-  UEListComponent* cell = ref.Get();
-  return cell && cell->GetNode()->GetParent() == content ? cell : nullptr;
-}
-}  // namespace
+#include "ui_toolkit/UEListCells.h"
 
 UEListContainer::UEListContainer(const UEListContainer& other)
     : Component(other),
@@ -93,22 +81,12 @@ void UEListContainer::RefreshAll() {
   // A copy: the owner may rebuild the list from inside the callback.
   std::vector<engine::Ref<UEListComponent>> pool = items;
   for (auto& ref : pool) {
-    UEListComponent* cell = LiveCell(ref, GetNode());
+    UEListComponent* cell = UEListCells::LiveCell(ref, GetNode());
     if (cell && cell->Index() >= 0 && onUpdateItem) onUpdateItem(cell->Index(), cell);
   }
 }
 
-void UEListContainer::ClearAllChild() {
-  engine::Node* node = GetNode();
-  engine::Engine* engine = GetEngine();
-  while (node->ChildCount() > 0) {
-    engine::Node* child = node->GetChild(node->ChildCount() - 1);
-    // Deferred: a cell may be the one running this rebuild. Hidden and detached at once.
-    child->SetActive(false);
-    child->SetParent(nullptr, false);
-    engine->Destroy(child);
-  }
-}
+void UEListContainer::ClearAllChild() { UEListCells::ClearChildren(GetNode()); }
 
 void UEListContainer::ClearList() {
   ClearAllChild();
@@ -161,20 +139,12 @@ void UEListContainer::InitData(bool keepPostion) {
   if (!keepPostion) rectTransform->anchoredPosition = {0, 0};
 
   engine::Node* prefab = itemPrefab.Get();
-  engine::Engine* engine = GetEngine();
   for (int32_t i = 0; prefab && i < itemCount; ++i) {
-    engine::Node* copy = engine->Instantiate(*prefab, GetNode());
+    engine::Node* copy = UEListCells::PlaceCopy(*prefab, GetNode(), cellwidth, cellheight);
     copy->SetActive(true);
     auto* cell = copy->GetComponent<UEListComponent>();
     if (!cell) cell = copy->AddComponent<UEListComponent>();
     items.emplace_back(cell);
-    copy->localScale = {1, 1, 1};
-    copy->localPosition = {0, 0, 0};
-    if (engine::RectTransform* rt = engine::RectTransform::Of(copy)) {
-      rt->anchorMin = rt->anchorMax = rt->pivot = {0.0f, 1.0f};
-      rt->anchoredPosition = {0, 0};
-      rt->sizeDelta = {cellwidth, cellheight};
-    }
   }
   UpdateItemPosition();
 }
@@ -188,7 +158,7 @@ void UEListContainer::UpdateItemPosition() {
   const bool vertical = IsVertical();
   int32_t firstLine;
   if (vertical) {
-    float offset = ClampLow(rectTransform->anchoredPosition.y, 0.0f,
+    float offset = UEListCells::ClampLow(rectTransform->anchoredPosition.y, 0.0f,
                             rectTransform->sizeDelta.y - scrollRectValue.height);
     firstLine = static_cast<int32_t>(std::floor(offset / cellheight));
   } else {
@@ -198,7 +168,7 @@ void UEListContainer::UpdateItemPosition() {
   // A copy: the owner's callback may rebuild or clear the list.
   std::vector<engine::Ref<UEListComponent>> pool = items;
   for (int32_t i = 0; i < static_cast<int32_t>(pool.size()); ++i) {
-    UEListComponent* cell = LiveCell(pool[static_cast<size_t>(i)], GetNode());
+    UEListComponent* cell = UEListCells::LiveCell(pool[static_cast<size_t>(i)], GetNode());
     if (!cell) continue;
     engine::Node* node = cell->GetNode();
     const int32_t dataIndex = firstLine * countPerLine + i;
@@ -216,9 +186,9 @@ void UEListContainer::UpdateItemPosition() {
     engine::Vector2 pos =
         vertical ? engine::Vector2(cellwidth * static_cast<float>(c),
                                    -(cellheight * static_cast<float>(firstLine) +
-                                     Whole(cellheight * static_cast<float>(r))))
+                                     UEListCells::Whole(cellheight * static_cast<float>(r))))
                  : engine::Vector2(cellwidth * static_cast<float>(firstLine) +
-                                       Whole(cellwidth * static_cast<float>(r)),
+                                       UEListCells::Whole(cellwidth * static_cast<float>(r)),
                                    -(cellheight * static_cast<float>(c)));
     if (engine::RectTransform* rt = cell->CachedRectTransform()) rt->anchoredPosition = pos;
     if (reshown || cell->Index() != dataIndex) {
@@ -247,11 +217,11 @@ void UEListContainer::CenterItem(int32_t index) {
   if (!rectTransform) return;
   const engine::Vector2 content = rectTransform->sizeDelta;
   if (IsVertical()) {
-    float y = ClampLow(cellheight * static_cast<float>(index) - scrollRectValue.height / 2 + cellheight / 2,
+    float y = UEListCells::ClampLow(cellheight * static_cast<float>(index) - scrollRectValue.height / 2 + cellheight / 2,
                        0.0f, content.y - scrollRectValue.height);
     rectTransform->anchoredPosition = {0, y};
   } else {
-    float x = ClampLow(cellwidth * static_cast<float>(index) - scrollRectValue.width / 2 + cellwidth / 2,
+    float x = UEListCells::ClampLow(cellwidth * static_cast<float>(index) - scrollRectValue.width / 2 + cellwidth / 2,
                        0.0f, content.x - scrollRectValue.width);
     rectTransform->anchoredPosition = {-x, 0};
   }

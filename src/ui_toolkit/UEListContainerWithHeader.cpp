@@ -6,17 +6,7 @@
 #include "base/Log.h"
 #include "engine/Engine.h"
 #include "engine/RectTransform.h"
-
-namespace {
-float ClampLow(float v, float lo, float hi) { return std::max(lo, std::min(v, hi)); }
-float Whole(float v) { return std::trunc(v); }
-// A pool cell still in the list: cleared cells are detached at once and destroyed at the end of
-// the frame.
-UEListComponent* LiveCell(const engine::Ref<UEListComponent>& ref, const engine::Node* content) {
-  UEListComponent* cell = ref.Get();
-  return cell && cell->GetNode()->GetParent() == content ? cell : nullptr;
-}
-}  // namespace
+#include "ui_toolkit/UEListCells.h"
 
 UEListContainerWithHeader::UEListContainerWithHeader(const UEListContainerWithHeader& other)
     : Component(other),
@@ -76,39 +66,18 @@ void UEListContainerWithHeader::InitListData(const std::vector<int32_t>& groupSi
 void UEListContainerWithHeader::RefreshAll() {
   std::vector<engine::Ref<UEListComponent>> pool = items;
   for (auto& ref : pool) {
-    UEListComponent* cell = LiveCell(ref, GetNode());
+    UEListComponent* cell = UEListCells::LiveCell(ref, GetNode());
     if (!cell || cell->Index() < 0 || !onUpdateItem) continue;
     onUpdateItem(cell->Group(), GetGroupItemIndex(cell->Group(), cell->Index()), cell);
   }
 }
 
-void UEListContainerWithHeader::ClearAllChild() {
-  engine::Node* node = GetNode();
-  while (node->ChildCount() > 0) {
-    engine::Node* child = node->GetChild(node->ChildCount() - 1);
-    child->SetActive(false);
-    child->SetParent(nullptr, false);
-    GetEngine()->Destroy(child);
-  }
-}
+void UEListContainerWithHeader::ClearAllChild() { UEListCells::ClearChildren(GetNode()); }
 
 void UEListContainerWithHeader::ClearList() {
   ClearAllChild();
   if (rectTransform) rectTransform->anchoredPosition = {0, 0};
   GetNode()->localPosition = {0, 0, 0};
-}
-
-engine::Node* UEListContainerWithHeader::MakeCopy(const engine::Node& prefab, float width,
-                                                  float height) {
-  engine::Node* copy = GetEngine()->Instantiate(prefab, GetNode());
-  copy->localScale = {1, 1, 1};
-  copy->localPosition = {0, 0, 0};
-  if (engine::RectTransform* rt = engine::RectTransform::Of(copy)) {
-    rt->anchorMin = rt->anchorMax = rt->pivot = {0.0f, 1.0f};
-    rt->anchoredPosition = {0, 0};
-    rt->sizeDelta = {width, height};
-  }
-  return copy;
 }
 
 void UEListContainerWithHeader::InitData(bool keepPostion) {
@@ -148,7 +117,7 @@ void UEListContainerWithHeader::InitData(bool keepPostion) {
 
   if (engine::Node* prefab = itemPrefab.Get()) {
     for (int32_t i = 0; i < itemCount; ++i) {
-      engine::Node* copy = MakeCopy(*prefab, cellwidth, cellheight);
+      engine::Node* copy = UEListCells::PlaceCopy(*prefab, GetNode(), cellwidth, cellheight);
       auto* cell = copy->GetComponent<UEListComponent>();
       if (!cell) cell = copy->AddComponent<UEListComponent>();
       items.emplace_back(cell);
@@ -156,7 +125,7 @@ void UEListContainerWithHeader::InitData(bool keepPostion) {
   }
   if (engine::Node* prefab = groupPrefab.Get()) {
     for (size_t g = 0; g < groupCounts.size(); ++g) {
-      groups.emplace_back(MakeCopy(*prefab, groupWidth, groupHeight));
+      groups.emplace_back(UEListCells::PlaceCopy(*prefab, GetNode(), groupWidth, groupHeight));
     }
   }
   SetGoupPosition();
@@ -207,9 +176,9 @@ void UEListContainerWithHeader::UpdateItemPosition() {
   const bool vertical = sr->vertical;
   // Along the list's axis: how far it has scrolled, the header and the cell size.
   const float offset =
-      vertical ? ClampLow(rectTransform->anchoredPosition.y, 0.0f,
+      vertical ? UEListCells::ClampLow(rectTransform->anchoredPosition.y, 0.0f,
                           rectTransform->sizeDelta.y - scrollRectValue.height)
-               : ClampLow(-rectTransform->anchoredPosition.x, 0.0f,
+               : UEListCells::ClampLow(-rectTransform->anchoredPosition.x, 0.0f,
                           rectTransform->sizeDelta.x - scrollRectValue.width);
   const float header = vertical ? groupHeight : groupWidth;
   const float along = vertical ? cellheight : cellwidth;
@@ -223,7 +192,7 @@ void UEListContainerWithHeader::UpdateItemPosition() {
   const int32_t count = Count();
   std::vector<engine::Ref<UEListComponent>> pool = items;
   for (int32_t i = 0; i < static_cast<int32_t>(pool.size()); ++i) {
-    UEListComponent* cell = LiveCell(pool[static_cast<size_t>(i)], GetNode());
+    UEListComponent* cell = UEListCells::LiveCell(pool[static_cast<size_t>(i)], GetNode());
     if (!cell) continue;
     engine::Node* node = cell->GetNode();
     const int32_t flat = firstLine * countPerLine + i;
@@ -239,7 +208,7 @@ void UEListContainerWithHeader::UpdateItemPosition() {
     const int32_t g = GetGroupIndex(flat);
     const float c = static_cast<float>(i % countPerLine);
     const float r = static_cast<float>(i / countPerLine);
-    const float a = along * static_cast<float>(firstLine) + Whole(along * r) +
+    const float a = along * static_cast<float>(firstLine) + UEListCells::Whole(along * r) +
                     header * static_cast<float>(g + 1);
     engine::Vector2 pos = vertical ? engine::Vector2(across * c, -a) : engine::Vector2(a, -across * c);
     if (engine::RectTransform* rt = cell->CachedRectTransform()) rt->anchoredPosition = pos;

@@ -74,7 +74,6 @@ class UEListContainerWithHeader : public engine::Component {
   int32_t GetGroupItemIndex(int32_t groupIndex, int32_t dataIndex) const;
   void OnScrollChange(engine::Vector2 value);
   void ClearAllChild();
-  engine::Node* MakeCopy(const engine::Node& prefab, float width, float height);
   engine::Task MoveToTopRoutine();
 
   engine::RectTransform* rectTransform = nullptr;
