@@ -44,15 +44,10 @@ uint64_t Magnitude(int64_t value) {
   return value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
 }
 
-// `precision` significant digits of a finite double, correctly rounded from its binary value.
-Number FromDouble(double value, int precision) {
+// The digits and scale of a number printed by to_chars in scientific form ("1.25e+03").
+Number FromScientific(const char* begin, const char* end, bool negative) {
   Number n;
-  if (value == 0) return n;
-  char buf[64];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                                 std::chars_format::scientific, precision - 1);
-  (void)ec;
-  std::string_view text(buf, static_cast<size_t>(end - buf));
+  std::string_view text(begin, static_cast<size_t>(end - begin));
   size_t e = text.find('e');
   for (size_t i = 0; i < e; ++i) {
     if (text[i] != '.') n.digits += text[i];
@@ -60,32 +55,30 @@ Number FromDouble(double value, int precision) {
   int exponent = 0;
   std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
                   exponent);
-  n.negative = value < 0;
+  n.negative = negative;
   n.scale = exponent + 1;
   TrimTrailingZeros(n);
   return n;
 }
 
+// `precision` significant digits of a finite double, correctly rounded from its binary value.
+Number FromDouble(double value, int precision) {
+  if (value == 0) return Number{};
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
+                                 std::chars_format::scientific, precision - 1);
+  (void)ec;
+  return FromScientific(buf, end, value < 0);
+}
+
 // The shortest digits that read back as the same double (or float).
 template <class T>
 Number FromShortest(T value) {
-  Number n;
-  if (value == 0) return n;
+  if (value == 0) return Number{};
   char buf[64];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
   (void)ec;
-  std::string_view text(buf, static_cast<size_t>(end - buf));
-  size_t e = text.find('e');
-  for (size_t i = 0; i < e; ++i) {
-    if (text[i] != '.') n.digits += text[i];
-  }
-  int exponent = 0;
-  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
-                  exponent);
-  n.negative = value < 0;
-  n.scale = exponent + 1;
-  TrimTrailingZeros(n);
-  return n;
+  return FromScientific(buf, end, value < 0);
 }
 
 // Decimal::ToString gives plain digits with an optional '-' and '.'.
