@@ -167,6 +167,14 @@ DevServer::~DevServer() { Stop(); }
 
 int DevServer::Start() {
   if (server_) throw std::runtime_error("devserver: already started");
+  if (!options_.chatDir.empty() && !chat_) {
+    chat_ = std::make_unique<ChatBroker>(
+        ChatBroker::Options{options_.chatDir, options_.host, options_.chatPort, options_.chatExtraAcl});
+    chat_->Start();
+    history_ = std::make_unique<ChatHistory>(*chat_);
+    history_->Start();
+    api_.SetChatCredentials([this](int32_t uid) { return chat_->IssuePassword(std::to_string(uid)); });
+  }
   if (IsTls()) {
     auto ssl = std::make_unique<httplib::SSLServer>(options_.tlsCertFile.c_str(), options_.tlsKeyFile.c_str());
     if (!ssl->is_valid()) throw std::runtime_error("devserver: cannot load the TLS certificate or key");
@@ -213,6 +221,8 @@ void DevServer::Stop() {
   server_->stop();
   if (thread_.joinable()) thread_.join();
   server_.reset();
+  history_.reset();
+  chat_.reset();
 }
 
 void DevServer::Wait(int ms) {

@@ -22,6 +22,8 @@
 #include <thread>
 #include <vector>
 
+#include "tools/devserver/ChatBroker.h"
+#include "tools/devserver/ChatHistory.h"
 #include "tools/devserver/ContentFiles.h"
 #include "tools/devserver/DevServerOptions.h"
 #include "tools/devserver/Fault.h"
@@ -81,6 +83,10 @@ class DevServer {
   void ClearRequestLog() { log_.Clear(); }
   // The stored JSON text of one category, none when never saved.
   std::optional<std::string> StoredCategory(int32_t uid, const std::string& category);
+  // The chat broker and its history keeper (absent unless `chatDir` is set).
+  ChatBroker* Chat() { return chat_.get(); }
+  ChatHistory* History() { return history_.get(); }
+
   // Forgets all state, settings, faults and the request log.
   void Reset();
 
@@ -101,6 +107,8 @@ class DevServer {
   GameApi api_;
   FaultTable faults_;
   devserver::RequestLog log_;
+  std::unique_ptr<ChatBroker> chat_;
+  std::unique_ptr<ChatHistory> history_;
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
   int port_ = 0;

@@ -2,6 +2,7 @@
 // How a DevServer is started.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace devserver {
 
@@ -13,6 +14,9 @@ struct DevServerOptions {
   std::string tlsCertFile;            // both set: HTTPS with this certificate (PEM) and key
   std::string tlsKeyFile;
   size_t requestLogLimit = 2000;      // the oldest entries go beyond this many
+  std::string chatDir;                // set: runs the chat broker with its files here
+  int chatPort = 0;                   // the broker's port (0: a free one)
+  std::vector<std::string> chatExtraAcl;  // further ACL lines of the broker (tests)
 };
 
 }  // namespace devserver
