@@ -67,9 +67,16 @@ double ChatManager::Now() const {
   return engine ? engine->GetClock().UnscaledTime() : 0.0;
 }
 
-std::string ChatManager::OwnId() const {
+std::optional<ChatManager::Player> ChatManager::CurrentPlayer() const {
+  const UserData* user = DataManager::User();
   const NetworkManager* network = NetworkManager::Instance();
-  return network ? std::to_string(network->UID()) : std::string("0");
+  if (!DataManager::IsDataLoaded() || !user || user->nickName.empty() || !network) return std::nullopt;
+  return Player{network->UID(), network->ChatPassword(), user->nickName, user->rank};
+}
+
+std::string ChatManager::OwnId() const {
+  auto player = CurrentPlayer();
+  return std::to_string(player ? player->uid : 0);
 }
 
 bool ChatManager::IsValidChannelName(const std::string& channelName) {
@@ -86,11 +93,8 @@ void ChatManager::ConnectServer() {
 }
 
 engine::Task ChatManager::ConnectSequence(uint64_t run) {
-  co_await engine::WaitUntil{[] { return DataManager::IsDataLoaded(); }};
-  co_await engine::WaitUntil{[] {
-    const UserData* user = DataManager::User();
-    return user && !user->nickName.empty();
-  }};
+  // The player's data loaded and a nickname set: a player without one never chats.
+  co_await engine::WaitUntil{[this] { return CurrentPlayer().has_value(); }};
   // A later ConnectServer (or a disconnect) has taken over.
   if (run != connectRun_ || !menualyConnected) co_return;
   CreateClient();
@@ -139,8 +143,13 @@ void ChatManager::ConnectClient() {
   options.host = platform::DeploymentSettings::Get("chat_host");
   if (options.host.empty()) options.host = "127.0.0.1";
   options.port = platform::DeploymentSettings::GetPort("chat_port", 1883);
-  options.username = OwnId();
-  if (const NetworkManager* network = NetworkManager::Instance()) options.password = network->ChatPassword();
+  auto player = CurrentPlayer();
+  if (!player) {
+    lostEvent_ = true;  // signed out meanwhile: try again later
+    return;
+  }
+  options.username = std::to_string(player->uid);
+  options.password = player->password;
   // One id per connection: the broker would drop an older session under the same id.
   options.clientId = "tavrin-" + options.username + "-" + RandomTag();
   retryAt_ = -1.0;
@@ -414,11 +423,11 @@ void ChatManager::OnUserUnsubscribed(const std::string&, const std::string&) {}
 std::string ChatManager::CreateMessageJsonStr(ChatType chatType, const std::string& msg,
                                               const std::vector<std::string>* args) const {
   ChatMessage message;
-  if (const UserData* user = DataManager::User()) {
-    message.nick = user->nickName;
-    message.rank = user->rank;
+  if (auto player = CurrentPlayer()) {
+    message.nick = player->nick;
+    message.uid = player->uid;
+    message.rank = player->rank;
   }
-  if (const NetworkManager* network = NetworkManager::Instance()) message.uid = network->UID();
   message.msg = msg;
   message.time = static_cast<int64_t>(NetworkManager::ServerNowSeconds());
   message.chatType = chatType;

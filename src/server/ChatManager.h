@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -92,6 +93,16 @@ class ChatManager : public SceneSingleton<ChatManager> {
   virtual void OnStatusUpdate(const std::string& user, int status, bool gotMessage, const std::string& message);
   virtual void OnUserSubscribed(const std::string& channel, const std::string& user);
   virtual void OnUserUnsubscribed(const std::string& channel, const std::string& user);
+
+  // Who the chat speaks for: the signed-in player once its data is loaded and it has a
+  // nickname; none before. Virtual so that a test can speak for a player of its own.
+  struct Player {
+    int32_t uid = 0;
+    std::string password;  // the broker's, from the sign-in
+    std::string nick;
+    int32_t rank = 0;
+  };
+  virtual std::optional<Player> CurrentPlayer() const;
 
   // A channel name is one topic level: 1 to 100 bytes, none of "/", "+", "#" or NUL.
   static bool IsValidChannelName(const std::string& channelName);

@@ -107,6 +107,7 @@ ChatBroker::~ChatBroker() { Stop(); }
 
 void ChatBroker::WriteFiles() {
   std::filesystem::path dir(options_.dir);
+  // (The ACL file does not check subscriptions: what a player may not read is not delivered.)
   std::string acl =
       "# every player reads the channels and the histories, and its own private messages\n"
       "pattern read tavrin/chat/+/+\n"
@@ -115,7 +116,6 @@ void ChatBroker::WriteFiles() {
       "# and publishes only under its own id\n"
       "pattern write tavrin/chat/+/%u\n"
       "pattern write tavrin/private/+/%u\n";
-  for (const std::string& line : options_.extraAcl) acl += line + "\n";
   acl += std::string("user ") + kServiceUser + "\ntopic read tavrin/chat/+/+\ntopic write tavrin/history/+\n";
   WriteFile(dir / "acl", acl);
   WritePasswordFile();

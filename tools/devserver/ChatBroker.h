@@ -25,7 +25,6 @@ class ChatBroker {
     std::string dir;                    // holds the configuration, password file, ACL and log
     std::string host = "127.0.0.1";
     int port = 0;                       // 0: a free port
-    std::vector<std::string> extraAcl;  // ACL lines added before the service account's (tests)
   };
   // The account of the history keeper (its name cannot be a uid).
   static constexpr const char* kServiceUser = "tavrin-history";

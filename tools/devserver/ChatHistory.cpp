@@ -35,6 +35,12 @@ struct ChatHistory::Callbacks {
     if (rc != 0) return;
     mosquitto_subscribe_v5(mosq, nullptr, kChatTopics, 1, 0, nullptr);
     auto* history = static_cast<ChatHistory*>(self);
+    {
+      std::lock_guard lock(history->mutex_);
+      history->connected_ = true;
+      history->inFlight_.clear();
+      for (auto& [name, entries] : history->channels_) history->dirty_[name] = true;
+    }
     std::vector<std::string> channels;
     {
       std::lock_guard lock(history->mutex_);
@@ -42,6 +48,24 @@ struct ChatHistory::Callbacks {
     }
     // A restarted broker has lost the retained histories.
     for (const std::string& channel : channels) history->PublishHistory(channel);
+  }
+  static void Disconnect(mosquitto*, void* self, int, const mosquitto_property*) {
+    auto* history = static_cast<ChatHistory*>(self);
+    std::lock_guard lock(history->mutex_);
+    history->connected_ = false;
+  }
+  static void Publish(mosquitto*, void* self, int mid, int, const mosquitto_property*) {
+    auto* history = static_cast<ChatHistory*>(self);
+    std::string channel;
+    {
+      std::lock_guard lock(history->mutex_);
+      auto it = history->inFlight_.find(mid);
+      if (it == history->inFlight_.end()) return;
+      channel = it->second;
+      history->inFlight_.erase(it);
+      if (!history->dirty_[channel]) return;
+    }
+    history->PublishHistory(channel);
   }
   static void Subscribe(mosquitto*, void* self, int, int, const int*, const mosquitto_property*) {
     auto* history = static_cast<ChatHistory*>(self);
@@ -72,6 +96,7 @@ struct ChatHistory::Callbacks {
       entries.push_back(std::move(entry));
       while (entries.size() > kLength) entries.pop_front();
       ++history->received_;
+      history->dirty_[channel] = true;
     }
     history->PublishHistory(channel);
   }
@@ -89,6 +114,8 @@ void ChatHistory::Start() {
   mosquitto_int_option(mosq_, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V5);
   mosquitto_connect_v5_callback_set(mosq_, &Callbacks::Connect);
   mosquitto_subscribe_v5_callback_set(mosq_, &Callbacks::Subscribe);
+  mosquitto_disconnect_v5_callback_set(mosq_, &Callbacks::Disconnect);
+  mosquitto_publish_v5_callback_set(mosq_, &Callbacks::Publish);
   mosquitto_message_v5_callback_set(mosq_, &Callbacks::Message);
   mosquitto_username_pw_set(mosq_, ChatBroker::kServiceUser, broker_.ServicePassword().c_str());
   mosquitto_reconnect_delay_set(mosq_, 1, 5, true);
@@ -123,32 +150,53 @@ size_t ChatHistory::Count(const std::string& channel) const {
   return it == channels_.end() ? 0 : it->second.size();
 }
 
+bool ChatHistory::Connected() const {
+  std::lock_guard lock(mutex_);
+  return connected_;
+}
+
 size_t ChatHistory::Received() const {
   std::lock_guard lock(mutex_);
   return received_;
 }
 
+bool ChatHistory::Settled() const {
+  std::lock_guard lock(mutex_);
+  if (!inFlight_.empty()) return false;
+  for (const auto& [channel, dirty] : dirty_) {
+    if (dirty) return false;
+  }
+  return true;
+}
+
 void ChatHistory::PublishHistory(const std::string& channel) {
   base::Json list = base::Json::array();
-  {
-    std::lock_guard lock(mutex_);
-    for (const Entry& e : channels_[channel]) {
-      base::Json j = base::Json::object();
-      j["sender"] = e.sender;
-      j["id"] = e.id;
-      j["message"] = e.message;
-      list.push_back(std::move(j));
-    }
+  std::lock_guard lock(mutex_);
+  for (const auto& [mid, name] : inFlight_) {
+    if (name == channel) return;  // stays marked; published again on its acknowledgement
+  }
+  dirty_[channel] = false;
+  for (const Entry& e : channels_[channel]) {
+    base::Json j = base::Json::object();
+    j["sender"] = e.sender;
+    j["id"] = e.id;
+    j["message"] = e.message;
+    list.push_back(std::move(j));
   }
   std::string text;
   try {
     text = base::WriteJson(list);
   } catch (const std::exception& e) {  // a body that is not UTF-8
     base::Log::Warning(std::string("chat history: cannot write the history of ") + channel + ": " + e.what());
+    channels_[channel].pop_back();  // the newest entry is the one that broke it
     return;
   }
   std::string topic = "tavrin/history/" + channel;
-  mosquitto_publish_v5(mosq_, nullptr, topic.c_str(), static_cast<int>(text.size()), text.data(), 1, true, nullptr);
+  int mid = 0;
+  if (mosquitto_publish_v5(mosq_, &mid, topic.c_str(), static_cast<int>(text.size()), text.data(), 1, true, nullptr) ==
+      MOSQ_ERR_SUCCESS) {
+    inFlight_[mid] = channel;
+  }
 }
 
 }  // namespace devserver

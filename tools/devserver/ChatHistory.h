@@ -32,8 +32,11 @@ class ChatHistory {
   void Stop();
   // Messages kept for `channel`.
   size_t Count(const std::string& channel) const;
-  // Messages received in all (tests wait on it).
+  // Messages received in all, and whether the broker's connection stands (tests wait on them).
   size_t Received() const;
+  bool Connected() const;
+  // Every history is published as it stands now (none waits or is in flight).
+  bool Settled() const;
 
  private:
   struct Entry {
@@ -43,6 +46,9 @@ class ChatHistory {
   };
   struct Callbacks;
   friend struct Callbacks;
+  // Publishes the channel's history unless a publish of it is in flight: then the channel stays
+  // marked and is published again when that one is acknowledged, so the broker ends with the
+  // latest and no queue of stale copies forms.
   void PublishHistory(const std::string& channel);
 
   const ChatBroker& broker_;
@@ -51,6 +57,9 @@ class ChatHistory {
   std::map<std::string, std::deque<Entry>> channels_;
   size_t received_ = 0;
   bool subscribed_ = false;
+  bool connected_ = false;
+  std::map<int, std::string> inFlight_;  // publish id -> channel
+  std::map<std::string, bool> dirty_;    // channel -> published again once acknowledged
 };
 
 }  // namespace devserver

@@ -169,7 +169,7 @@ int DevServer::Start() {
   if (server_) throw std::runtime_error("devserver: already started");
   if (!options_.chatDir.empty() && !chat_) {
     chat_ = std::make_unique<ChatBroker>(
-        ChatBroker::Options{options_.chatDir, options_.host, options_.chatPort, options_.chatExtraAcl});
+        ChatBroker::Options{options_.chatDir, options_.host, options_.chatPort});
     chat_->Start();
     history_ = std::make_unique<ChatHistory>(*chat_);
     history_->Start();

@@ -2,7 +2,6 @@
 // How a DevServer is started.
 #include <cstddef>
 #include <string>
-#include <vector>
 
 namespace devserver {
 
@@ -16,7 +15,6 @@ struct DevServerOptions {
   size_t requestLogLimit = 2000;      // the oldest entries go beyond this many
   std::string chatDir;                // set: runs the chat broker with its files here
   int chatPort = 0;                   // the broker's port (0: a free one)
-  std::vector<std::string> chatExtraAcl;  // further ACL lines of the broker (tests)
 };
 
 }  // namespace devserver
