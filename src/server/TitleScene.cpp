@@ -24,7 +24,14 @@
 #include "engine/UiBuilder.h"
 #include "platform/InAppUpdate.h"
 #include "popups/PopupManager.h"
+#include "platform/DeploymentSettings.h"
+#include "popups/PopupEnd.h"
+#include "server/AdMediationManager.h"
+#include "server/AnalyticsManager.h"
 #include "server/AttributionManager.h"
+#include "server/ChatManager.h"
+#include "server/LocalNotificationManager.h"
+#include "server/PurchaseManager.h"
 #include "server/GameSocialManager.h"
 #include "server/MainUI.h"
 #include "server/NetworkManager.h"
@@ -74,6 +81,12 @@ void TitleScene::BuildKeepAliveRoot(engine::Engine& engine) {
   manager("GameManager")->AddComponent<GameManager>();
   manager("GameSocialManager")->AddComponent<GameSocialManager>();
   manager("AttributionManager")->AddComponent<AttributionManager>();
+  manager("AnalyticsManager")->AddComponent<AnalyticsManager>();
+  manager("AdMediationManager")->AddComponent<AdMediationManager>();
+  manager("PurchaseManager")->AddComponent<PurchaseManager>();
+  manager("LocalNotificationManager")->AddComponent<LocalNotificationManager>();
+  manager("ChatManager")->AddComponent<ChatManager>();
+  PopupEnd::SetMailAddress(platform::DeploymentSettings::Get("support_mail"));
   // The popups' root canvas ("Popup", with the toast) follows the keep-alive root. One that is
   // still there belongs to the root just destroyed (it would only go in its next frame).
   if (PopupManager* old = PopupManager::Instance()) engine.DestroyImmediate(old->GetNode());

@@ -146,10 +146,15 @@ int ChatBroker::Start() {
   const std::string program = BrokerProgram();
   const std::string config = (std::filesystem::path(options_.dir) / "mosquitto.conf").string();
   const pid_t parent = getpid();
+  sigset_t none;
+  sigemptyset(&none);
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("chat broker: fork failed");
   if (pid == 0) {
     // Only async-signal-safe calls between fork and exec.
+    // The broker must hear SIGTERM and SIGHUP even where this process blocks them.
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    signal(SIGPIPE, SIG_DFL);
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (getppid() != parent) _exit(1);
     execl(program.c_str(), program.c_str(), "-c", config.c_str(), static_cast<char*>(nullptr));
@@ -191,8 +196,13 @@ void ChatBroker::Kill() {
 }
 
 std::string ChatBroker::IssuePassword(const std::string& user) {
-  std::string password = RandomHex(16);
   std::lock_guard lock(mutex_);
+  // One password per player for the broker's life: re-reading the password file makes this
+  // broker re-check (and drop) the clients already connected, so it is re-read only for a new
+  // player.
+  if (auto it = passwords_.find(user); it != passwords_.end()) return it->second;
+  std::string password = RandomHex(16);
+  passwords_[user] = password;
   hashes_[user] = PasswordHash(password);
   WritePasswordFile();
   if (pid_ > 0) kill(pid_, SIGHUP);

@@ -1,7 +1,7 @@
 #pragma once
 // The chat's MQTT broker for play and for tests: Debian's mosquitto run as a child process on a
 // loopback port with a configuration generated under `dir`. Nobody connects anonymously; each
-// player's credentials (user name = the uid as decimal text, a password issued at sign-in) are
+// player's credentials (user name = the uid as decimal text, a password handed out at sign-in) are
 // written to the broker's password file, stored only as PBKDF2 hashes, and the broker re-reads
 // it on SIGHUP. The ACL lets every player read the channels and the history, and publish only
 // under a topic level that carries its own id:
@@ -46,7 +46,7 @@ class ChatBroker {
   const std::string& Host() const { return options_.host; }
   const std::string& ServicePassword() const { return servicePassword_; }
 
-  // Issues a fresh password for `user`, replacing the old one, and returns it.
+  // The password of `user`, issued (and handed to the broker) on first use.
   std::string IssuePassword(const std::string& user);
 
  private:
@@ -59,7 +59,8 @@ class ChatBroker {
   pid_t pid_ = -1;
   std::string servicePassword_;
   std::mutex mutex_;
-  std::map<std::string, std::string> hashes_;  // user -> password file hash
+  std::map<std::string, std::string> hashes_;     // user -> password file hash
+  std::map<std::string, std::string> passwords_;  // user -> password (kept in memory only)
 };
 
 }  // namespace devserver

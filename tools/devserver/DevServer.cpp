@@ -189,6 +189,7 @@ int DevServer::Start() {
   // then waits for the client's delayed acknowledgement (about 40 ms on Linux) on every call.
   server_->set_tcp_nodelay(true);
   AddRoutes();
+  AddInHouseRoutes();
   AddAdminRoutes();
   if (options_.port == 0) {
     port_ = server_->bind_to_any_port(options_.host);
@@ -286,6 +287,20 @@ void DevServer::AddRoutes() {
                    return GameApi::Reply{200, std::move(*file)};
                  });
                });
+}
+
+void DevServer::AddInHouseRoutes() {
+  // The in-house event, cross-promotion and tracking-status services: they answer and keep the
+  // requests in the request log; the game ignores the replies beyond the fields below.
+  server_->Post(kEventPath, [this](const httplib::Request& req, httplib::Response& res) {
+    Serve(req, res, req.path, [] { return GameApi::Reply{200, "{\"result\":\"ok\"}"}; });
+  });
+  server_->Post(kZorvInfoPath, [this](const httplib::Request& req, httplib::Response& res) {
+    Serve(req, res, req.path, [] { return GameApi::Reply{200, "{\"show_on\":0,\"zorv_url\":\"\",\"zorv_image_info\":null}"}; });
+  });
+  server_->Post(kTrackingStatusPath, [this](const httplib::Request& req, httplib::Response& res) {
+    Serve(req, res, req.path, [] { return GameApi::Reply{200, "{\"id\":1,\"app_name\":\"tavrinhold\",\"status\":0}"}; });
+  });
 }
 
 void DevServer::AddAdminRoutes() {

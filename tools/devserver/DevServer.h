@@ -11,8 +11,9 @@
 //   server.Stop();                         // also done by the destructor
 //
 // Paths: the game server under "/tavrinhold-idle/" (see GameApi), the spec files at
-// "/tavrinhold/prod/tavrinhold-spec-<N>.json" (GET), and the admin interface under "/admin/"
-// (loopback peers only; GET /admin/ lists it).
+// "/tavrinhold/prod/tavrinhold-spec-<N>.json" (GET), the in-house services (kEventPath and the
+// others below), and the admin interface under "/admin/" (loopback peers only; GET /admin/ lists
+// it). With `chatDir` set it also runs the chat's broker (ChatBroker) and its history keeper.
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -47,6 +48,10 @@ class DevServer {
  public:
   static constexpr const char* kBasePath = "/tavrinhold-idle/";
   static constexpr const char* kSpecPathPrefix = "/tavrinhold/prod/tavrinhold-spec-";
+  // The in-house services (POST, JSON; logged like the game's calls).
+  static constexpr const char* kEventPath = "/quil/index.php";
+  static constexpr const char* kZorvInfoPath = "/zorv/get_zorv_info";
+  static constexpr const char* kTrackingStatusPath = "/common/ios_idfa_status";
   // The fault path that matches every spec file.
   static constexpr const char* kSpecFaultPath = "spec";
 
@@ -92,6 +97,7 @@ class DevServer {
 
  private:
   void AddRoutes();
+  void AddInHouseRoutes();
   void AddAdminRoutes();
   // Logs the request, plays its fault (if any) and answers with `reply` otherwise.
   template <class Handle>
