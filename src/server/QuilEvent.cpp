@@ -28,6 +28,10 @@ void Post(const std::string& eventName, base::Json params) {
   body["device_id"] = platform::DeviceInfo::DeviceId();
   body["custom_user_id"] = State().uid;
   body["event_name"] = eventName;
+  // The application key and a purchase's receipt stay out of the log.
+  base::Json logged = params;
+  if (logged.is_object()) logged.erase("receipt");
+  base::Log::Info("QuilEvent: " + eventName + " " + base::WriteJson(logged));
   body["event_params"] = std::move(params);
   QuilNetwork::Post(QuilEvent::baseURL(), base::WriteJson(body), nullptr);
 }
