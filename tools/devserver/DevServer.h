@@ -52,6 +52,10 @@ class DevServer {
   static constexpr const char* kEventPath = "/quil/index.php";
   static constexpr const char* kZorvInfoPath = "/zorv/get_zorv_info";
   static constexpr const char* kTrackingStatusPath = "/common/ios_idfa_status";
+  // The stand-in video service (GET): watch pages (?v=ID), the video-info endpoint and the
+  // thumbnails at /video/vi/<ID>/mqdefault.jpg.
+  static constexpr const char* kVideoWatchPath = "/video/watch";
+  static constexpr const char* kVideoInfoPath = "/video/get_video_info";
   // The fault path that matches every spec file.
   static constexpr const char* kSpecFaultPath = "spec";
 
@@ -98,6 +102,7 @@ class DevServer {
  private:
   void AddRoutes();
   void AddInHouseRoutes();
+  void AddVideoRoutes();
   void AddAdminRoutes();
   // Logs the request, plays its fault (if any) and answers with `reply` otherwise.
   template <class Handle>
