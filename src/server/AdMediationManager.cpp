@@ -1,6 +1,9 @@
 #include "server/AdMediationManager.h"
 
 #include "base/Log.h"
+#include "data/DataManager.h"
+#include "data/LanguageID.h"
+#include "popups/ToastPop.h"
 #include "engine/Engine.h"
 #include "platform/AdService.h"
 #include "platform/AdServiceStandIn.h"
@@ -108,4 +111,22 @@ void AdMediationManager::OnClosed() {
         AttributionManager::ReportAdRewardComplete();
       },
       engine::TimeMode::Real, engine::Ref<engine::Object>(this));
+}
+
+void AdMediationManager::PlayRewardFor(std::function<void()> grant, bool toastWhenAdFree) {
+  if (DataManager::IsAdFree()) {
+    if (toastWhenAdFree) {
+      ToastPop::Show(LanguageID::MSG_ADS_REMOVE_NOTI);
+    }
+    if (grant) grant();
+    return;
+  }
+  AdMediationManager* manager = Instance();
+  if (!manager || !manager->CheckRewardBasedVideo()) {
+    ToastPop::Show(LanguageID::MSG_NOT_ENOUGH_ADS_REQUEST);
+    return;
+  }
+  manager->PlayReward([grant](bool isRewarded) {
+    if (isRewarded && grant) grant();
+  });
 }

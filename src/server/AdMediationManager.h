@@ -46,6 +46,12 @@ class AdMediationManager : public engine::Component {
   const std::string& AdBannerdId() const { return adBannerdId_ANDROID; }
   bool IsShowing() const { return showing_; }
 
+  // The rewarded-button contract in one place: an ad-free account gets `grant` at once (after the
+  // toast MSG_ADS_REMOVE_NOTI when `toastWhenAdFree`); without a ready ad the toast
+  // MSG_NOT_ENOUGH_ADS_REQUEST shows and a load starts; else the ad plays and `grant` runs only
+  // when the player earned the reward. A button's own limits are checked before.
+  static void PlayRewardFor(std::function<void()> grant, bool toastWhenAdFree = false);
+
  protected:
   void Awake() override;
   void Start() override;

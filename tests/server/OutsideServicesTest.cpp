@@ -18,6 +18,7 @@
 #include "platform/NetworkReachability.h"
 #include "platform/StoreServiceStandIn.h"
 #include "platform/WebClient.h"
+#include "popups/ToastPop.h"
 #include "server/AdMediationManager.h"
 #include "server/AttributionManager.h"
 #include "server/LocalNotificationManager.h"
@@ -124,6 +125,45 @@ TEST_F(OutsideServicesTest, ASecondShowWhileOneShowsIsRefusedAndTheDelayRunsOnRe
   host_.Resume();
   host_.RunFrames(2);
   EXPECT_EQ(ads_->Loads(), loads + 1);
+}
+
+class RecordingToast : public ToastPop {
+ public:
+  std::vector<LanguageID> shown;
+
+ protected:
+  void ShowToast(LanguageID id) override { shown.push_back(id); }
+};
+
+// (An ad-free account, granted at once without an ad, needs the player's data: the game tests
+// cover it.)
+TEST_F(OutsideServicesTest, RewardedButtonContract) {
+  auto* toast = host_.GetEngine().CreateNode("Toast")->AddComponent<RecordingToast>();
+  struct Case {
+    platform::AdServiceStandIn::Outcome outcome;
+    bool granted;
+    std::vector<LanguageID> toasts;
+  };
+  const Case cases[] = {
+      {platform::AdServiceStandIn::Outcome::Completes, true, {}},
+      {platform::AdServiceStandIn::Outcome::ClosedEarly, false, {}},
+      {platform::AdServiceStandIn::Outcome::NotLoaded, false, {LanguageID::MSG_NOT_ENOUGH_ADS_REQUEST}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.outcome));
+    ads_->outcome = c.outcome;
+    ads_->LoadRewarded();
+    host_.RunFrames(1);
+    toast->shown.clear();
+    bool granted = false;
+    AdMediationManager::PlayRewardFor([&] { granted = true; });
+    host_.RunFrames(2);
+    host_.AdvanceRealTime(0.2);
+    host_.RunFrames(2);
+    EXPECT_EQ(granted, c.granted);
+    EXPECT_EQ(toast->shown, c.toasts);
+  }
+  host_.GetEngine().DestroyImmediate(toast->GetNode());
 }
 
 TEST_F(OutsideServicesTest, StorePricesAndPurchases) {
