@@ -18,6 +18,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/UrlOpener.h"
 #include "platform/WebClient.h"
+#include "server/ManagerIDFA.h"
 #include "server/QuilImageCache.h"
 #include "server/QuilZorv.h"
 #include "server/VideoThumbnailDownloader.h"
@@ -87,6 +88,7 @@ class ServicePagesTest : public ::testing::Test {
     platform::DeploymentSettings::Set("video_info_url", base + "/video/get_video_info");
     platform::DeploymentSettings::Set("video_image_url", base + "/video/vi/");
     platform::DeploymentSettings::Set("zorv_service_url", base + "/zorv");
+    platform::DeploymentSettings::Set("idfa_service_url", base + "/common/ios_idfa_status");
     base_ = base;
   }
   void TearDown() override {
@@ -246,6 +248,31 @@ TEST_F(ServicePagesTest, PromotionLinkOpensOnlyOverHttps) {
   EXPECT_EQ(log.back().path, devserver::DevServer::kZorvInfoPath);
   EXPECT_NE(log.back().body.find("\"app_key\":\"tavrin\""), std::string::npos);
   EXPECT_FALSE(image->enabled());
+}
+
+TEST_F(ServicePagesTest, TrackingStatusIsInertHere) {
+  auto* idfa = host_.GetEngine().CreateNode("ManagerIDFA")->AddComponent<ManagerIDFA>();
+  idfa->ReqCheckGameServer();
+  ASSERT_TRUE(Settle());
+  ASSERT_TRUE(idfa->resIdfa);
+  auto log = server_.RequestLog();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back().path, devserver::DevServer::kTrackingStatusPath);
+  EXPECT_NE(log.back().body.find("studio_id=tavrin-studio&app_key=tavrinhold-idle"), std::string::npos);
+  // Whatever the service says, there is no prompt on this platform.
+  idfa->resIdfa->status = 1;
+  std::optional<bool> allowed;
+  ManagerIDFA::ShowIDFA([&](bool ok) { allowed = ok; });
+  EXPECT_EQ(allowed, true);
+
+  ASSERT_TRUE(idfa->ImportLocalizedJson());
+  ASSERT_TRUE(idfa->ImportLocalizedJson(
+      R"({"localizedTemp":[{"IndexName":"K","US":"us","KR":"kr","DE":"de"},{"IndexName":"K","US":"second"}]})"));
+  EXPECT_EQ(idfa->GetIdfaLocalText("missing"), "missing");
+  idfa->langType = ManagerIDFA::LanguageOf("fr", "FR");
+  EXPECT_EQ(idfa->GetIdfaLocalText("K"), "us");
+  idfa->langType = ManagerIDFA::LanguageOf("de", "DE");
+  EXPECT_EQ(idfa->GetIdfaLocalText("K"), "de");
 }
 
 }  // namespace
