@@ -8,9 +8,11 @@
 #include <string>
 
 #include "base/Json.h"
+#include "base/Log.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessHost.h"
 #include "platform/AdServiceStandIn.h"
+#include "platform/AnalyticsServiceStandIn.h"
 #include "platform/AttributionServiceStandIn.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/DeviceInfo.h"
@@ -20,6 +22,7 @@
 #include "platform/WebClient.h"
 #include "popups/ToastPop.h"
 #include "server/AdMediationManager.h"
+#include "server/AnalyticsManager.h"
 #include "server/AttributionManager.h"
 #include "server/LocalNotificationManager.h"
 #include "server/PurchaseManager.h"
@@ -221,6 +224,29 @@ TEST_F(OutsideServicesTest, OneReminderPerPauseCancelledOnResume) {
   host_.Pause();
   host_.RunFrames(1);
   EXPECT_TRUE(notifications_->Pending().empty());
+}
+
+TEST(AnalyticsTest, GuideMissionEventsOutsideTheEditorAndNoUserIdBeforeTheData) {
+  auto* analytics = InstallFresh<platform::AnalyticsServiceStandIn, platform::AnalyticsService>();
+  engine::HeadlessHost host;
+  host.GetEngine().CreateNode("AnalyticsManager")->AddComponent<AnalyticsManager>();
+  host.RunFrames(5);
+  EXPECT_EQ(analytics->UserId(), "");  // the player's data never loaded
+  std::vector<std::string> lines;
+  auto previous = base::Log::SetSink([&](base::LogLevel, std::string_view m) { lines.emplace_back(m); });
+  analytics->PushToken("secret-push-token");
+  base::Log::SetSink(previous);
+  for (const std::string& l : lines) EXPECT_EQ(l.find("secret-push-token"), std::string::npos);
+
+  AnalyticsManager::LogGuideMissionEvent(10016);
+  ASSERT_EQ(analytics->Events().size(), 1u);
+  EXPECT_EQ(analytics->Events()[0].name, "GUIDE_MISSION");
+  EXPECT_EQ(analytics->Events()[0].parameters, (platform::AnalyticsService::Parameters{{"id", "10016"}}));
+  platform::DeviceInfo::SetRuntime(platform::RuntimeKind::Editor);
+  AnalyticsManager::LogGuideMissionEvent(10017);
+  platform::DeviceInfo::SetRuntime(platform::RuntimeKind::Desktop);
+  EXPECT_EQ(analytics->Events().size(), 1u);
+  platform::AnalyticsService::Install(nullptr);
 }
 
 TEST(InHouseReporterTest, PostsItsEventsToTheDevserver) {
