@@ -197,9 +197,8 @@ void ChatBroker::Kill() {
 
 std::string ChatBroker::IssuePassword(const std::string& user) {
   std::lock_guard lock(mutex_);
-  // One password per player for the broker's life: re-reading the password file makes this
-  // broker re-check (and drop) the clients already connected, so it is re-read only for a new
-  // player.
+  // One password per player for the broker's life: a second sign-in (another device, a restart)
+  // leaves a connected session valid, and the broker re-reads its file only for a new player.
   if (auto it = passwords_.find(user); it != passwords_.end()) return it->second;
   std::string password = RandomHex(16);
   passwords_[user] = password;
