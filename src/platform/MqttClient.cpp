@@ -85,6 +85,10 @@ MqttClient::~MqttClient() {
 
 bool MqttClient::Connect(const Options& options) {
   InitLibrary();
+  if (inLoop_) {
+    base::Log::Error("mqtt: Connect called from a callback of the same client; refused");
+    return false;
+  }
   if (mosq_) {
     mosquitto_destroy(mosq_);
     mosq_ = nullptr;
@@ -118,7 +122,8 @@ void MqttClient::Disconnect() {
   if (!mosq_ || state_ == State::Idle) return;
   if (state_ == State::Connected) {
     mosquitto_disconnect_v5(mosq_, MQTT_RC_NORMAL_DISCONNECTION, nullptr);
-    mosquitto_loop(mosq_, 0, 1);  // sends the DISCONNECT, or finds the socket gone
+    // Sends the DISCONNECT (or finds the socket gone); not from inside Loop's own callbacks.
+    if (!inLoop_) mosquitto_loop(mosq_, 0, 1);
   }
   if (state_ != State::Idle) Lost(MQTT_RC_NORMAL_DISCONNECTION);
 }
@@ -169,7 +174,9 @@ int MqttClient::Publish(const std::string& topic, const std::string& payload, in
 
 void MqttClient::Loop() {
   if (!mosq_ || state_ == State::Idle) return;
+  inLoop_ = true;
   int rc = mosquitto_loop(mosq_, 0, 1);
+  inLoop_ = false;
   if (rc != MOSQ_ERR_SUCCESS && state_ != State::Idle) {
     // The library reports some ends (a refused socket, a broken pipe) only through the result.
     base::Log::Warning("mqtt: connection to " + where_ + " lost: " + mosquitto_strerror(rc));

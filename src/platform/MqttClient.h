@@ -1,7 +1,9 @@
 #pragma once
 // A client of an MQTT 5 broker on libmosquitto, driven from the main thread's frame step: no call
 // blocks (the connection is opened asynchronously and `Loop` only does the socket work that is
-// ready), and every callback runs inside `Loop`, on the main thread. The password is never logged.
+// ready), and every callback runs inside `Loop`, on the main thread. A callback may publish,
+// subscribe or disconnect, but must not destroy the client or connect it again. The password is
+// never logged.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -73,6 +75,7 @@ class MqttClient {
   mosquitto* mosq_ = nullptr;
   State state_ = State::Idle;
   std::string where_;  // host:port, for the log
+  bool inLoop_ = false;
 };
 
 }  // namespace platform

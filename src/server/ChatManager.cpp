@@ -101,10 +101,16 @@ engine::Task ChatManager::ConnectSequence(uint64_t run) {
 }
 
 void ChatManager::CreateClient() {
-  // Replacing the client drops the old connection; nothing of it reaches the listeners.
+  // Replacing the client drops the old connection; nothing of it reaches the listeners. It is
+  // destroyed in the next frame, as this may run inside one of its own callbacks.
   if (chatClient) {
+    chatClient->onConnect = nullptr;
     chatClient->onDisconnect = nullptr;
+    chatClient->onMessage = nullptr;
+    chatClient->onSubscribe = nullptr;
+    chatClient->onPublish = nullptr;
     chatClient->Disconnect();
+    retired_.push_back(std::move(chatClient));
   }
   connectedState = false;
   connectedEvent_ = lostEvent_ = false;
@@ -171,6 +177,7 @@ void ChatManager::DisconnectServer() {
 double ChatManager::RetryInSeconds() const { return retryAt_ < 0 ? 0.0 : std::max(0.0, retryAt_ - Now()); }
 
 void ChatManager::Update() {
+  retired_.clear();
   if (!chatClient) return;
   chatClient->Loop();
   if (connectedEvent_) {
@@ -190,7 +197,7 @@ void ChatManager::OnApplicationPause(bool paused) {
     if (chatClient) {
       chatClient->onDisconnect = nullptr;
       chatClient->Disconnect();
-      chatClient.reset();
+      retired_.push_back(std::move(chatClient));
     }
     connectedState = false;
     retryAt_ = -1.0;
@@ -205,6 +212,7 @@ void ChatManager::OnDestroy() {
     chatClient->Disconnect();
     chatClient.reset();
   }
+  retired_.clear();
   OnGetPublicMessage.RemoveAll();
   OnGetPrivateMessage.RemoveAll();
   SceneSingleton<ChatManager>::OnDestroy();
@@ -340,7 +348,7 @@ void ChatManager::ReceiveMessage(const std::string& topic, const std::string& pa
     auto& held = privateChannels_[channel];
     held.emplace_back(b, payload);
     if (held.size() > kPrivateHistory) held.erase(held.begin());
-    OnPrivateMessage(b, payload, channel);
+    incomingPrivate_.push_back({b, payload, channel});
   }
 }
 
@@ -368,6 +376,9 @@ void ChatManager::ReceiveHistory(const std::string& channel, const std::string& 
 }
 
 void ChatManager::FlushIncoming() {
+  auto privates = std::move(incomingPrivate_);
+  incomingPrivate_.clear();
+  for (const auto& [sender, payload, channel] : privates) OnPrivateMessage(sender, payload, channel);
   if (incoming_.empty()) return;
   auto batch = std::move(incoming_);
   incoming_.clear();

@@ -22,6 +22,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/Event.h"
@@ -138,6 +139,7 @@ class ChatManager : public SceneSingleton<ChatManager> {
   std::string OwnId() const;
 
   std::unique_ptr<platform::MqttClient> chatClient;
+  std::vector<std::unique_ptr<platform::MqttClient>> retired_;  // replaced clients, destroyed next frame
   uint64_t connectRun_ = 0;
   // Set by the client's callbacks (which run inside its Loop) and handled after it.
   bool connectedEvent_ = false;
@@ -155,6 +157,7 @@ class ChatManager : public SceneSingleton<ChatManager> {
   // Messages of this frame, by channel, in order of arrival.
   std::vector<std::pair<std::string, std::pair<std::string, std::string>>> incoming_;
   std::map<std::string, std::vector<std::pair<std::string, std::string>>> privateChannels_;
+  std::vector<std::tuple<std::string, std::string, std::string>> incomingPrivate_;  // sender, body, channel
   std::string sessionTag_;
   uint64_t messageCounter_ = 0;
 };

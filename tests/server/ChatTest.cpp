@@ -188,6 +188,20 @@ TEST_F(ChatTest, APeerCannotSpeakForAnotherAndBadBodiesAreSkipped) {
   bool logged = false;
   for (const std::string& e : errors_) logged |= e.find("does not parse") != std::string::npos;
   EXPECT_TRUE(logged);
+
+  // Private messages: to Alice under Bob's id they arrive as Bob's; only Alice reads her own.
+  std::vector<ChatData> privates;
+  manager_->OnGetPrivateMessage.Add([&](const std::string&, const std::vector<ChatData>& list) { privates = list; });
+  bob->Publish("tavrin/private/" + std::to_string(alice_.uid) + "/" + std::to_string(bob_.uid),
+               Body("Bob", bob_.uid, "psst"), 1, false, {{"mid", "p1"}});
+  ASSERT_TRUE(Frames([&] { return !privates.empty(); }, {bob.get()}));
+  EXPECT_EQ(privates.back().sender, std::to_string(bob_.uid));
+  EXPECT_EQ(privates.back().message.msg, "psst");
+  refusedCode = -1;
+  refusedMid = bob->Publish("tavrin/private/" + std::to_string(bob_.uid) + "/" + std::to_string(alice_.uid),
+                            Body("Alice", alice_.uid, "forged"), 1, false);
+  ASSERT_TRUE(Frames([&] { return refusedCode >= 0; }, {bob.get()}));
+  EXPECT_GE(refusedCode, platform::MqttClient::kFailureFirst);
 }
 
 // (mosquitto's ACL file does not check subscriptions, so the broker's refusal is played here.)
