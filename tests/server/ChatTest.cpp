@@ -266,4 +266,26 @@ TEST_F(ChatTest, ReconnectsWithBackOffAfterTheBrokerRestartsAndDeliversNothingTw
   EXPECT_EQ(received_[1].message.msg, "after");
 }
 
+TEST_F(ChatTest, PauseDisconnectsAndResumeConnectsAgain) {
+  manager_->player.reset();  // no nickname yet: the connect sequence waits
+  manager_->ConnectServer();
+  host_.RunFrames(10);
+  EXPECT_FALSE(manager_->HasClient());
+  manager_->player = ChatManager::Player{alice_.uid, alice_.password, "Alice", 3};
+  ASSERT_TRUE(Frames([&] { return manager_->IsConnected(); }));
+
+  host_.Pause();
+  host_.RunFrames(2);
+  EXPECT_FALSE(manager_->IsConnected());
+  EXPECT_FALSE(manager_->HasClient());
+  EXPECT_TRUE(manager_->menualyConnected);
+  host_.Resume();
+  ASSERT_TRUE(Frames([&] { return manager_->IsConnected(); }));
+
+  manager_->DisconnectServer();
+  host_.RunFrames(2);
+  EXPECT_FALSE(manager_->IsConnected());
+  EXPECT_EQ(manager_->RetryInSeconds(), 0.0);  // no reconnect after asking to leave
+}
+
 }  // namespace
