@@ -1,6 +1,5 @@
 #include "server/ManagerIDFA.h"
 
-#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -8,6 +7,7 @@
 #include "engine/Node.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/DeviceInfo.h"
+#include "platform/UrlEncoding.h"
 #include "platform/UrlOpener.h"
 #include "platform/WebClient.h"
 
@@ -35,26 +35,6 @@ const base::FieldTable<LocalizedList>& LocalizedList::JsonFields() {
   static const auto table = base::FieldTable<LocalizedList>().Add("localizedTemp", &LocalizedList::localizedTemp);
   return table;
 }
-
-namespace {
-
-// Form fields, percent-encoded.
-std::string FormValue(const std::string& s) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : s) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
-}
-
-}  // namespace
 
 ManagerIDFA::SystemLanguage ManagerIDFA::LanguageOf(const std::string& language, const std::string& region) {
   if (language == "zh") {
@@ -112,7 +92,7 @@ void ManagerIDFA::SendCallBack(bool rst) {
 
 void ManagerIDFA::ReqCheckGameServer() {
   resIdfa.reset();
-  const std::string body = "studio_id=" + FormValue(stuidoID) + "&app_key=" + FormValue(projectID);
+  const std::string body = "studio_id=" + platform::UrlEncoding::Encode(stuidoID) + "&app_key=" + platform::UrlEncoding::Encode(projectID);
   engine::Ref<ManagerIDFA> self(this);
   platform::WebClient::Current().Post(platform::DeploymentSettings::Get("idfa_service_url"),
                                       {{"Content-Type", "application/x-www-form-urlencoded"}}, body,

@@ -9,6 +9,7 @@
 #include "engine/RichText.h"
 #include "engine/Text.h"
 #include "platform/DeploymentSettings.h"
+#include "platform/UrlEncoding.h"
 #include "platform/WebClient.h"
 #include "server/QuilImageCache.h"
 
@@ -34,37 +35,6 @@ bool IsVideoId(const std::string& id) {
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
   }
   return true;
-}
-
-std::string UrlDecode(const std::string& s) {
-  std::string out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '+') {
-      out += ' ';
-    } else if (s[i] == '%' && i + 2 < s.size() && std::isxdigit(static_cast<unsigned char>(s[i + 1])) &&
-               std::isxdigit(static_cast<unsigned char>(s[i + 2]))) {
-      out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16));
-      i += 2;
-    } else {
-      out += s[i];
-    }
-  }
-  return out;
-}
-
-std::string UrlEncode(const std::string& s) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : s) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
 }
 
 // The JSON object that starts at `open` (a '{'), by brace matching outside strings; empty when it
@@ -241,13 +211,13 @@ void VideoThumbnailDownloader::VideoURLDownloadFinished() {
     std::optional<std::string> normalized;
     if (!TryNormalizeVideoUrl(_url, normalized)) return;
     const std::string id = normalized->substr(CanonicalWatchPrefix().size());
-    const std::string info = Setting("video_info_url") + "?video_id=" + id + "&eurl=" + UrlEncode(Setting("video_embed_url") + id);
+    const std::string info = Setting("video_info_url") + "?video_id=" + id + "&eurl=" + platform::UrlEncoding::Encode(Setting("video_embed_url") + id);
     engine::Ref<VideoThumbnailDownloader> self(this);
     platform::WebClient::Current().Get(info, {{"User-Agent", USER_AGENT}}, [self](const platform::WebResponse& r) {
       if (!self || !r.Succeeded() || r.body.size() > MAX_PAGE_BYTES) return;
       auto query = ParseQueryString(r.body);
       auto it = query.find("player_response");
-      if (it != query.end()) self->ShowTitleOf(UrlDecode(it->second));
+      if (it != query.end()) self->ShowTitleOf(platform::UrlEncoding::Decode(it->second));
     });
     return;
   }
