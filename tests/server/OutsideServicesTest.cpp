@@ -20,6 +20,7 @@
 #include "platform/NetworkReachability.h"
 #include "platform/StoreServiceStandIn.h"
 #include "platform/WebClient.h"
+#include "popups/PopupManager.h"
 #include "popups/ToastPop.h"
 #include "server/AdMediationManager.h"
 #include "server/AnalyticsManager.h"
@@ -130,6 +131,16 @@ TEST_F(OutsideServicesTest, ASecondShowWhileOneShowsIsRefusedAndTheDelayRunsOnRe
   EXPECT_EQ(ads_->Loads(), loads + 1);
 }
 
+class RecordingPopups : public PopupManager {
+  ENGINE_COMPONENT(RecordingPopups)
+
+ public:
+  std::vector<ePopupType> shown;
+
+ protected:
+  void ShowPopup(ePopupType type, bool) override { shown.push_back(type); }
+};
+
 class RecordingToast : public ToastPop {
  public:
   std::vector<LanguageID> shown;
@@ -177,10 +188,14 @@ TEST_F(OutsideServicesTest, StorePricesAndPurchases) {
   EXPECT_EQ(store_->Registered().size(), std::size(base::JsonEnumNames<ProductID>::names));
   EXPECT_EQ(purchase_->GetProductPrice(ProductID::tv_jewel_1), "$0.99");
   EXPECT_EQ(purchase_->GetProductPrice(ProductID::tv_jewel_2), "...");  // not listed
+  // A buy button opens the end-of-service notice and buys nothing.
+  auto* popups = host_.GetEngine().CreateNode("Popup")->AddComponent<RecordingPopups>();
   bool called = false;
   purchase_->BuyItem(ProductID::tv_jewel_1, [&](bool, const std::string&) { called = true; });
+  EXPECT_EQ(popups->shown, std::vector<ePopupType>{ePopupType::End});
   EXPECT_TRUE(store_->PurchasesStarted().empty());
   EXPECT_FALSE(called);
+  host_.GetEngine().DestroyImmediate(popups->GetNode());
   // The framework's path carries the payload of the settings; a delivered purchase grants nothing.
   purchase_->BuyItem("tv_jewel_1", [&](bool, const std::string&) { called = true; });
   ASSERT_EQ(store_->PurchasesStarted().size(), 1u);
