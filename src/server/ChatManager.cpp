@@ -1,6 +1,8 @@
 #include "server/ChatManager.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <random>
 
 #include "base/Json.h"
@@ -48,11 +50,12 @@ std::optional<ChatMessage> Parse(const std::string& text, const std::string& sen
     return std::nullopt;
   }
   // The broker vouches for the topic's id; whatever the body claims does not count.
+  int64_t uid = 0;
   try {
-    message.uid = static_cast<int32_t>(std::stol(sender));
+    uid = std::stoll(sender);
   } catch (const std::exception&) {
-    message.uid = 0;
   }
+  message.uid = uid >= 0 && uid <= INT32_MAX ? static_cast<int32_t>(uid) : 0;
   return message;
 }
 
