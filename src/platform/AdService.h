@@ -26,6 +26,9 @@ class AdService {
   // False when no ad is loaded or one is already showing (nothing is shown then).
   virtual bool ShowRewarded() = 0;
 
+  // Delivers what waits for the main thread; the manager calls it once per frame.
+  virtual void Pump() {}
+
   static AdService& Current();
   static std::unique_ptr<AdService> Install(std::unique_ptr<AdService> service);
 };

@@ -22,7 +22,7 @@ class AdServiceStandIn : public AdService {
   bool ShowRewarded() override;
 
   // Answers what waits: the initialisation, a load, a showing.
-  void Pump();
+  void Pump() override;
 
   int Loads() const { return loads_; }
   int Shows() const { return shows_; }

@@ -22,6 +22,9 @@ class AnalyticsService {
   virtual void SetPushListeners(std::function<void(const std::string& token)> onToken,
                                 std::function<void(const std::string& from)> onMessage) = 0;
 
+  // Delivers what waits for the main thread; the manager calls it once per frame.
+  virtual void Pump() {}
+
   static AnalyticsService& Current();
   static std::unique_ptr<AnalyticsService> Install(std::unique_ptr<AnalyticsService> service);
 };

@@ -20,7 +20,7 @@ class AnalyticsServiceStandIn : public AnalyticsService {
   void SetPushListeners(std::function<void(const std::string&)> onToken,
                         std::function<void(const std::string&)> onMessage) override;
 
-  void Pump();
+  void Pump() override;
   void PushToken(const std::string& token) { if (onToken_) onToken_(token); }
   void PushMessage(const std::string& from) { if (onMessage_) onMessage_(from); }
 

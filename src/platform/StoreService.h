@@ -32,6 +32,9 @@ class StoreService {
   virtual std::optional<StoreProduct> Product(const std::string& id) const = 0;
   virtual void StartPurchase(const std::string& id, const std::string& developerPayload) = 0;
 
+  // Delivers what waits for the main thread; the manager calls it once per frame.
+  virtual void Pump() {}
+
   static StoreService& Current();
   static std::unique_ptr<StoreService> Install(std::unique_ptr<StoreService> service);
 };

@@ -21,7 +21,7 @@ class StoreServiceStandIn : public StoreService {
   bool initializeSucceeds = true;
   std::map<std::string, std::string> prices;
   // Answers a waiting initialisation.
-  void Pump();
+  void Pump() override;
   void Deliver(const std::string& productId, const std::string& receipt);
   void Fail(const std::string& productId, const std::string& reason);
 

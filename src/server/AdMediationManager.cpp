@@ -6,7 +6,6 @@
 #include "popups/ToastPop.h"
 #include "engine/Engine.h"
 #include "platform/AdService.h"
-#include "platform/AdServiceStandIn.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/DeviceInfo.h"
 #include "server/AttributionManager.h"
@@ -40,7 +39,7 @@ void AdMediationManager::Start() {
 }
 
 void AdMediationManager::Update() {
-  if (auto* standIn = dynamic_cast<platform::AdServiceStandIn*>(&platform::AdService::Current())) standIn->Pump();
+  platform::AdService::Current().Pump();
 }
 
 void AdMediationManager::OnDestroy() {

@@ -4,7 +4,6 @@
 #include "data/DataManager.h"
 #include "data/records/UserData.h"
 #include "platform/AnalyticsService.h"
-#include "platform/AnalyticsServiceStandIn.h"
 #include "platform/DeviceInfo.h"
 
 namespace {
@@ -14,9 +13,7 @@ bool InEditor() { return platform::DeviceInfo::Runtime() == platform::RuntimeKin
 void AnalyticsManager::Start() { StartCoroutine(StartSequence()); }
 
 void AnalyticsManager::Update() {
-  if (auto* standIn = dynamic_cast<platform::AnalyticsServiceStandIn*>(&platform::AnalyticsService::Current())) {
-    standIn->Pump();
-  }
+  platform::AnalyticsService::Current().Pump();
 }
 
 engine::Task AnalyticsManager::StartSequence() {

@@ -6,7 +6,6 @@
 #include "base/Log.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/StoreService.h"
-#include "platform/StoreServiceStandIn.h"
 #include "popups/PopupManager.h"
 #include "popups/ePopupType.h"
 
@@ -39,8 +38,7 @@ void PurchaseManager::Start() {
 }
 
 void PurchaseManager::Update() {
-  // The stand-in answers from the frame step, as a framework's callbacks would arrive.
-  if (auto* standIn = dynamic_cast<platform::StoreServiceStandIn*>(&platform::StoreService::Current())) standIn->Pump();
+  platform::StoreService::Current().Pump();
 }
 
 void PurchaseManager::OnInitialized() { storeController = true; }
