@@ -46,11 +46,12 @@ TEST_F(ServerClockMathTest, DaysAndTomorrowStepAtCorrectedMidnight) {
     int64_t secondsToTomorrow;
     int32_t dateNumber;
   };
+  constexpr double jan2 = 946'771'200.0;  // 2000-01-02T00:00:00Z, day 730'120
   const Case cases[] = {
-      {0.0, 0, 719'162, 86'400, 19700101},
-      {-1.0, 0, 719'161, 1, 19691231},          // 1969-12-31 23:59:59
-      {86'399.0, 0, 719'162, 1, 19700101},     // 23:59:59
-      {86'390.0, 10, 719'163, 86'400, 19700102},  // the offset carries it over midnight
+      {jan2, 0, 730'120, 86'400, 20000102},
+      {jan2 - 1.0, 0, 730'119, 1, 20000101},           // 2000-01-01 23:59:59
+      {jan2 + 86'399.0, 0, 730'120, 1, 20000102},      // 23:59:59
+      {jan2 + 86'390.0, 10, 730'121, 86'400, 20000103},  // the offset carries it over midnight
       {1'700'006'400.0, -3'600, 719'162 + 19'675, 3'600, 20231114},  // corrected 23:00
   };
   for (const auto& c : cases) {
