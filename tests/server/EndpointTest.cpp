@@ -280,3 +280,30 @@ TEST_F(ServerClientTest, SpecAddressTakesTheVersionAndTheDefaultsPointAtTheLocal
 
 }  // namespace
 }  // namespace servertest
+
+namespace servertest {
+namespace {
+
+// A mail expiring after January 2038 needs 64 bits; one mail that cannot be read is left out with
+// a log line and the others are shown.
+TEST(PostBoxRecordTest, LateExpiryReadsAndABadMailIsSkipped) {
+  base::LogCapture log;
+  PostBoxInfo info;
+  std::string error;
+  ASSERT_TRUE(base::FromJsonText(R"({"list":[
+      {"post_id":1,"reward_type":"jewel","reward_count":5,"expire_time":4102444800},
+      {"post_id":2,"reward_count":"many"},
+      null,
+      {"post_id":3,"reward_type":"coin","reward_count":9,"expire_time":1700000000}]})",
+                                 info, &error))
+      << error;
+  ASSERT_EQ(info.list.size(), 2u);
+  EXPECT_EQ(info.list[0].post_id, 1);
+  EXPECT_EQ(info.list[0].expire_time, int64_t{4102444800});
+  EXPECT_EQ(info.list[1].post_id, 3);
+  EXPECT_TRUE(log.Contains("mail [1] skipped: reward_count", base::LogLevel::Error));
+  EXPECT_TRUE(log.Contains("mail [2] skipped", base::LogLevel::Error));
+}
+
+}  // namespace
+}  // namespace servertest
