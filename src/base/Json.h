@@ -4,9 +4,9 @@
 // * `Json` keeps object keys in insertion order, so output is deterministic.
 // * `ParseJson` keeps every number that has a fraction or an exponent (and every integer too big
 //   for 64 bits) as its own text, a "raw number", so decimals survive exactly; a number beyond
-//   the double's range too (the double and decimal readers then report it out of range). A text
-//   that holds a NUL byte is refused. Raw numbers live in
-//   the DOM as binary values of subtype `kRawNumberSubtype`; read them through the helpers below
+//   the double's range too (the double reader then reports it out of range, the decimal reader
+//   saturates it with a log line as Decimal does every overflow). A text that holds a NUL byte is
+//   refused. Raw numbers live in the DOM as binary values of subtype `kRawNumberSubtype`; read them through the helpers below
 //   (GetDouble, GetDecimal, the field tables), never with nlohmann's get<double>().
 // * `WriteJson` writes compact JSON and writes raw numbers as their text.
 // * `FieldTable<T>` maps a record's fields to the server's keys in declaration order: reading
@@ -161,7 +161,6 @@ template <>
 struct JsonTraits<Decimal> {
   static bool Read(const Json& j, Decimal& out, std::string& error) {
     auto v = GetDecimal(j);
-    if (!v && IsRawNumber(j)) return error = "number " + RawNumberText(j) + " is out of range", false;
     if (!v) return error = std::string("expected a decimal number, got ") + JsonTypeName(j), false;
     out = *v;
     return true;

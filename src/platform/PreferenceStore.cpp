@@ -206,16 +206,24 @@ PreferenceStore::Opened PreferenceStore::OpenFile(std::string& reason) {
     }
     return OpenFile(reason);
   }
-  // A store that can be read but not written (a read-only file, or one a newer version wrote).
-  rc = sqlite3_exec(db_, "BEGIN IMMEDIATE; ROLLBACK", nullptr, nullptr, nullptr);
+  if (!Prepare()) {
+    reason = sqlite3_errmsg(db_);
+    CloseDb();
+    return Opened::Failed;
+  }
+  // A store that can be read but not written (a read-only file or folder, or a file that a newer
+  // format wrote): a write that is rolled back at once finds out.
+  rc = sqlite3_exec(db_,
+                    "SAVEPOINT probe; INSERT OR REPLACE INTO preferences(key, kind, value) VALUES(x'00', 0, NULL); "
+                    "ROLLBACK TO probe; RELEASE probe",
+                    nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) {
     reason = SqliteReason(db_, rc);
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     CloseDb();
     return OpenReadOnlyCopy(reason);
   }
   // WAL with synchronous=FULL: each committed write is on disk before the call returns.
-  if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") || !Prepare()) {
+  if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL")) {
     reason = sqlite3_errmsg(db_);
     CloseDb();
     return Opened::Failed;

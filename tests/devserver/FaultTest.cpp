@@ -96,7 +96,8 @@ TEST_F(DevServerTest, RequestLogHoldsMethodPathHeadersAndBody) {
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[0].method, "POST");
   EXPECT_EQ(log[0].path, "/tavrinhold-idle/users/lobby");
-  EXPECT_EQ(log[0].Header("authorization"), "Bearer " + a.token);
+  // The log keeps a mark of the token, never the token.
+  EXPECT_EQ(log[0].Header("authorization"), "Bearer " + LoggedRequest::Mark(a.token));
   EXPECT_EQ(log[0].Header("Content-Type"), "application/json");
   EXPECT_EQ(log[0].body, body);
   EXPECT_EQ(log[0].status, 200);
@@ -109,7 +110,7 @@ TEST_F(DevServerTest, RequestLogHoldsMethodPathHeadersAndBody) {
   auto list = base::ParseJson(admin->body);
   ASSERT_TRUE(list && list->is_array());
   ASSERT_EQ(list->size(), 2u);
-  EXPECT_EQ((*list)[0]["headers"]["Authorization"], "Bearer " + a.token);
+  EXPECT_EQ((*list)[0]["headers"]["Authorization"], "Bearer " + LoggedRequest::Mark(a.token));
   EXPECT_EQ((*list)[0]["body"], body);
 }
 

@@ -64,7 +64,7 @@ TEST_F(SocialTest, NicknamesAreUniqueIgnoringCase) {
 
   Json sign = Login("guest", "a")["data"];
   EXPECT_EQ(sign["isNickname"], 1);
-  EXPECT_EQ(Envelope(Post("users/lobby", Body(a.uid), a.token))["data"]["nickname"], "Émile");
+  EXPECT_EQ(Envelope(Post("users/lobby", Body(a.uid), sign["token"].get<std::string>()))["data"]["nickname"], "Émile");
 }
 
 TEST_F(SocialTest, RankingKeepsTheBestScoreAndOrdersByScoreThenUid) {
@@ -151,9 +151,9 @@ TEST_F(SocialTest, MailboxListsUnexpiredMailsAndAClaimRemovesOne) {
   EXPECT_TRUE(Mails(a).empty());
   EXPECT_EQ(Mails(b).size(), 1u);
 
-  // Expiry follows the server clock.
+  // Expiry follows the server clock (which outlives the sign-in too).
   server_->SetClockSkew(8 * 86400);
-  EXPECT_TRUE(Mails(b).empty());
+  EXPECT_TRUE(Mails(SignIn("b")).empty());
 }
 
 }  // namespace

@@ -137,7 +137,8 @@ TEST(TitleFailureTest, StoredPlatformIdSignsInAtOnce) {
   auto logins = game.RequestsTo("auth/login");
   ASSERT_EQ(logins.size(), 1u);
   EXPECT_NE(logins[0].body.find("\"auth_platform\":\"google\""), std::string::npos);
-  EXPECT_NE(logins[0].body.find("\"auth_id\":\"g-123\""), std::string::npos);
+  EXPECT_NE(logins[0].body.find("\"auth_id\":\"" + devserver::LoggedRequest::Mark("g-123") + "\""),
+            std::string::npos);
   EXPECT_EQ(Preference::LoadPreference(Pref::GUEST_ID, "x"), "");
   EXPECT_EQ(Preference::LoadPreference(Pref::SOCIAL_ID, ""), "g-123");
 }

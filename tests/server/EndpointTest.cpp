@@ -80,13 +80,14 @@ TEST_F(ServerClientTest, OpenCallsNeverCarryTheTokenAndPlayerCallsCarryItAfterSi
   EXPECT_EQ(Requests("version")[1].body, common0 + "}");
   EXPECT_EQ(Requests("config")[1].body, common0 + "}");
   EXPECT_EQ(Requests("time")[1].body, "{}");
-  EXPECT_EQ(Requests("auth/login")[1].body, common0 + ",\"auth_id\":\"guest-abc\",\"auth_platform\":\"guest\"}");
+  EXPECT_EQ(Requests("auth/login")[1].body, common0 + ",\"auth_id\":\"" + devserver::LoggedRequest::Mark("guest-abc") + "\",\"auth_platform\":\"guest\"}");
   ASSERT_EQ(Requests("users/lobby").size(), 2u);
   EXPECT_EQ(Requests("users/lobby")[0].Header("Authorization"), "");
   EXPECT_EQ(Requests("users/lobby")[0].body, common0 + "}");
 
   // The token of the latest sign-in.
-  const std::string bearer = "Bearer " + (*again.value)->token;
+  // The server's log keeps a mark of the token, never the token.
+  const std::string bearer = "Bearer " + devserver::LoggedRequest::Mark((*again.value)->token);
   const std::pair<std::string, std::string> player[] = {
       {"users/lobby", common + "}"},
       {"users/nickname/save", common + ",\"nickname\":\"Brightblade\"}"},
