@@ -235,7 +235,18 @@ PreferenceStore::Opened PreferenceStore::OpenReadOnlyCopy(std::string& reason) {
   const std::string path = FilePath();
   sqlite3* file = nullptr;
   // Immutable: no journal or lock file is made beside a file that cannot be written.
-  const std::string uri = "file:" + path + "?immutable=1";
+  std::string uri = "file:";
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      static constexpr char kHex[] = "0123456789abcdef";
+      uri += '%';
+      uri += kHex[static_cast<unsigned char>(c) >> 4];
+      uri += kHex[static_cast<unsigned char>(c) & 15];
+    } else {
+      uri += c;
+    }
+  }
+  uri += "?immutable=1";
   int rc = sqlite3_open_v2(uri.c_str(), &file, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
   sqlite3_stmt* rows = nullptr;
   if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(file, "SELECT key, kind, value FROM preferences", -1, &rows, nullptr);
