@@ -18,17 +18,21 @@ class RawNumberSax {
   using string_t = Json::string_t;
   using binary_t = Json::binary_t;
 
-  // `floatTexts`: the text of every number that the parser reports as a float, in document order
-  // (see FloatTokens); a number beyond the double's range is reported by its stand-in.
-  RawNumberSax(Json& root, std::vector<std::string> floatTexts) : root_(root), floatTexts_(std::move(floatTexts)) {}
+  // `outOfRange`: the ordinal among the numbers the parser reports as floats, and the own text, of
+  // each number beyond the double's range, which the parser sees as a stand-in (see FloatTokens).
+  RawNumberSax(Json& root, std::vector<std::pair<size_t, std::string>> outOfRange)
+      : root_(root), outOfRange_(std::move(outOfRange)) {}
 
   bool null() { return Put(Json(nullptr)); }
   bool boolean(bool v) { return Put(Json(v)); }
   bool number_integer(number_integer_t v) { return Put(Json(v)); }
   bool number_unsigned(number_unsigned_t v) { return Put(Json(v)); }
   bool number_float(number_float_t, const string_t& text) {
-    const size_t index = floatIndex_++;
-    return Put(MakeRawNumber(index < floatTexts_.size() ? floatTexts_[index] : text));
+    const size_t ordinal = floats_++;
+    if (next_ < outOfRange_.size() && outOfRange_[next_].first == ordinal) {
+      return Put(MakeRawNumber(outOfRange_[next_++].second));
+    }
+    return Put(MakeRawNumber(text));
   }
   bool string(string_t& v) { return Put(Json(std::move(v))); }
   bool binary(binary_t& v) { return Put(Json::binary(std::move(v))); }
@@ -83,8 +87,9 @@ class RawNumberSax {
   std::vector<Json*> stack_;
   std::string key_;
   std::string error_;
-  std::vector<std::string> floatTexts_;
-  size_t floatIndex_ = 0;
+  std::vector<std::pair<size_t, std::string>> outOfRange_;
+  size_t floats_ = 0;
+  size_t next_ = 0;
 };
 
 // The length of the JSON number at the start of `s` (0 when none), by the JSON grammar.
@@ -115,11 +120,13 @@ size_t NumberLength(std::string_view s) {
 
 // The parser turns a number beyond the double's range into infinity and refuses it. Every number
 // is kept as its own text, so such a number is given to the parser as a finite stand-in and its
-// text is put back when the parser reports the stand-in. Fills `floatTexts` with the text of every
-// number the parser will report as a float (those with a fraction or an exponent, and integers
-// beyond 64 bits), in order, and returns the text to parse (`text` itself when nothing was
-// replaced).
-std::string_view FloatTokens(std::string_view text, std::vector<std::string>& floatTexts, std::string& replaced) {
+// text is put back when the parser reports the stand-in. Counts the numbers the parser will report
+// as floats (those with a fraction or an exponent, and integers beyond 64 bits), fills
+// `outOfRange` with the ordinal and text of those beyond range, and returns the text to parse
+// (`text` itself when nothing was replaced).
+std::string_view FloatTokens(std::string_view text, std::vector<std::pair<size_t, std::string>>& outOfRange,
+                             std::string& replaced) {
+  size_t floats = 0;
   constexpr std::string_view kStandIn = "0e0";
   size_t copied = 0;
   for (size_t i = 0; i < text.size();) {
@@ -150,12 +157,13 @@ std::string_view FloatTokens(std::string_view text, std::vector<std::string>& fl
                                 : std::from_chars(token.data(), end, positive).ec != std::errc();
     }
     if (isFloat) {
-      floatTexts.emplace_back(token);
       if (!ParseDouble(token)) {
+        outOfRange.emplace_back(floats, token);
         replaced.append(text.substr(copied, i - copied));
         replaced.append(kStandIn);
         copied = i + length;
       }
+      ++floats;
     }
     i += length;
   }
@@ -221,10 +229,10 @@ bool ParseJson(std::string_view text, Json& out, std::string* error) {
     if (error) *error = "the text holds a NUL byte";
     return false;
   }
-  std::vector<std::string> floatTexts;
+  std::vector<std::pair<size_t, std::string>> outOfRange;
   std::string replaced;
-  std::string_view input = FloatTokens(text, floatTexts, replaced);
-  RawNumberSax sax(out, std::move(floatTexts));
+  std::string_view input = FloatTokens(text, outOfRange, replaced);
+  RawNumberSax sax(out, std::move(outOfRange));
   bool ok = false;
   try {
     ok = Json::sax_parse(input.begin(), input.end(), &sax, nlohmann::detail::input_format_t::json, true);
