@@ -15,6 +15,8 @@ namespace {
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
+Uint32 Rgb(Color c) { return (Uint32{Byte(c.r)} << 16) | (Uint32{Byte(c.g)} << 8) | Byte(c.b); }
+
 SDL_Rect ToPixels(const Rect& r) {
   int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
   int x1 = static_cast<int>(std::lround(r.x + r.width));
@@ -243,37 +245,62 @@ SDL_Surface* SurfaceBackend::Glyphs(const TextPiece& p) {
   return glyphs;
 }
 
+SDL_Surface* SurfaceBackend::Outlined(const TextPiece& p, Color outline, int width) {
+  std::string key = std::to_string(reinterpret_cast<uintptr_t>(p.font)) + '\n' + p.text + '\n' +
+                    std::to_string(Rgb(p.color)) + '/' +
+                    std::to_string(Rgb(outline)) + '/' +
+                    std::to_string(width);
+  if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+  SDL_Surface* glyphs = Glyphs(p);
+  if (!glyphs) return nullptr;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, glyphs->w + 2 * width, glyphs->h + 2 * width, 32,
+                                                    SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return nullptr;
+  SDL_FillRect(out, nullptr, 0);
+  SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+  SDL_SetSurfaceAlphaMod(glyphs, 255);
+  SDL_SetSurfaceColorMod(glyphs, Byte(outline.r), Byte(outline.g), Byte(outline.b));
+  for (int k = 0; k < 8; ++k) {
+    float a = static_cast<float>(k) * 0.785398163f;
+    SDL_Rect at{width + static_cast<int>(std::lround(std::cos(a) * width)),
+                width + static_cast<int>(std::lround(std::sin(a) * width)), glyphs->w, glyphs->h};
+    SDL_BlitSurface(glyphs, nullptr, out, &at);
+  }
+  SDL_SetSurfaceColorMod(glyphs, Byte(p.color.r), Byte(p.color.g), Byte(p.color.b));
+  SDL_Rect centre{width, width, glyphs->w, glyphs->h};
+  SDL_BlitSurface(glyphs, nullptr, out, &centre);
+  glyphs_[key] = out;
+  return out;
+}
+
 void SurfaceBackend::DrawTextPieces(SDL_Surface* dst, const DrawCommand& c, float x, float y,
                                     float alpha) {
-  struct Pass {
-    float dx, dy;
-    const Color* color;  // nullptr: the piece's own
+  const int outline = c.outlineColor.a > 0.0f ? static_cast<int>(std::lround(c.outlineWidth)) : 0;
+  auto blit = [&](SDL_Surface* src, float px, float py, Color mod, float a) {
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceColorMod(src, Byte(mod.r), Byte(mod.g), Byte(mod.b));
+    SDL_SetSurfaceAlphaMod(src, Byte(a * alpha));
+    SDL_Rect at{static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)), src->w, src->h};
+    SDL_BlitSurface(src, nullptr, dst, &at);
   };
-  std::vector<Pass> passes;
-  if (c.shadowColor.a > 0.0f) passes.push_back({c.shadowOffset.x, c.shadowOffset.y, &c.shadowColor});
-  if (c.outlineColor.a > 0.0f && c.outlineWidth > 0.0f) {
-    float w = c.outlineWidth;
-    for (int k = 0; k < 8; ++k) {
-      float a = static_cast<float>(k) * 0.785398163f;
-      passes.push_back({std::round(std::cos(a) * w), std::round(std::sin(a) * w), &c.outlineColor});
+  for (const TextPiece& p : c.text->pieces) {
+    if (!p.font || p.text.empty()) continue;
+    SDL_Surface* glyphs = Glyphs(p);
+    if (!glyphs) continue;
+    // A shadow or outline is as opaque as the piece it sits under.
+    if (c.shadowColor.a > 0.0f) {
+      blit(glyphs, x + p.x + c.shadowOffset.x, y + p.y + c.shadowOffset.y, c.shadowColor,
+           c.shadowColor.a * p.color.a);
     }
-  }
-  passes.push_back({0.0f, 0.0f, nullptr});
-  for (const Pass& pass : passes) {
-    for (const TextPiece& p : c.text->pieces) {
-      if (!p.font || p.text.empty()) continue;
-      SDL_Surface* glyphs = Glyphs(p);
-      if (!glyphs) continue;
-      const Color& col = pass.color ? *pass.color : p.color;
-      // A shadow or outline is as opaque as the piece it sits under.
-      float a = pass.color ? col.a * p.color.a : col.a;
-      SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
-      SDL_SetSurfaceColorMod(glyphs, Byte(col.r), Byte(col.g), Byte(col.b));
-      SDL_SetSurfaceAlphaMod(glyphs, Byte(a * alpha));
-      SDL_Rect at{static_cast<int>(std::lround(x + p.x + pass.dx)),
-                  static_cast<int>(std::lround(y + p.y + pass.dy)), glyphs->w, glyphs->h};
-      SDL_BlitSurface(glyphs, nullptr, dst, &at);
+    if (outline > 0) {
+      // Outline and glyphs are composed once and kept with the glyph cache.
+      if (SDL_Surface* o = Outlined(p, c.outlineColor, outline)) {
+        blit(o, x + p.x - static_cast<float>(outline), y + p.y - static_cast<float>(outline), Color::White(),
+             c.outlineColor.a * p.color.a);
+        continue;
+      }
     }
+    blit(glyphs, x + p.x, y + p.y, p.color, p.color.a);
   }
 }
 
