@@ -44,11 +44,9 @@ void DamageValueEffect::SetAmount(engine::Text* label, const std::string& amount
 void DamageValueEffect::Show(engine::Vector3 position, const DamageData& data, eUnitTeam team) {
   (void)team;
   FindParts();
-  engine::Node* obj = trObj.Get();
   engine::RectTransform* rt = rtDamage.Get();
   engine::CanvasGroup* cg = cgDamage.Get();
 
-  (void)obj;
   // Over the hit as the battle camera sees it; every reuse starts again from that point.
   engine::UiWorldAnchor* anchor = worldAnchor.Get();
   if (anchor != nullptr) {
@@ -80,7 +78,7 @@ void DamageValueEffect::Show(engine::Vector3 position, const DamageData& data, e
     runDamage = {};
   }
   if (cg != nullptr) cg->alpha = 0.0f;
-  engine::Node* scaled = rt != nullptr ? rt->GetNode() : obj;
+  engine::Node* scaled = rt != nullptr ? rt->GetNode() : trObj.Get();
   if (scaled != nullptr) scaled->localScale = engine::Vector3::Zero();
   auto& random = base::Random::Cosmetic();
   if (anchor != nullptr) {
