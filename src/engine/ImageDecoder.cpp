@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace engine {
@@ -66,7 +68,7 @@ bool ImageDecoder::HeaderSize(std::string_view b, int& width, int& height) {
 SpritePtr ImageDecoder::Decode(std::string_view bytes, std::string_view name, std::string* error,
                                size_t maxBytes) {
   if (bytes.empty()) return Fail(error, "empty image");
-  if (bytes.size() > maxBytes) {
+  if (bytes.size() > maxBytes || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
     return Fail(error, "image of " + std::to_string(bytes.size()) + " bytes is over the cap of " +
                            std::to_string(maxBytes));
   }
