@@ -98,7 +98,7 @@ bool ArtLibrary::ConfigureDefault() {
 
 void ArtLibrary::Disable() {
   available_ = false;
-  roles_.clear(), units_.clear(), sprites_.clear(), cache_.clear();
+  roles_.clear(), units_.clear(), sprites_.clear(), sounds_.clear(), cache_.clear();
 }
 
 bool ArtLibrary::Configure(std::string dataRoot, const std::string& roleMapFile,
@@ -136,6 +136,7 @@ bool ArtLibrary::Configure(std::string dataRoot, const std::string& roleMapFile,
   };
   table("units", units_);
   table("sprites", sprites_);
+  table("sounds", sounds_);
   ReadTeamColours();
   available_ = true;
   base::Log::Info("ArtLibrary: art set at " + root_ + " (" + std::to_string(roles_.size()) + " roles)");
@@ -182,6 +183,13 @@ std::string ArtLibrary::UnitRole(std::string_view unitId) const {
   if (!available_) return {};
   auto it = units_.find(unitId);
   return it == units_.end() ? std::string() : it->second;
+}
+
+std::string ArtLibrary::SoundFile(std::string_view id) const {
+  auto it = available_ ? sounds_.find(id) : sounds_.end();
+  if (it == sounds_.end()) return {};
+  std::vector<std::string> files = Files(it->second);
+  return files.empty() ? std::string() : files.front();
 }
 
 ArtLibrary::Team ArtLibrary::TeamOf(std::string_view role) {

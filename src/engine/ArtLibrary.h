@@ -3,8 +3,9 @@
 // (nothing of it is copied into the repo). Two content tables drive it:
 //   content/art/art-map.json  roles ("hero.warrior.attack", "bg.hills.sky", "sfx.sword") to
 //                             files under the set's data root (one file or a list of frames);
-//   content/art/art-ids.json  the game's ids to roles: "units" ("hero.10001" -> "hero.warrior")
-//                             and "sprites" ("HeroProfile/profile_10001" -> a role).
+//   content/art/art-ids.json  the game's ids to roles: "units" ("hero.10001" -> "hero.warrior"),
+//                             "sprites" ("HeroProfile/profile_10001" -> a role) and "sounds"
+//                             ("sfx_coin" -> "sfx.gold").
 // The data root is the setting TAVRIN_ART_ROOT (environment; "off" turns the set off), else the
 // Debian package's folder. Without the set every lookup answers "none" and callers keep their
 // generated placeholders; tests run that way, or point Configure at a fixture folder.
@@ -46,6 +47,8 @@ class ArtLibrary {
   std::string RoleForSprite(std::string_view atlas, std::string_view name) const;
   // The unit role of a game unit id ("hero.10004" -> "hero.mage"; "" when none).
   std::string UnitRole(std::string_view unitId) const;
+  // The file of a sound effect the game plays by `id` ("" when the set has none).
+  std::string SoundFile(std::string_view id) const;
   // Frame `index` of `role`, recoloured and mirrored for `team`; nullptr without the set.
   SpritePtr Load(std::string_view role, size_t index = 0, Team team = Team::None);
   std::vector<SpritePtr> Frames(std::string_view role, Team team = Team::None);
@@ -62,6 +65,7 @@ class ArtLibrary {
   std::map<std::string, std::vector<std::string>, std::less<>> roles_;
   std::map<std::string, std::string, std::less<>> units_;
   std::map<std::string, std::string, std::less<>> sprites_;
+  std::map<std::string, std::string, std::less<>> sounds_;
   std::map<std::string, SpritePtr, std::less<>> cache_;
   std::vector<uint32_t> markers_;  // 0xRRGGBB, the first is the reference shade
   uint32_t blue_[3] = {0x2E419B, 0xFFFFFF, 0x0F0F0F};  // mid, max, min

@@ -160,12 +160,15 @@ TEST(ContentLoadTest, ArtSetSpritesAreRecolouredMirroredAndMappedFromTheGamesIds
     "hero.soldier.base": "units/soldier.png", "monster.soldier.base": "units/soldier.png",
     "hero.soldier.portrait": "portraits/soldier.png",
     "hero.soldier.attack": ["units/soldier.png", "units/missing.png"],
-    "bad.escape": "../outside.png"})");
+    "sfx.hit": "sounds/hit.ogg", "bad.escape": "../outside.png"})");
+  WriteText(root / "sounds/hit.ogg", "not really a sound");
   WriteText(root / "ids.json", R"({"units": {"hero.1": "hero.soldier"},
-    "sprites": {"HeroProfile/profile_1": "hero.soldier.portrait"}})");
+    "sprites": {"HeroProfile/profile_1": "hero.soldier.portrait"}, "sounds": {"sfx_hit": "sfx.hit"}})");
   ArtLibrary& art = ArtLibrary::Instance();
   ASSERT_TRUE(art.Configure(root.string(), (root / "roles.json").string(), (root / "ids.json").string()));
   EXPECT_FALSE(art.HasRole("bad.escape")) << "paths stay inside the data root";
+  EXPECT_EQ(art.SoundFile("sfx_hit"), (root / "sounds/hit.ogg").string());
+  EXPECT_EQ(art.SoundFile("sfx_none"), "");
 
   SpritePtr hero = art.Load("hero.soldier.base", 0, ArtLibrary::Team::Hero);
   SpritePtr monster = art.Load("monster.soldier.base", 0, ArtLibrary::Team::Monster);
