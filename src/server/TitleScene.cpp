@@ -111,7 +111,7 @@ MainUI* TitleScene::BuildTitleScreen(engine::Engine& engine) {
   hills->AddComponent<engine::Image>()->color = Color::FromRgba(0x24384FFF);
   hills->GetComponent<engine::Image>()->raycastTarget = false;
 
-  auto logo = [canvas](const char* name, const char* title, const char* font, float y) {
+  auto logo = [canvas](const char* name, const char* title, const char* font, float y, bool subtitle) {
     engine::Node* node = UiBuilder::CreateRect(canvas, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {660, 260});
     engine::Text* text = UiBuilder::CreateText(node, "Text", title, 92.0f, Color::FromRgba(0xF2D27AFF));
     text->font = font;
@@ -121,6 +121,7 @@ MainUI* TitleScene::BuildTitleScreen(engine::Engine& engine) {
     text->outlineWidth = 3.0f;
     text->shadowColor = Color::FromRgba(0x00000099);
     text->shadowOffset = {4.0f, -6.0f};
+    if (!subtitle) return node;
     engine::Text* sub = UiBuilder::CreateText(node, "Sub", "IDLE", 40.0f, Color::FromRgba(0xE8E8F0FF));
     sub->outlineColor = Color::FromRgba(0x1B2436FF);
     sub->outlineWidth = 2.0f;
@@ -131,9 +132,9 @@ MainUI* TitleScene::BuildTitleScreen(engine::Engine& engine) {
   };
   // The game's name stands over the backdrop from the first frame; the language's logo joins it
   // once the player is known (the English one over it, the Korean one under it).
-  logo("Name", "TAVRINHOLD", engine::FontLibrary::kLatin, 400.0f);
-  engine::Node* logoEn = logo("LogoEn", "TAVRINHOLD", engine::FontLibrary::kLatin, 400.0f);
-  engine::Node* logoKr = logo("LogoKr", "타브린홀드", engine::FontLibrary::kKorean, 160.0f);
+  logo("Name", "TAVRINHOLD", engine::FontLibrary::kLatin, 400.0f, true);
+  engine::Node* logoEn = logo("LogoEn", "TAVRINHOLD", engine::FontLibrary::kLatin, 400.0f, true);
+  engine::Node* logoKr = logo("LogoKr", "타브린홀드", engine::FontLibrary::kKorean, 200.0f, false);
 
   engine::Button* social = TitleButton(canvas, "SocialLogin", {0, -300}, {620, 100}, 0x2F7D4FFF);
   engine::Button* guest = TitleButton(canvas, "GuestLogin", {0, -430}, {620, 100}, 0x3A6EA5FF);
