@@ -52,6 +52,21 @@ Language LanguageManager::ValidOrRecommended(int32_t value) {
   return GetRecommand();
 }
 
+std::string LanguageManager::Text(LanguageID id) {
+  const LanguageManager* manager = Instance();
+  return manager ? manager->GetText(id) : std::string();
+}
+
+std::string LanguageManager::ConfirmText() {
+  const LanguageManager* manager = Instance();
+  return manager ? manager->GetConfirmText() : std::string("OKAY");
+}
+
+Language LanguageManager::PlayerLanguage() {
+  const LanguageManager* manager = Instance();
+  return manager ? manager->GetLanguage() : GetRecommand();
+}
+
 std::string LanguageManager::GetText(int32_t id) const {
   const SpecDataManager* spec = SpecDataManager::Instance();
   if (!spec) return {};

@@ -58,6 +58,12 @@ class LanguageManager : public SceneSingleton<LanguageManager> {
   // such row or no spec.
   std::string GetText(int32_t id) const;
   std::string GetText(LanguageID id) const { return GetText(static_cast<int32_t>(id)); }
+  // The same from the registered manager; empty without one.
+  static std::string Text(LanguageID id);
+  // The registered manager's confirm label; "OKAY" without one.
+  static std::string ConfirmText();
+  // The language the player sees: the registered manager's, else the device's recommendation.
+  static Language PlayerLanguage();
 
   // Gives the label the current language's font, then the text. An absent label is logged
   // (the text form) and ignored.

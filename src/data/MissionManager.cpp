@@ -4,7 +4,7 @@
 
 #include "base/Log.h"
 #include "data/DataManager.h"
-#include "data/GameHooks.h"
+#include "battle/InGameManager.h"
 #include "data/SpecDataManager.h"
 #include "data/spec/GuideMissionMetaData.h"
 #include "screen/hud/InGameUI.h"
@@ -43,7 +43,7 @@ void MissionManager::ReportReachMission(GuideMissionType type, int32_t value) {
 }
 
 void MissionManager::Report(GuideMissionType type, int32_t amount, bool isReach) {
-  if (GameHooks::IsIntroBattle()) return;
+  if (InGameManager::IsIntroBattle()) return;
   GuideMissionData* mission = CurrentMission();
   if (!mission) return;
   const GuideMissionMetaData* row = mission->MetaData();

@@ -10,10 +10,7 @@
 #include "engine/Image.h"
 #include "engine/UiBuilder.h"
 #include "engine/UiSystem.h"
-#include "popups/PopupCommon.h"
-#include "popups/PopupEnd.h"
-#include "popups/PopupLoading.h"
-#include "popups/PopupNickName.h"
+#include "popups/PopupTemplates.h"
 #include "popups/ToastPop.h"
 
 base::Event<ePopupType> PopupManager::ShowPopupHelpEvent;
@@ -57,11 +54,7 @@ void PopupManager::Awake() {
       if (PopupManager* m = self.Get()) m->OnBackKey();
     });
   }
-  RegisterTemplate(ePopupType::Common, &PopupCommon::Build);
-  RegisterTemplate(ePopupType::StartLoading, &PopupLoading::BuildStartLoading);
-  RegisterTemplate(ePopupType::Loading, &PopupLoading::BuildLoading);
-  RegisterTemplate(ePopupType::NickName, &PopupNickName::Build);
-  RegisterTemplate(ePopupType::End, &PopupEnd::Build);
+  PopupTemplates::RegisterAll(*this);
 }
 
 void PopupManager::OnDestroy() {

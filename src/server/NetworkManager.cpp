@@ -8,7 +8,6 @@
 #include "base/Format.h"
 #include "data/DataManager.h"
 #include "data/DontDestroyObject.h"
-#include "data/GameHooks.h"
 #include "data/LanguageManager.h"
 #include "data/Pref.h"
 #include "data/Preference.h"
@@ -20,11 +19,11 @@
 #include "platform/AppControl.h"
 #include "platform/NetworkReachability.h"
 #include "platform/UrlOpener.h"
-#include "popups/PopupCommon.h"
-#include "popups/PopupManager.h"
+#include "popups/PopupOpener.h"
 #include "screen/lobby/LobbyTop.h"
 #include "screen/lobby/LobbyUI.h"
 #include "server/AttributionManager.h"
+#include "server/MainUI.h"
 #include "server/RESTfulApi.h"
 
 namespace {
@@ -119,7 +118,14 @@ NetworkManager::~NetworkManager() = default;
 
 void NetworkManager::Awake() {
   SceneSingleton::Awake();
-  if (Instance() == this) InstallDataManagerHooks();
+  if (Instance() != this) return;
+  SetPlayerLanguageProvider([] {
+    UserData* user = DataManager::User();
+    return user ? user->lan : std::string();
+  });
+  SetRankReceiver([](int32_t rank) {
+    if (UserData* user = DataManager::User()) user->rank = rank;
+  });
 }
 
 void NetworkManager::OnDestroy() {
@@ -236,7 +242,7 @@ void NetworkManager::OnVersionReply(NetworkState state, const std::optional<Vers
                   " (cached " + std::to_string(stored) + "); asking for a restart");
   LanguageManager* lan = LanguageManager::Instance();
   ShowNoticePopup(lan ? lan->GetNeedNewVersionText() : std::string(), [] {
-    if (GameHooks::restartAtTitle) GameHooks::restartAtTitle();
+    MainUI::RestartGame();
   });
 }
 
@@ -266,14 +272,7 @@ bool NetworkManager::ShowVersionStatusPopup(const VersionInfo& info) {
 }
 
 void NetworkManager::ShowNoticePopup(const std::string& message, std::function<void()> onConfirm) {
-  PopupManager::Show(ePopupType::Common, false);
-  PopupCommon* popup = PopupManager::GetPopup<PopupCommon>();
-  if (!popup) {
-    base::Log::Error("NetworkManager: no common popup to show \"" + message + "\"");
-    return;
-  }
-  LanguageManager* lan = LanguageManager::Instance();
-  popup->SetData("", message, lan ? lan->GetConfirmText() : std::string("OKAY"), "", std::move(onConfirm), nullptr, false);
+  PopupOpener::ShowNotice(message, std::move(onConfirm));
 }
 
 void NetworkManager::QuitApplication() {
@@ -467,44 +466,18 @@ void NetworkManager::SaveDataAll(SaveItemList dataList, SaveResultCallback onRes
   });
 }
 
-NetworkManager::SaveUploader NetworkManager::MakeSaveUploader() {
-  return [](SaveItemList items, SaveResultCallback onResult) {
-    if (NetworkManager* client = Instance()) {
-      client->SaveDataAll(std::move(items), std::move(onResult));
-    } else {
-      base::Log::Error("NetworkManager: a save with no server client");
-      if (onResult) onResult(NetworkState::ERROR, 0);
-    }
-  };
-}
-
-std::function<int32_t()> NetworkManager::MakeUidProvider() {
-  return [] {
-    NetworkManager* client = Instance();
-    return client ? client->UID() : 0;
-  };
-}
-
-void NetworkManager::InstallDataManagerHooks() {
-  GameHooks::saveUploader = MakeSaveUploader();
-  GameHooks::uidProvider = MakeUidProvider();
-  GameHooks::postRanking = [](const std::string& key, float score, std::optional<RankInfo> info) {
-    if (NetworkManager* client = Instance()) client->UpdateWeeklyRanking(key, score, std::move(info), nullptr);
-  };
-  GameHooks::utcNow = [] {
-    auto sinceEpoch = UtcNow() - Jan1st1970;
-    return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
-        std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>(sinceEpoch.Ticks())));
-  };
+void NetworkManager::UploadSave(SaveItemList dataList, SaveResultCallback onResult) {
   if (NetworkManager* client = Instance()) {
-    client->SetPlayerLanguageProvider([] {
-      UserData* user = DataManager::User();
-      return user ? user->lan : std::string();
-    });
-    client->SetRankReceiver([](int32_t rank) {
-      if (UserData* user = DataManager::User()) user->rank = rank;
-    });
+    client->SaveDataAll(std::move(dataList), std::move(onResult));
+  } else {
+    base::Log::Error("NetworkManager: a save with no server client");
+    if (onResult) onResult(NetworkState::ERROR, 0);
   }
+}
+
+int32_t NetworkManager::CurrentUid() {
+  NetworkManager* client = Instance();
+  return client ? client->UID() : 0;
 }
 
 // ---- server clock -------------------------------------------------------------------------------
