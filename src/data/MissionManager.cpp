@@ -9,7 +9,6 @@
 #include "data/spec/GuideMissionMetaData.h"
 #include "screen/hud/InGameUI.h"
 #include "screen/hud/NotiUI.h"
-#include "screen/lobby/LobbyTabMainContent.h"
 #include "screen/lobby/LobbyUI.h"
 
 namespace {
@@ -105,7 +104,7 @@ void MissionManager::ShowMissionGuide() {
       break;
     case 10016:
       HudUpdateData();
-      if (LobbyTabMainContent* main = LobbyUI::MainTabContent()) main->Refresh(false);
+      LobbyUI::RefreshMainTabContent(false);
       break;
     default:
       LobbyRefresh(eLobbyTabType::None, true);
