@@ -50,7 +50,7 @@ void PopupManager::Awake() {
   }
   if (engine::UiSystem* ui = engine::UiSystem::Of(GetEngine())) {
     engine::Ref<PopupManager> self(this);
-    backKeyListener = ui->onBackKey.Add([self] {
+    backKeyListener = ui->onBackKey.Subscribe([self] {
       if (PopupManager* m = self.Get()) m->OnBackKey();
     });
   }
@@ -58,8 +58,7 @@ void PopupManager::Awake() {
 }
 
 void PopupManager::OnDestroy() {
-  if (engine::UiSystem* ui = engine::UiSystem::Of(GetEngine())) ui->onBackKey.Remove(backKeyListener);
-  backKeyListener = 0;
+  backKeyListener.Reset();
   SceneSingleton::OnDestroy();
 }
 
