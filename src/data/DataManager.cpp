@@ -1,7 +1,6 @@
 #include "data/DataManager.h"
 
 #include <algorithm>
-#include <ctime>
 #include <limits>
 #include <unordered_set>
 #include <utility>

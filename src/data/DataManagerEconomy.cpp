@@ -8,8 +8,8 @@
 
 #include "base/Log.h"
 #include "base/Random.h"
-#include "data/DataManager.h"
 #include "battle/InGameManager.h"
+#include "data/DataManager.h"
 #include "data/Preference.h"
 #include "data/SpecDataManager.h"
 #include "data/spec/AwakenMetaData.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/Log.h"
-#include "data/DataManager.h"
 #include "battle/InGameManager.h"
+#include "data/DataManager.h"
 #include "data/SpecDataManager.h"
 #include "data/spec/GuideMissionMetaData.h"
 #include "screen/hud/InGameUI.h"

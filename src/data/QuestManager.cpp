@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "data/DataManager.h"
 #include "battle/InGameManager.h"
+#include "data/DataManager.h"
 #include "data/spec/AchievementMetaData.h"
 #include "data/spec/QuestMetaData.h"
 #include "screen/hud/InGameUI.h"

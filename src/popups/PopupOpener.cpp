@@ -23,7 +23,9 @@ PopupCommon* ShowCommon(const std::string& message) {
 
 void PopupOpener::ShowNotice(const std::string& message, const std::string& confirm,
                              std::function<void()> onConfirm) {
-  if (PopupCommon* popup = ShowCommon(message)) popup->SetData("", message, confirm, "", std::move(onConfirm), nullptr, false);
+  if (PopupCommon* popup = ShowCommon(message)) {
+    popup->SetData("", message, confirm, "", std::move(onConfirm), nullptr, false);
+  }
 }
 
 void PopupOpener::ShowNotice(const std::string& message, std::function<void()> onConfirm) {

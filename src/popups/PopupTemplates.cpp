@@ -9,7 +9,7 @@
 void PopupTemplates::RegisterAll(PopupManager& manager) {
   static const struct {
     ePopupType type;
-    PopupManager::PopupBuilder::result_type (*build)(engine::Node*);
+    PopupBase* (*build)(engine::Node* parent);
   } table[] = {
       {ePopupType::Common, &PopupCommon::Build},
       {ePopupType::StartLoading, &PopupLoading::BuildStartLoading},

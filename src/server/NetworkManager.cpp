@@ -241,9 +241,7 @@ void NetworkManager::OnVersionReply(NetworkState state, const std::optional<Vers
   base::Log::Info("NetworkManager: the server names spec version " + std::to_string(info->spec_version) +
                   " (cached " + std::to_string(stored) + "); asking for a restart");
   LanguageManager* lan = LanguageManager::Instance();
-  ShowNoticePopup(lan ? lan->GetNeedNewVersionText() : std::string(), [] {
-    MainUI::RestartGame();
-  });
+  PopupOpener::ShowNotice(lan ? lan->GetNeedNewVersionText() : std::string(), [] { MainUI::RestartGame(); });
 }
 
 bool NetworkManager::ShowVersionStatusPopup(const VersionInfo& info) {
@@ -254,25 +252,22 @@ bool NetworkManager::ShowVersionStatusPopup(const VersionInfo& info) {
   switch (info.status) {
     case 1:
       if (DataManager* data = DataManager::Instance()) data->ShowInAppUpdate();
-      ShowNoticePopup(text(&LanguageManager::GetNeedUpdateText), [] { platform::UrlOpener::Open(StringConst::MARKET_URL); });
+      PopupOpener::ShowNotice(text(&LanguageManager::GetNeedUpdateText),
+                              [] { platform::UrlOpener::Open(StringConst::MARKET_URL); });
       return true;
     case 3:
-      ShowNoticePopup(text(&LanguageManager::GetServerCheckText), [] { QuitApplication(); });
+      PopupOpener::ShowNotice(text(&LanguageManager::GetServerCheckText), [] { QuitApplication(); });
       return true;
     case 5: {
       const std::string left = info.isBannedExpired != 0 ? Util::GetLeftTimeString(info.isBannedExpired, false)
                                                          : text(&LanguageManager::GetLockPermanentText);
-      ShowNoticePopup(base::Format(text(&LanguageManager::GetAccountLockedTextMsg), info.isBannedMsg, left),
-                      [] { QuitApplication(); });
+      PopupOpener::ShowNotice(base::Format(text(&LanguageManager::GetAccountLockedTextMsg), info.isBannedMsg, left),
+                              [] { QuitApplication(); });
       return true;
     }
     default:
       return false;
   }
-}
-
-void NetworkManager::ShowNoticePopup(const std::string& message, std::function<void()> onConfirm) {
-  PopupOpener::ShowNotice(message, std::move(onConfirm));
 }
 
 void NetworkManager::QuitApplication() {

@@ -44,7 +44,7 @@ class NetworkManager : public SceneSingleton<NetworkManager> {
   using BoolCallback = std::function<void(NetworkState, bool)>;
   using TextCallback = std::function<void(NetworkState, std::optional<std::string>)>;
   using CompleteCallback = std::function<void()>;
-  
+
   static constexpr const char* DEFAULT_SERVER = "http://127.0.0.1:18080/tavrinhold-idle/";
   static constexpr const char* DEFAULT_CDN = "http://127.0.0.1:18080/tavrinhold/prod/tavrinhold-spec-{0}.json";
   static constexpr int TIME_CHECK_MAX_COUNT = 5;
@@ -158,9 +158,6 @@ class NetworkManager : public SceneSingleton<NetworkManager> {
   // 3 (maintenance, confirm quits) and 5 (locked account with reason and remaining time, confirm
   // quits). False, with nothing shown, for any other status.
   static bool ShowVersionStatusPopup(const VersionInfo& info);
-  // The common popup with an empty title, `message`, the built-in confirm text and no cancel
-  // button.
-  static void ShowNoticePopup(const std::string& message, std::function<void()> onConfirm);
   // Ends the application (the host stops after this frame).
   static void QuitApplication();
 

@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "data/DontDestroyObject.h"
 #include "engine/Scene.h"
+#include "screen/lobby/LobbyUI.h"
 #include "tests/data/DataTestSupport.h"
 #include "tests/data/RecordingPopups.h"
 
@@ -161,6 +162,25 @@ TEST_F(DataManagerSaveTest, DuplicateIsIgnored) {
   EXPECT_TRUE(results.empty());
   host.Step(10);
   EXPECT_EQ(saves.size(), 2u);
+}
+
+class RedDotLobbyUI : public LobbyUI {
+  ENGINE_COMPONENT(RedDotLobbyUI)
+
+ public:
+  int redDots = 0;
+  void UpdateRedDot() override { ++redDots; }
+};
+
+TEST_F(DataManagerSaveTest, TheLobbysRedDotsRefreshOnceTheSaveIsHandedOver) {
+  auto* lobby = host.GetEngine().CreateNode("Lobby")->AddComponent<RedDotLobbyUI>();
+  host.Step(0.016);
+  Save(1);
+  EXPECT_EQ(saves.size(), 1u);
+  EXPECT_EQ(lobby->redDots, 1);
+  platform::NetworkReachability::SetOverride(false);  // not handed over: no refresh
+  Save(1);
+  EXPECT_EQ(lobby->redDots, 1);
 }
 
 TEST_F(DataManagerSaveTest, DuplicatedDeviceOpensThePopupWhoseConfirmRestarts) {
