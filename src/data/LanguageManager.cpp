@@ -57,6 +57,22 @@ std::string LanguageManager::Text(LanguageID id) {
   return manager ? manager->GetText(id) : std::string();
 }
 
+void LanguageManager::SetLabel(engine::Text* label, LanguageID id) {
+  if (const LanguageManager* manager = Instance()) {
+    manager->SetText(label, id);
+  } else if (label) {
+    label->text.clear();
+  }
+}
+
+void LanguageManager::SetLabel(engine::Text* label, const std::string& text) {
+  if (const LanguageManager* manager = Instance()) {
+    manager->SetText(label, text);
+  } else if (label) {
+    label->text = text;
+  }
+}
+
 std::string LanguageManager::ConfirmText() {
   const LanguageManager* manager = Instance();
   return manager ? manager->GetConfirmText() : std::string("OKAY");

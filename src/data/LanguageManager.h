@@ -69,6 +69,10 @@ class LanguageManager : public SceneSingleton<LanguageManager> {
   // (the text form) and ignored.
   void SetText(engine::Text* label, LanguageID id) const;
   void SetText(engine::Text* label, const std::string& text) const;
+  // The same through the registered manager; without one the label gets the text as it stands
+  // (empty for an id).
+  static void SetLabel(engine::Text* label, LanguageID id);
+  static void SetLabel(engine::Text* label, const std::string& text);
   // Gives the label the current language's font; an absent label is ignored.
   void SetFont(engine::Text* label) const;
 
