@@ -4,8 +4,6 @@
 // ranking posts, uid) and the battle manager.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <optional>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "base/Json.h"
-#include "data/DataManager.h"
 #include "base/DateTime.h"
+#include "base/Json.h"
 #include "battle/InGameManager.h"
+#include "data/DataManager.h"
 #include "data/LanguageManager.h"
 #include "data/Preference.h"
 #include "data/SpecDataManager.h"
@@ -26,8 +24,8 @@
 #include "platform/NetworkReachability.h"
 #include "platform/PreferenceStore.h"
 #include "server/LobbyInfo.h"
-#include "server/NetworkManager.h"
 #include "server/SaveRequest.h"
+#include "tests/support/RecordingNetworkManager.h"
 
 inline std::string ReadTextFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -52,29 +50,6 @@ struct RecordedSave {
     }
     return base::Json();
   }
-};
-
-// The server client as the data code calls it: the uid, the save upload and the ranking post go to
-// the test's callbacks; nothing is sent and no periodic check runs.
-class RecordingNetworkManager : public NetworkManager {
-  ENGINE_COMPONENT_NO_COPY(RecordingNetworkManager)
-
- public:
-  int32_t uidValue = 42;
-  std::function<void(SaveItemList, SaveResultCallback)> onSave;
-  std::function<void(const std::string&, float, std::optional<RankInfo>)> onRanking;
-
-  int32_t UID() const override { return uidValue; }
-  void SaveDataAll(SaveItemList items, SaveResultCallback answer) override {
-    if (onSave) onSave(std::move(items), std::move(answer));
-  }
-  void UpdateWeeklyRanking(const std::string& key, float score, std::optional<RankInfo> info,
-                           ResultCallback<WeeklyRankingInfo>) override {
-    if (onRanking) onRanking(key, score, std::move(info));
-  }
-
- protected:
-  void UpdatePeriodicChecks(float) override {}
 };
 
 // The battle as the data code asks it.

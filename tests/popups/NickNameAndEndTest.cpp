@@ -5,13 +5,13 @@
 
 #include "PopupTestSupport.h"
 #include "data/DataManager.h"
-#include "server/NetworkManager.h"
 #include "engine/InputField.h"
 #include "engine/Text.h"
 #include "platform/DeviceInfo.h"
 #include "platform/UrlOpener.h"
 #include "popups/PopupEnd.h"
 #include "popups/ToastPop.h"
+#include "tests/support/RecordingNetworkManager.h"
 
 namespace {
 
@@ -19,27 +19,13 @@ using T = ePopupType;
 
 const std::string kShots = std::string(TAVRIN_BUILD_DIR) + "/screenshots/popups/";
 
-// The server client with the player signed in as 7301; saves go to `onSave` and are not answered.
-class RecordingNetworkManager : public NetworkManager {
-  ENGINE_COMPONENT_NO_COPY(RecordingNetworkManager)
-
- public:
-  std::function<void(SaveItemList)> onSave;
-  int32_t UID() const override { return 7301; }
-  void SaveDataAll(SaveItemList items, SaveResultCallback) override {
-    if (onSave) onSave(std::move(items));
-  }
-
- protected:
-  void UpdatePeriodicChecks(float) override {}
-};
-
 class AccountPopupTest : public PopupTest {
  protected:
   void SetUp() override {
     PopupTest::SetUp();
     auto* network = Find("Services")->AddComponent<RecordingNetworkManager>();
-    network->onSave = [this](SaveItemList items) {
+    network->uidValue = 7301;
+    network->onSave = [this](SaveItemList items, SaveResultCallback) {
       for (const auto& item : items) uploads.push_back(base::ToJsonText(item->ToJson()));
     };
     data = Find("Services")->AddComponent<DataManager>();
