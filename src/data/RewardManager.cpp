@@ -411,6 +411,13 @@ std::vector<RewardData> RewardManager::GetRewardPackage(const PackageMetaData& r
 }
 
 void RewardManager::GetMailReward(const RewardData& reward) {
+  // A mail comes from outside: a count below one would take currency away.
+  if (reward.count < base::Decimal(1)) {
+    base::Log::Error("RewardManager: mail reward " + std::string(base::EnumName(reward.type)) + " " +
+                     std::to_string(reward.rewardID) + " refused: count " + reward.count.ToString() +
+                     " is below 1");
+    return;
+  }
   std::vector<RewardData> list{reward};
   PopupOpener::ShowRewards(list, eRewardLocation::NONE);
   SaveRewards(list);
