@@ -1,6 +1,5 @@
 #include "popups/PopupEnd.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "base/Log.h"
@@ -15,6 +14,7 @@
 #include "engine/Node.h"
 #include "engine/UiBuilder.h"
 #include "engine/VerticalLayoutGroup.h"
+#include "platform/DeploymentSettings.h"
 #include "platform/DeviceInfo.h"
 #include "platform/UrlOpener.h"
 #include "popups/PopupManager.h"
@@ -28,16 +28,9 @@ constexpr Vector2 kPanelSize{660, 1080};
 constexpr float kScrollWidth = 560;
 
 std::string& MailAddressSetting() {
-  static std::string address = [] {
-    const char* env = std::getenv("TAVRIN_SUPPORT_MAIL");
-    return std::string(env && *env ? env : PopupEnd::DEFAULT_MAIL_ADDRESS);
-  }();
+  // The deployment settings' "support_mail" (TAVRIN_SUPPORT_MAIL overrides it).
+  static std::string address = platform::DeploymentSettings::Get("support_mail");
   return address;
-}
-
-std::string LanguageText(LanguageID id) {
-  const LanguageManager* language = LanguageManager::Instance();
-  return language ? language->GetText(id) : std::string();
 }
 
 void AddSection(engine::Node* content, int index, LanguageID title, LanguageID body) {
@@ -131,7 +124,7 @@ std::string PopupEnd::GetRequestContent() const {
   const UserData* user = DataManager::User();
   const std::string nick = user ? user->nickName : std::string();
   const std::string uid = user ? std::to_string(user->uid) : std::string("0");
-  std::string body = LanguageText(LanguageID::MSG_REFUND_INFO);
+  std::string body = LanguageManager::Text(LanguageID::MSG_REFUND_INFO);
   body += " \n\n\n\n********\n";
   body += "UID : " + uid + "\n\n";
   body += "NickName : " + nick + "\n\n";

@@ -3,7 +3,6 @@
 #include "data/AudioHost.h"
 #include "data/DataManager.h"
 #include "data/DontDestroyObject.h"
-#include "data/GameHooks.h"
 #include "data/GameManager.h"
 #include "data/ImageManager.h"
 #include "data/LanguageManager.h"
@@ -23,9 +22,6 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "engine/UiBuilder.h"
-#include "platform/DeploymentSettings.h"
-#include "platform/InAppUpdate.h"
-#include "popups/PopupEnd.h"
 #include "popups/PopupManager.h"
 #include "server/AdMediationManager.h"
 #include "server/AnalyticsManager.h"
@@ -33,9 +29,9 @@
 #include "server/ChatManager.h"
 #include "server/GameSocialManager.h"
 #include "server/LocalNotificationManager.h"
-#include "server/PurchaseManager.h"
 #include "server/MainUI.h"
 #include "server/NetworkManager.h"
+#include "server/PurchaseManager.h"
 
 using engine::Color;
 using engine::UiBuilder;
@@ -65,7 +61,6 @@ void TitleScene::Build(engine::Scene& scene) {
   engine::Engine& engine = *scene.GetEngine();
   BuildKeepAliveRoot(engine);
   BuildTitleScreen(engine);
-  InstallHooks();
 }
 
 void TitleScene::BuildKeepAliveRoot(engine::Engine& engine) {
@@ -91,7 +86,6 @@ void TitleScene::BuildKeepAliveRoot(engine::Engine& engine) {
   manager("PurchaseManager")->AddComponent<PurchaseManager>();
   manager("LocalNotificationManager")->AddComponent<LocalNotificationManager>();
   manager("ChatManager")->AddComponent<ChatManager>();
-  PopupEnd::SetMailAddress(platform::DeploymentSettings::Get("support_mail"));
   // The popups' root canvas ("Popup", with the toast) follows the keep-alive root. One that is
   // still there belongs to the root just destroyed (it would only go in its next frame).
   if (PopupManager* old = PopupManager::Instance()) engine.DestroyImmediate(old->GetNode());
@@ -187,29 +181,4 @@ MainUI* TitleScene::BuildTitleScreen(engine::Engine& engine) {
   guest->GetNode()->SetActive(false);
   start->GetNode()->SetActive(false);
   return title;
-}
-
-void TitleScene::InstallHooks() {
-  GameHooks::restartAtTitle = [] { MainUI::RestartGame(); };
-  GameHooks::showDuplicatedDevicePopup = [](std::function<void()> onConfirm) {
-    LanguageManager* lan = LanguageManager::Instance();
-    NetworkManager::ShowNoticePopup(lan ? lan->GetDuplicatedDeviceText() : std::string(), std::move(onConfirm));
-  };
-  GameHooks::checkForUpdate = [] {
-    platform::InAppUpdate::Current().RequestUpdateInfo([](const platform::AppUpdateInfo& info) {
-      if (!info.succeeded || !info.updateAvailable) return;
-      platform::InAppUpdate::Current().StartImmediateUpdate(info, false, [](bool) {});
-    });
-  };
-  GameHooks::setMusicVolume = [](float v) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->SetBGMVolume(v);
-  };
-  GameHooks::setSfxVolume = [](float v) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->SetSFXVolume(v);
-  };
-  // A new account takes the language the player sees (the stored choice, else the device's).
-  GameHooks::recommendedLanguage = [] {
-    LanguageManager* lan = LanguageManager::Instance();
-    return lan ? lan->GetLanguage() : LanguageManager::GetRecommand();
-  };
 }
