@@ -78,7 +78,10 @@ TEST_F(AccountPopupTest, NicknameChecksOnTheDeviceThenAsksTheServer) {
     const char* typed;
     const char* toast;
   };
-  for (const Row& r : {Row{"   ", "Please enter a nickname."}, Row{"ADMIN", "This nickname is not allowed."}}) {
+  // Blank is any Unicode white space: ideographic, no-break and em spaces too.
+  for (const Row& r : {Row{"   ", "Please enter a nickname."}, Row{"\u3000\u3000", "Please enter a nickname."},
+                       Row{"\u00a0 \u2003\t", "Please enter a nickname."},
+                       Row{"\u3000ADMIN\u3000", "This nickname is not allowed."}}) {
     SCOPED_TRACE(r.typed);
     Type(r.typed);
     ASSERT_TRUE(Click("Popup/NickName/Confirm"));
