@@ -169,7 +169,9 @@ engine::Task Util::ProcessNumberCount(float target, float current, engine::Ref<e
     return text != nullptr;
   };
   const float step = target > current ? target - current : current - target;
-  while (target > current ? value < target : (target < current && value > target)) {
+  // The way down stops at 0 as well (a roll to a negative target would never reach it).
+  const float floor = std::max(target, 0.0f);
+  while (target > current ? value < target : (target < current && value > floor)) {
     const engine::Engine* engine = engine::Engine::Current();
     const float dt = engine ? engine->GetClock().DeltaTime() : 0.0f;
     value = target > current ? value + step * dt : std::max(0.0f, value - step * dt);

@@ -29,7 +29,8 @@ class Util {
   static std::string GetConvertUnit(int64_t price);
   // A timed sequence (start it on a component) that rolls the number on `label` from `current`
   // to `target` in about one second of game time, as `header` followed by the separated whole
-  // amount; a roll down never shows less than 0. A label destroyed meanwhile ends it.
+  // amount; a roll down never shows less than 0 (it ends there on its way to a negative target).
+  // A label destroyed meanwhile ends it.
   static engine::Task ProcessNumberCount(float target, float current, engine::Ref<engine::Text> label,
                                          std::string header);
 
