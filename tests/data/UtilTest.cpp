@@ -114,6 +114,7 @@ TEST(UtilVersion, VersionAsNumber) {
   const std::pair<const char*, int32_t> cases[] = {
       {"1.2.3", 1203}, {"1.10.5", 2005}, {"1.0.123", 1012}, {"0.0.0", 0},
       {"1.2", 0},      {"1.2.3.4", 0},   {"", 0},           {"a.b.c", 0},
+      {"1.2.345", 1234}, {"0.0.7", 7},   {"1..3", 0},       {"1.0.0", 1000},
       {"2147484.0.0", static_cast<int32_t>(INT64_C(2147484000) - INT64_C(4294967296))},
   };
   for (const auto& [text, number] : cases) {
