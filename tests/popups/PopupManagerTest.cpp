@@ -27,6 +27,8 @@ struct Case {
   std::vector<std::string> visible;   // popup paths on screen at the end
   int layers;                         // kinds still queued
   int hideEvents;
+  int showEvents;                     // the help event: every show, queued ones included
+  int completeEvents;                 // a fade-out that found the queue empty
 };
 
 class PopupManagerTest : public PopupTest {
@@ -52,13 +54,13 @@ TEST_F(PopupManagerTest, ShowHideAndQueueRules) {
          PopupManager::Show(T::End, false);
          EXPECT_LT(t.Alpha("Popup/End"), 0.1f);
        },
-       {T::End}, {"Popup/End"}, 0, 0},
+       {T::End}, {"Popup/End"}, 0, 0, 2, 0},
       {"None changes nothing",
        [](PopupTest&) {
          PopupManager::Show(T::None, false);
          PopupManager::Hide(T::None);
        },
-       {}, {}, 0, 0},
+       {}, {}, 0, 0, 0, 0},
       {"hide leaves the stack at once and the screen after the fade",
        [](PopupTest& t) {
          PopupManager::Show(T::End, false);
@@ -69,7 +71,7 @@ TEST_F(PopupManagerTest, ShowHideAndQueueRules) {
          EXPECT_TRUE(t.Visible("Popup/End"));
          t.Run(0.2);
        },
-       {}, {}, 0, 1},
+       {}, {}, 0, 1, 1, 1},
       {"hide of a hidden or fading popup does nothing: no event, no second queue step",
        [](PopupTest& t) {
          PopupManager::Hide(T::End);  // never made
@@ -84,7 +86,7 @@ TEST_F(PopupManagerTest, ShowHideAndQueueRules) {
          PopupManager::Hide(T::End);  // hidden
          t.Run(0.3);
        },
-       {T::NickName}, {"Popup/NickName"}, 1, 1},
+       {T::NickName}, {"Popup/NickName"}, 1, 1, 2, 0},
       {"queued kinds come up one by one as popups fade out",
        [](PopupTest& t) {
          PopupManager::Show(T::End, false);
@@ -99,7 +101,7 @@ TEST_F(PopupManagerTest, ShowHideAndQueueRules) {
          PopupManager::Hide(T::Common);
          t.Run(0.3);
        },
-       {}, {}, 0, 3},
+       {}, {}, 0, 3, 3, 1},
       {"a queued popup of the closing kind shows once the fade-out ends",
        [](PopupTest& t) {
          PopupManager::Show(T::End, false);
@@ -109,7 +111,7 @@ TEST_F(PopupManagerTest, ShowHideAndQueueRules) {
          t.Run(0.5);
          EXPECT_FLOAT_EQ(t.Alpha("Popup/End"), 1.0f);
        },
-       {T::End}, {"Popup/End"}, 0, 1},
+       {T::End}, {"Popup/End"}, 0, 1, 2, 0},
       {"a queued common dialog behind a closing one comes up fresh",
        [](PopupTest& t) {
          PopupManager::Show(T::Common, false);
@@ -123,7 +125,7 @@ TEST_F(PopupManagerTest, ShowHideAndQueueRules) {
          EXPECT_NE(second, first);
          EXPECT_TRUE(second->IsShown());
        },
-       {T::Common}, {"Popup/Common"}, 0, 1},
+       {T::Common}, {"Popup/Common"}, 0, 1, 2, 0},
       {"the start-loading fade-out does not step the queue",
        [](PopupTest& t) {
          PopupManager::Show(T::StartLoading, false);
@@ -131,7 +133,7 @@ TEST_F(PopupManagerTest, ShowHideAndQueueRules) {
          PopupManager::Hide(T::StartLoading);
          t.Run(0.5);
        },
-       {}, {}, 1, 1},
+       {}, {}, 1, 1, 1, 0},
       {"show during the fade-out: visible again, its completion never runs",
        [](PopupTest& t) {
          PopupManager::Show(T::End, false);
@@ -142,7 +144,7 @@ TEST_F(PopupManagerTest, ShowHideAndQueueRules) {
          PopupManager::Show(T::End, false);
          t.Run(0.5);
        },
-       {T::End}, {"Popup/End"}, 1, 1},
+       {T::End}, {"Popup/End"}, 1, 1, 2, 0},
       {"showing another kind puts it on top",
        [](PopupTest& t) {
          PopupManager::Show(T::End, false);
@@ -151,7 +153,7 @@ TEST_F(PopupManagerTest, ShowHideAndQueueRules) {
          EXPECT_EQ(PopupManager::TopType(), T::End);
          t.Run(0.3);
        },
-       {T::NickName, T::End}, {"Popup/End", "Popup/NickName"}, 0, 0},
+       {T::NickName, T::End}, {"Popup/End", "Popup/NickName"}, 0, 0, 3, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -168,6 +170,8 @@ TEST_F(PopupManagerTest, ShowHideAndQueueRules) {
     }
     EXPECT_EQ(PopupManager::LayerCount(), c.layers);
     EXPECT_EQ(counts.hidden, c.hideEvents);
+    EXPECT_EQ(counts.shown, c.showEvents);
+    EXPECT_EQ(counts.complete, c.completeEvents);
   }
 }
 
@@ -269,12 +273,9 @@ TEST_F(PopupManagerTest, LoadingBlocksPressesBeneathIt) {
 
 TEST_F(PopupManagerTest, PopupsGoWithTheKeepAliveRoot) {
   // A restart destroys the keep-alive root: the popup root follows, with every popup on it.
-  NewHost();
-  engine::Engine& e = host->GetEngine();
   host.reset();
   host = std::make_unique<engine::HeadlessHost>();
   engine::Engine& fresh = host->GetEngine();
-  (void)e;
   DontDestroyObject* root = nullptr;
   fresh.RegisterScene(0, [&](engine::Scene&) {
     root = fresh.CreateNode("Managers")->AddComponent<DontDestroyObject>();
