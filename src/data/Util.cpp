@@ -8,6 +8,7 @@
 #include "base/Format.h"
 #include "data/LanguageManager.h"
 #include "engine/Engine.h"
+#include "engine/Text.h"
 
 namespace {
 
@@ -40,7 +41,6 @@ TimeParts Split(int64_t sec) {
   sec = std::max<int64_t>(sec, 0);
   return {sec / 86400, (sec / 3600) % 24, (sec / 60) % 60, sec % 60};
 }
-
 
 struct TimeWords {
   const char* dayHour;

@@ -15,7 +15,10 @@
 #include "engine/Coroutine.h"
 #include "engine/DelayedCalls.h"
 #include "engine/Ref.h"
-#include "engine/Text.h"
+
+namespace engine {
+class Text;
+}
 
 class Util {
  public:
