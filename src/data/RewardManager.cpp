@@ -415,6 +415,13 @@ std::vector<RewardData> RewardManager::GetRewardPackage(const PackageMetaData& r
 }
 
 void RewardManager::GetMailReward(const RewardData& reward) {
+  // A mail comes from outside: a count below one would take currency away.
+  if (reward.count < base::Decimal(1)) {
+    base::Log::Error("RewardManager: mail reward " + std::string(base::EnumName(reward.type)) + " " +
+                     std::to_string(reward.rewardID) + " refused: count " + reward.count.ToString() +
+                     " is below 1");
+    return;
+  }
   std::vector<RewardData> list{reward};
   PopupManager::Show(ePopupType::Reward, false);
   if (PopupReward* popup = PopupManager::GetPopup<PopupReward>()) popup->SetData(list, eRewardLocation::NONE);
