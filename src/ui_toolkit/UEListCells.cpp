@@ -51,15 +51,14 @@ void UEListCells::LayOut(engine::Node* node) {
 
 void UEListCells::ScrollSubscription::Bind(engine::ScrollRect* scroll,
                                            std::function<void(engine::Vector2)> listener) {
-  if (scroll && scroll == target.Get() && id != 0) return;
+  if (scroll && scroll == target.Get() && subscription.Active()) return;
   Reset();
   if (!scroll) return;
   target = engine::Ref<engine::ScrollRect>(scroll);
-  id = scroll->onValueChanged.Add(std::move(listener));
+  subscription = scroll->onValueChanged.Subscribe(std::move(listener));
 }
 
 void UEListCells::ScrollSubscription::Reset() {
-  if (engine::ScrollRect* scroll = target.Get()) scroll->onValueChanged.Remove(id);
+  subscription.Reset();
   target = {};
-  id = 0;
 }

@@ -38,12 +38,11 @@ class UEListCells {
     ScrollSubscription() = default;
     ScrollSubscription(const ScrollSubscription&) = delete;
     ScrollSubscription& operator=(const ScrollSubscription&) = delete;
-    ~ScrollSubscription() { Reset(); }
     void Bind(engine::ScrollRect* scroll, std::function<void(engine::Vector2)> listener);
     void Reset();
 
    private:
     engine::Ref<engine::ScrollRect> target;
-    base::ListenerId id = 0;
+    base::Subscription subscription;
   };
 };
