@@ -6,6 +6,7 @@
 #include "base/DateTime.h"
 #include "base/Log.h"
 #include "battle/BattleController.h"
+#include "battle/CameraManager.h"
 #include "battle/ObjectPoolManager.h"
 #include "battle/StageBattleController.h"
 #include "battle/UnitHero.h"
@@ -202,7 +203,13 @@ engine::Task InGameManager::ProcessMoveGame(eBattleMode mode) {
 
 // ---- scene start and the per-frame step ------------------------------------------------------
 
-void InGameManager::Start() { StartCoroutine(StartGame()); }
+void InGameManager::Start() {
+  CameraManager::followTarget = [] {
+    BattleController* battle = Battle();
+    return battle ? battle->trSpawnAlly.Get() : nullptr;
+  };
+  StartCoroutine(StartGame());
+}
 
 engine::Task InGameManager::StartGame() {
   co_await engine::WaitUntil{[] {
@@ -231,6 +238,7 @@ void InGameManager::Update() {
 void InGameManager::OnDestroy() {
   RemoveBattleHere();
   UnitHero::ResetLeader();
+  CameraManager::followTarget = nullptr;
   SceneSingleton<InGameManager>::OnDestroy();
 }
 

@@ -114,9 +114,11 @@ int32_t StageBattleController::GetMonsterID() const {
   }
 }
 
-void StageBattleController::PlaceEnemy(UnitEnemy* unit, engine::Vector3 localPosition) {
+void StageBattleController::PlaceEnemy(UnitEnemy* unit, const std::string& name,
+                                       engine::Vector3 localPosition) {
   engine::Node* slot = listEnemySpot.empty() ? trSpawnEnemy.Get() : listEnemySpot.front().Get();
   engine::Node* go = unit->GetNode();
+  go->name = name;
   go->SetParent(slot, false);
   go->localPosition = localPosition;
   go->localScale = engine::Vector3::One();
@@ -141,7 +143,7 @@ void StageBattleController::SpawnEnemyUnit() {
       if (go != nullptr) pool->ReturnObjectToPool(go);
       return;
     }
-    PlaceEnemy(unit, engine::Vector3::Zero());
+    PlaceEnemy(unit, "Chest", engine::Vector3::Zero());
     unit->Init();
     unit->SetData(chest);
     unit->SetType(eEnemyType::Chest);
@@ -163,7 +165,7 @@ void StageBattleController::SpawnEnemyUnit() {
       if (go != nullptr) pool->ReturnObjectToPool(go);
       continue;
     }
-    PlaceEnemy(unit, {static_cast<float>(i), r, r});
+    PlaceEnemy(unit, std::to_string(i), {static_cast<float>(i), r, r});
     unit->Init();
     unit->SetData(data);
     unit->SetType(eEnemyType::Enemy);
@@ -190,7 +192,7 @@ void StageBattleController::SpawnBossUnit() {
     if (go != nullptr) pool->ReturnObjectToPool(go);
     return;
   }
-  PlaceEnemy(unit, engine::Vector3::Zero());
+  PlaceEnemy(unit, "Boss", engine::Vector3::Zero());
   unit->SetTarget(UnitHero::Leader());
   unit->Init();
   unit->SetData(data);

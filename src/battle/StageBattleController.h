@@ -35,6 +35,6 @@ class StageBattleController : public BattleController {
   int32_t GetMonsterID() const;
 
  private:
-  // Places `unit` under the first enemy slot and into the battle.
-  void PlaceEnemy(UnitEnemy* unit, engine::Vector3 localPosition);
+  // Places `unit` under the first enemy slot, named for scripts and tests.
+  void PlaceEnemy(UnitEnemy* unit, const std::string& name, engine::Vector3 localPosition);
 };
