@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // The game's shell: wires the platform layer, the engine and the scenes for one run, runs it and
 // shuts it down cleanly.
 //
@@ -29,6 +30,8 @@ class App {
   static constexpr int EXIT_OK = 0;
   static constexpr int EXIT_FAILED = 1;  // a script step failed, or the run ended before it did
   static constexpr int EXIT_USAGE = 2;
+  // Mixed into --seed for the cosmetic stream, so the two streams do not draw the same numbers.
+  static constexpr uint64_t kCosmeticSeedSalt = 0x9E3779B97F4A7C15ull;
 
   explicit App(AppOptions options);
   ~App();

@@ -1,5 +1,6 @@
 #pragma once
 // What the command line (and the environment) chose for one run of the game.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,5 +19,7 @@ struct AppOptions {
   std::string script;                   // script file
   std::string caFile;                   // extra CA certificates (PEM) for TLS
   std::string signIn;                   // the sign-in stand-in's answer (TAVRIN_SIGNIN); empty: accept
+  std::optional<uint64_t> seed;         // seeds both random streams (gameplay and cosmetic)
+  std::string battleTrace;              // file the battle trace is written to
   bool help = false;
 };
