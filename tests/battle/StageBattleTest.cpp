@@ -4,7 +4,9 @@
 #include <map>
 #include <set>
 
+#include "battle/Pool.h"
 #include "battle/UnitEnemy.h"
+#include "data/Preference.h"
 #include "data/QuestID.h"
 #include "data/records/QuestData.h"
 #include "data/spec/StageMetaData.h"
@@ -106,6 +108,82 @@ TEST_F(StageLoopTest, WavesThenTheChestThenTheSameStageAgain) {
     if (quest.MetaData() && quest.MetaData()->qid == QuestID::KILL_MINIONS) counted = std::max<int64_t>(counted, quest.cur);
   }
   EXPECT_EQ(counted, kills);
+}
+
+}  // namespace
+}  // namespace battletest
+
+namespace battletest {
+namespace {
+
+// One whole run of the battle with its own engine and account, for comparing runs.
+class BattleRun : public StageBattleFixture {
+ public:
+  void TestBody() override {}
+  void Begin(uint64_t seed, bool cosmetics) {
+    SetUp();
+    Preference::SavePreference(Pref::SETTING_DAMAGE_TEXT, cosmetics);
+    Preference::SavePreference(Pref::SETTING_CAMERA_SHAKE, cosmetics);
+    Seed(seed);
+    StartBattle();
+  }
+  void End() { TearDown(); }
+  using StageBattleFixture::Step;
+  using StageBattleFixture::StepSeconds;
+  using StageBattleFixture::trace;
+};
+
+std::vector<std::string> TraceOf(uint64_t seed, bool cosmetics, double seconds) {
+  BattleRun run;
+  run.Begin(seed, cosmetics);
+  run.StepSeconds(seconds);
+  std::vector<std::string> out = run.trace;
+  run.End();
+  return out;
+}
+
+TEST(BattleDeterminismTest, TheSameSeedPlaysTheSameBattleWhateverTheDisplay) {
+  if (!ContentFiles::SpecFile()) GTEST_SKIP() << "no sample spec";
+  constexpr double kTenMinutes = 600.0;
+  std::vector<std::string> first = TraceOf(5, true, kTenMinutes);
+  std::vector<std::string> plain = TraceOf(5, false, kTenMinutes);
+  ASSERT_GT(first.size(), 1000u);
+  EXPECT_EQ(first, plain) << "damage numbers or camera shake changed the battle";
+  std::vector<std::string> other = TraceOf(6, true, 60.0);
+  std::vector<std::string> prefix(first.begin(), first.begin() + static_cast<long>(std::min(first.size(), other.size())));
+  EXPECT_NE(prefix, other) << "another seed played the same battle";
+}
+
+TEST_F(StageLoopTest, WhatHoldsInEveryFrameOfALongRun) {
+  StartBattle();
+  ObjectPoolManager* pool = ObjectPoolManager::Instance();
+  ASSERT_NE(pool, nullptr);
+  std::vector<std::string> names{"DamageValueEffect", "FX_Hit", "FX_Die", "StageChest", "Tavrin"};
+  for (int32_t id : {10001, 10002, 10003, 10004, 10005}) names.push_back("Enemy_" + std::to_string(id));
+  std::map<std::string, int32_t> warm;
+  for (int frame = 0; frame < 30 * 300; ++frame) {
+    Step();
+    BattleController* b = InGameManager::Battle();
+    ASSERT_NE(b, nullptr) << frame;
+    ASSERT_EQ(host.GetEngine().ActiveScene().FindByPath("Game/Battle")->GetComponents<BattleController>().size(), 1u)
+        << frame;
+    ASSERT_GE(b->hp, Decimal::Zero()) << frame;
+    ASSERT_LE(b->hp, b->GetHerosMaxHp()) << frame;
+    ASSERT_LE(b->mana, static_cast<float>(b->GetMaxMana())) << frame;
+    for (const auto& ref : b->listBattleUnit) {
+      UnitBase* unit = ref.Get();
+      ASSERT_NE(unit, nullptr) << frame;
+      ASSERT_FALSE(unit->Dead()) << frame;
+      ASSERT_LE(unit->Hp(), unit->MaxHp()) << frame;
+    }
+    if (frame == 30 * 120) {
+      for (const auto& name : names) {
+        if (Pool* p = pool->FindPool(name)) warm[name] = p->ObjectsCreated();
+      }
+    }
+  }
+  ASSERT_FALSE(warm.empty());
+  for (const auto& [name, created] : warm) EXPECT_EQ(pool->FindPool(name)->ObjectsCreated(), created) << name;
 }
 
 }  // namespace
