@@ -254,18 +254,6 @@ void InGameManager::RemapRefs(const engine::CloneMap& map) {
 
 // ---- calendar ----------------------------------------------------------------------------------
 
-int32_t InGameManager::WeekOfYear(const base::DateTime& date) {
-  // The first full week starting on a Monday is week 1; the days before it belong to the last
-  // week of the year before.
-  int year = date.Year();
-  auto jan1 = base::DateTime(year, 1, 1);
-  int jan1Weekday = static_cast<int>(jan1.DayOfWeek());  // Sunday 0
-  int offset = (8 - jan1Weekday) % 7;                       // days until the first Monday
-  int dayIndex = date.DayOfYear() - 1;
-  if (dayIndex < offset) return WeekOfYear(base::DateTime(year - 1, 12, 31));
-  return (dayIndex - offset) / 7 + 1;
-}
-
 void InGameManager::CheckDay() {
   TimeData* time = DataManager::Time();
   UserData* user = DataManager::User();
@@ -293,7 +281,7 @@ void InGameManager::CheckDay() {
   dm->CheckChangePassEvent();
   QuestManager* quests = QuestManager::Instance();
   if (quests != nullptr) quests->ResetQuests(eQuestTerm::DAILY);
-  int32_t week = WeekOfYear(now);
+  int32_t week = now.WeekOfYear(base::CalendarWeekRule::FirstFullWeek, base::DayOfWeek::Monday);
   if (week != time->latWeekIndex) {
     time->latWeekIndex = week;
     if (quests != nullptr) quests->ResetQuests(eQuestTerm::WEEKLY);

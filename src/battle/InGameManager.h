@@ -84,9 +84,6 @@ class InGameManager : public SceneSingleton<InGameManager> {
   // Seconds of real time the resume waits for the server clock before judging the offline reward
   // on the clock it has.
   static constexpr float kResumeClockWait = 8.0f;
-  // Week of the year with the first full week (from Monday) as week 1; the days before it count
-  // in the last week of the year before.
-  static int32_t WeekOfYear(const base::DateTime& date);
   // The day roll-over when the server day is later than the last one seen.
   void CheckDay();
   void OnApplicationPause(bool isPause) override;
