@@ -8,6 +8,9 @@
 #include "battle/BackgroundManager.h"
 #include "battle/CameraManager.h"
 #include "battle/DamageValueEffect.h"
+#include "battle/HeroAlchemist.h"
+#include "battle/HeroDarkNight.h"
+#include "battle/HeroWindHashashin.h"
 #include "battle/InGameManager.h"
 #include "battle/ObjectPoolManager.h"
 #include "battle/SkillBase.h"
@@ -123,14 +126,48 @@ std::string HeroLabel(const HeroMetaData& row, const std::string& kindName) {
   return name.empty() ? kindName : name;
 }
 
+// The hero class a template carries, by hero id, and the extra animator states it plays.
+UnitHero* AddHeroUnit(Node* node, int32_t id) {
+  switch (id) {
+    case 12005:
+      return node->AddComponent<HeroAlchemist>();
+    case 13002:
+      return node->AddComponent<HeroDarkNight>();
+    case 13004:
+      return node->AddComponent<HeroWindHashashin>();
+    default:
+      return node->AddComponent<UnitHero>();
+  }
+}
+
+void AddHeroStates(Node* node, int32_t id) {
+  auto* anim = node->GetComponent<UnitBase>()->animator.Get();
+  std::string name = node->name;
+  auto pose = [&](Pose p) { return UnitFigure::Get(name, name, Kind::Hero, p); };
+  auto attack = [&](const std::string& state) {
+    anim->AddClip(Clip(state, {pose(Pose::Windup), pose(Pose::Strike)}, 0.5f, false,
+                       {{0.25f, "OnAttackEvent", 0}, {0.5f, "OnAttackEndEvent", 0}}));
+  };
+  if (id == 12005) {
+    for (const char* state : {"Attack1", "Attack2", "Attack3"}) attack(state);
+  } else if (id == 13002) {
+    attack("SkillAttack");
+  } else if (id == 13004) {
+    attack("Attack_c");
+    anim->AddClip(Clip("Idle_c", {pose(Pose::Cast)}, 1.0f, true));
+    anim->AddClip(Clip("Run_c", {pose(Pose::RunA), pose(Pose::RunB)}, 0.3f, true));
+  }
+}
+
 Node* HeroTemplate(Node* templates, int32_t id, const std::string& label) {
   std::string kindName = ObjectPool::ToName(static_cast<ObjectPool::HeroPoolObjectType>(id));
   Node* node = Template(templates, kindName);
-  auto* hero = node->AddComponent<UnitHero>();
+  UnitHero* hero = AddHeroUnit(node, id);
   node->AddComponent<SkillBase>();
   node->AddComponent<UnitStatus>();
   hero->soundSkill = eSoundID::sfx_hero_skill_active;
   AddBody(node, kindName, label, Kind::Hero, 1.0f);
+  AddHeroStates(node, id);
   Node* glow = node->CreateChild("Awaken");
   glow->localPosition = {0.0f, 0.4f, 0.05f};
   auto* r = glow->AddComponent<engine::SpriteRenderer>();

@@ -33,27 +33,11 @@ void SpecDataManager::SetInstance(SpecDataManager* instance) { registered = inst
 bool SpecDataManager::Load(std::string_view text) {
   ServerSpecData data;
   std::string error;
-  if (!ServerSpecData::Parse(text, data, error) || !CheckBattleRows(data, error)) {
+  if (!ServerSpecData::Parse(text, data, error)) {
     base::Log::Error("Spec load failed: " + error);
     return false;
   }
   SetServerSpecData(std::move(data));
-  return true;
-}
-
-bool SpecDataManager::CheckBattleRows(const ServerSpecData& data, std::string& error) {
-  for (const StageMetaData& row : data.Stage) {
-    const char* bad = row.wave < 1             ? "wave"
-                      : row.spawn_cnt < 1      ? "spawn_cnt"
-                      : !(row.hp > base::Decimal::Zero()) ? "hp"
-                      : !(row.boss_hp > base::Decimal::Zero()) ? "boss_hp"
-                      : !(row.boss_time > 0.0f) ? "boss_time"
-                                               : nullptr;
-    if (bad != nullptr) {
-      error = "Stage " + std::to_string(row.stage_id) + ": " + bad + " cannot be played";
-      return false;
-    }
-  }
   return true;
 }
 

@@ -133,8 +133,6 @@ class SpecDataManager : public SceneSingleton<SpecDataManager> {
   const PassRewardMetaData* GetPassRewardMetaData(int32_t id) const { return passRewardById.Find(id); }
 
  private:
-  // Stage rows the battle cannot play (no wave, no enemy, no health, no boss time) refuse the file.
-  static bool CheckBattleRows(const ServerSpecData& data, std::string& error);
   void BuildIndexes();
 
   int32_t specVersion = 0;

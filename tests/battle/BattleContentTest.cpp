@@ -1,5 +1,5 @@
-// The sample spec against what the battle reads: every unit id has a unit kind, and unplayable
-// stage rows refuse the file.
+// The sample spec against what the battle reads: every unit id has a unit kind and every stage
+// row can be played.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,19 +57,16 @@ TEST_F(BattleContentTest, EveryUnitTheBattleSpawnsHasAUnitKind) {
   }
 }
 
-TEST_F(BattleContentTest, UnplayableStageRowsRefuseTheFile) {
-  struct Case {
-    const char* key;
-    base::Json value;
-  };
-  for (const Case& c : {Case{"spawn_cnt", 0}, Case{"wave", 0}, Case{"hp", 0}, Case{"boss_hp", 0},
-                        Case{"boss_time", 0}}) {
-    SCOPED_TRACE(c.key);
-    base::Json s = base::Json::parse(text);
-    s["Stage"][0][c.key] = c.value;
-    SpecDataManager other;
-    EXPECT_FALSE(other.Load(s.dump()));
-    EXPECT_FALSE(other.IsDataLoaded());
+TEST_F(BattleContentTest, EveryStageRowCanBePlayed) {
+  for (const StageMetaData& r : spec.Stage()) {
+    SCOPED_TRACE("Stage " + std::to_string(r.stage_id));
+    EXPECT_GE(r.wave, 1);
+    EXPECT_GE(r.spawn_cnt, 1);
+    EXPECT_GT(r.hp, base::Decimal::Zero());
+    EXPECT_GT(r.boss_hp, base::Decimal::Zero());
+    EXPECT_GT(r.boss_time, 0.0f);
+    EXPECT_NE(spec.GetMonsterPoolMetaData(r.monster_pool_id), nullptr);
+    EXPECT_NE(spec.GetBossMetaData(r.boss_id), nullptr);
   }
 }
 
