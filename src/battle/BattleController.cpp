@@ -366,10 +366,6 @@ void BattleController::StepBattle(float dt) {
 
 void BattleController::Update() { StepBattle(GetEngine()->GetClock().DeltaTime()); }
 
-void BattleController::OnDestroy() {
-  if (UnitHero::Leader() != nullptr && !HasTeamUnit(false)) UnitHero::ResetLeader();
-}
-
 void BattleController::RemapRefs(const engine::CloneMap& map) {
   map.Remap(trSpawnAlly);
   map.Remap(trSpawnEnemy);

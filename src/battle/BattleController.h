@@ -143,7 +143,6 @@ class BattleController : public engine::Component {
   bool HasTeamUnit(bool enemyTeam) const;
 
   void Update() override;
-  void OnDestroy() override;
   void RemapRefs(const engine::CloneMap& map) override;
 
  protected:

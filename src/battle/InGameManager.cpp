@@ -81,13 +81,9 @@ void InGameManager::RemoveBattleHere() {
 }
 
 void InGameManager::EnterBattleHere(eBattleMode mode) {
-  battleMode = mode;
-  RemoveBattleHere();
-  BattleController* battle = nullptr;
   switch (mode) {
     case eBattleMode::Stage:
     case eBattleMode::Boss:
-      battle = GetNode()->AddComponent<StageBattleController>();
       break;
     case eBattleMode::Intro:
     case eBattleMode::Mission:
@@ -95,12 +91,16 @@ void InGameManager::EnterBattleHere(eBattleMode mode) {
     case eBattleMode::Dungeon:
     case eBattleMode::Bandit:
       base::Log::Warning("InGameManager: battle mode " + std::to_string(static_cast<int>(mode)) +
-                         " is not available; the stage battle runs instead");
-      battleMode = eBattleMode::Stage;
-      battle = GetNode()->AddComponent<StageBattleController>();
-      break;
+                         " is not available; the running battle goes on");
+      return;
     default:
       break;
+  }
+  battleMode = mode;
+  RemoveBattleHere();
+  BattleController* battle = nullptr;
+  if (mode == eBattleMode::Stage || mode == eBattleMode::Boss) {
+    battle = GetNode()->AddComponent<StageBattleController>();
   }
   if (InGameUI* hud = InGameUI::Instance()) hud->SetIntroMode(battleMode == eBattleMode::Intro);
   if (LobbyUI* lobby = LobbyUI::Instance()) lobby->SetIntroMode(battleMode == eBattleMode::Intro);

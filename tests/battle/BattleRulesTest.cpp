@@ -158,6 +158,22 @@ TEST_F(BattleRulesTest, TheLeaderHandleFollowsTheRoster) {
   EXPECT_NE(InGameManager::Battle()->FindHero(10002), nullptr);
 }
 
+TEST_F(BattleRulesTest, BossEntersTheStageControllerAndUnbuiltModesAreRefused) {
+  StartBattle();
+  InGameManager::EnterBattle(eBattleMode::Boss);
+  ASSERT_NE(Stage(), nullptr);
+  EXPECT_EQ(InGameManager::BattleMode(), eBattleMode::Boss);
+  engine::Ref<BattleController> running(InGameManager::Battle());
+  for (eBattleMode mode : {eBattleMode::Mission, eBattleMode::Promotion, eBattleMode::Dungeon, eBattleMode::Bandit}) {
+    InGameManager::EnterBattle(mode);
+    EXPECT_EQ(InGameManager::Battle(), running.Get()) << static_cast<int>(mode);
+    EXPECT_EQ(InGameManager::BattleMode(), eBattleMode::Boss);
+  }
+  InGameManager::RemoveBattle();
+  EXPECT_EQ(InGameManager::Battle(), nullptr);
+  EXPECT_EQ(running.Get() == nullptr || !running->enabled(), true);
+}
+
 TEST_F(BattleRulesTest, AWaveThatSpawnsNothingCountsAsCleared) {
   // Literal rule: the party walks for ever when no enemy came.
   StartBattle();
