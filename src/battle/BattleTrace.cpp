@@ -1,5 +1,6 @@
 #include "battle/BattleTrace.h"
 
+#include <cmath>
 #include <fstream>
 #include <memory>
 
@@ -29,7 +30,25 @@ const char* CritName(eCriticalType crit) {
   }
 }
 
+double& FrameOrigin() {
+  static double origin = 0;
+  return origin;
+}
+
+// The frame's moment in milliseconds of stepped time: zero-length frames (the headless run's
+// wait for loopback replies) do not count, so the stamp depends on the step alone.
+std::string FrameText() {
+  engine::Engine* eng = engine::Engine::Current();
+  double elapsed = eng ? eng->GetClock().UnscaledTime() - FrameOrigin() : 0.0;
+  return std::to_string(std::llround(elapsed * 1000.0));
+}
+
 }  // namespace
+
+void BattleTrace::StartFrames() {
+  engine::Engine* eng = engine::Engine::Current();
+  FrameOrigin() = eng ? eng->GetClock().UnscaledTime() : 0.0;
+}
 
 void BattleTrace::SetSink(Sink sink) { TraceSink() = std::move(sink); }
 
@@ -68,9 +87,7 @@ std::string BattleTrace::Id(const UnitBase* unit) {
 void BattleTrace::Event(std::string_view event, const UnitBase* a, const UnitBase* b,
                         const base::Decimal& amount, eCriticalType crit) {
   if (!Enabled()) return;
-  engine::Engine* eng = engine::Engine::Current();
-  long long frame = eng ? static_cast<long long>(eng->GetClock().FrameCount()) : 0;
-  std::string line = std::to_string(frame);
+  std::string line = FrameText();
   line += ' ';
   line += event;
   line += ' ' + Id(a) + ' ' + Id(b) + ' ' + amount.ToString() + ' ' + CritName(crit);
@@ -83,7 +100,5 @@ void BattleTrace::Hit(const UnitBase* target, const base::Decimal& amount, eCrit
 
 void BattleTrace::Note(std::string_view event, std::string_view detail) {
   if (!Enabled()) return;
-  engine::Engine* eng = engine::Engine::Current();
-  long long frame = eng ? static_cast<long long>(eng->GetClock().FrameCount()) : 0;
-  TraceSink()(std::to_string(frame) + ' ' + std::string(event) + ' ' + std::string(detail));
+  TraceSink()(FrameText() + ' ' + std::string(event) + ' ' + std::string(detail));
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A record of what the battle decided, for replays and tests: one line per event with the frame,
-// the event, the units' ids, an amount and the critical kind. Off unless a sink is open; the
+// A record of what the battle decided, for replays and tests: one line per event with the frame's
+// moment (milliseconds of stepped time since the game scene started), the event, the units' ids,
+// an amount and the critical kind. Off unless a sink is open; the
 // lines never include anything cosmetic, so a seed, a fixed step and a fixed clock give the same
 // trace whatever the display settings.
 #include <cstdint>
@@ -23,6 +24,9 @@ class BattleTrace {
   static bool OpenFile(const std::string& path);
   static void Close();
   static bool Enabled();
+  // Moments are counted from here on (the game scene's start), so what came before the battle
+  // (the title, the network) does not shift them.
+  static void StartFrames();
 
   // A unit's name in the trace: its kind and its place ("Heroes/0 10001", "Enemies/2 10003").
   static std::string Id(const UnitBase* unit);

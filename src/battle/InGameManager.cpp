@@ -6,6 +6,7 @@
 #include "base/DateTime.h"
 #include "base/Log.h"
 #include "battle/BattleController.h"
+#include "battle/BattleTrace.h"
 #include "battle/CameraManager.h"
 #include "battle/ObjectPoolManager.h"
 #include "battle/StageBattleController.h"
@@ -204,6 +205,7 @@ engine::Task InGameManager::ProcessMoveGame(eBattleMode mode) {
 // ---- scene start and the per-frame step ------------------------------------------------------
 
 void InGameManager::Start() {
+  BattleTrace::StartFrames();
   CameraManager::followTarget = [] {
     BattleController* battle = Battle();
     return battle ? battle->trSpawnAlly.Get() : nullptr;
