@@ -8,6 +8,8 @@
 #include "data/Preference.h"
 #include "data/records/GuideMissionData.h"
 #include "data/records/HeroData.h"
+#include "data/records/TrainingData.h"
+#include "data/Util.h"
 #include "data/records/TimeData.h"
 #include "data/spec/StageMetaData.h"
 #include "popups/PopupManager.h"
@@ -247,6 +249,34 @@ TEST_F(BattleRulesTest, PartyPoolsTakeHitsHealAndPayMana) {
   EXPECT_EQ(battle->State(), eBattleState::End);
   StepSeconds(1);
   EXPECT_EQ(battle->hp, Decimal::Zero()) << "no regeneration once the battle ended";
+}
+
+TEST_F(BattleRulesTest, CriticalRollsForcedByTraining) {
+  StartBattle();
+  UnitHero* leader = UnitHero::Leader();
+  ASSERT_NE(leader, nullptr);
+  auto line = [](int32_t id) -> TrainingData& {
+    for (TrainingData& t : *DataManager::TrainingList()) {
+      if (t.id == id) return t;
+    }
+    ADD_FAILURE() << "no training line " << id;
+    return DataManager::TrainingList()->front();
+  };
+  struct Case {
+    int32_t superLv, critLv;
+    eCriticalType every;
+  };
+  // The lines grow by 0.001 a level: 1000 levels make a certain roll.
+  for (Case c : {Case{0, 0, eCriticalType::None}, Case{0, 1000, eCriticalType::Crit},
+                 Case{1000, 0, eCriticalType::SuperCrit}, Case{1000, 1000, eCriticalType::SuperCrit}}) {
+    line(40010).lv = c.superLv;
+    line(40004).lv = c.critLv;
+    for (int i = 0; i < 200; ++i) ASSERT_EQ(leader->CanCritical(), c.every) << c.superLv << "/" << c.critLv;
+  }
+  Decimal plain = leader->GetHeroAttack(eCriticalType::None);
+  Decimal rate = Util::ToDecimal(leader->GetCriticalDamageRate());
+  EXPECT_EQ(leader->GetHeroAttack(eCriticalType::Crit), Decimal::Round(plain * rate));
+  EXPECT_EQ(leader->GetHeroAttack(eCriticalType::SuperCrit), Decimal::Round(plain * rate * Decimal(int32_t{3})));
 }
 
 struct RollCase {
