@@ -279,6 +279,40 @@ TEST_F(BattleRulesTest, CriticalRollsForcedByTraining) {
   EXPECT_EQ(leader->GetHeroAttack(eCriticalType::SuperCrit), Decimal::Round(plain * rate * Decimal(int32_t{3})));
 }
 
+TEST_F(BattleRulesTest, ThePartyStopsAtTheFirstFrameWithinTheGap) {
+  StartBattle();
+  BattleController* battle = InGameManager::Battle();
+  ASSERT_EQ(battle->State(), eBattleState::Move);
+  engine::Node* ally = battle->trSpawnAlly.Get();
+  UnitBase* nearest = battle->FindUnitForAttack(UnitHero::Leader());
+  ASSERT_NE(nearest, nullptr);
+  const float speed = battle->GetMoveSpeed();
+  // Predict the frame from the layout: the party moves speed x min(0.05, dt) each frame.
+  engine::Vector3 enemy = nearest->GetNode()->GetPosition();
+  engine::Vector3 at = ally->GetPosition();
+  int predicted = 0;
+  while (engine::Vector3::Distance(at, enemy) > 0.76f) {
+    at.x += std::min(0.05f, static_cast<float>(kStep)) * speed;
+    ++predicted;
+  }
+  int frames = 0;
+  while (battle->isAllyMove && frames < 10000) {
+    Step();
+    ++frames;
+  }
+  // The frame after the last walking step is the contact frame.
+  EXPECT_EQ(frames, predicted + 1);
+  EXPECT_LE(engine::Vector3::Distance(ally->GetPosition(), enemy), 0.76f);
+  // A long frame walks no more than 0.05 s worth.
+  battle->MoveHero();
+  float x = ally->localPosition.x;
+  for (auto& ref : battle->listBattleUnit) {
+    if (ref->Team() == eUnitTeam::Enemy) ref->GetNode()->SetPosition({1000.0f, 0.0f, 0.0f});
+  }
+  host.Step(0.2);
+  EXPECT_NEAR(ally->localPosition.x - x, 0.05f * speed, 1e-4f);
+}
+
 struct RollCase {
   const char* name;
   int lastDayOffset;  // timeLastDay relative to the server day
