@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 // The game's shell: wires the platform layer, the engine and the scenes for one run, runs it and
 // shuts it down cleanly.
 //
@@ -13,6 +12,7 @@
 // clock until the script ends, the seconds run out or the game quits). Without them the game plays
 // in an SDL window where there is a display and no --headless; otherwise (and while the title
 // scene is not built) the program only says what it is.
+#include <cstdint>
 #include <memory>
 #include <string>
 

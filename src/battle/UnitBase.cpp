@@ -295,9 +295,8 @@ void UnitBase::ShowDamageEffect(const DamageData& data) {
 }
 
 void UnitBase::ShowDamageText(const DamageData& data) {
-  bool miss = data.isMiss;
-  if (!DataManager::IsSettingDamageText() || !isShowDamageText ||
-      (!miss && !(data.damage > base::Decimal::Zero()))) {
+  if (!DataManager::IsSettingDamageText() || !(data.damage > base::Decimal::Zero()) ||
+      !isShowDamageText) {
     return;
   }
   ObjectPoolManager* pool = ObjectPoolManager::Instance();
@@ -305,7 +304,7 @@ void UnitBase::ShowDamageText(const DamageData& data) {
   engine::Node* go =
       pool->GetObjectFromPool(ObjectPool::PoolObjectType::DamageValueEffect, engine::Vector3::Zero());
   if (go == nullptr) return;
-  if (engine::Node* panel = InGameUI::EffectPanel()) go->SetParent(panel, false);
+  go->SetParent(InGameUI::EffectPanel(), false);
   go->localScale = engine::Vector3::One();
   auto* effect = go->GetComponent<DamageValueEffect>();
   if (effect == nullptr) return;
