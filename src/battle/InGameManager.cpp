@@ -122,9 +122,8 @@ void InGameManager::ShowIntroMovie(bool isShowSkip) {
 void InGameManager::ShowIntroMovieHere(bool isShowSkip) {
   (void)isShowSkip;
   // The intro movie and its battle are not part of this build: the player goes to the stage
-  // battle, and the intro counts as seen.
+  // battle (the intro stays unseen).
   base::Log::Warning("InGameManager: the intro is not available; entering the stage battle");
-  if (UserData* user = DataManager::User()) user->isIntroView = false;
   if (engine::Node* game = goGame.Get()) game->SetActive(true);
   StartCoroutine(ProcessMoveGame(eBattleMode::Stage));
 }
