@@ -9,10 +9,13 @@
 #include "base/Log.h"
 #include "base/NumberText.h"
 #include "data/GameHooks.h"
+#include "data/LanguageManager.h"
 #include "data/Preference.h"
 #include "data/SpecDataManager.h"
 #include "engine/Engine.h"
 #include "platform/NetworkReachability.h"
+#include "popups/ToastPop.h"
+#include "screen/lobby/LobbyUI.h"
 #include "server/LobbyInfo.h"
 #include "server/SaveRequest.h"
 
@@ -105,6 +108,15 @@ template <class T>
 bool Selected(int32_t type, eDataType bit, bool essential) {
   return type == static_cast<int32_t>(eDataType::All) || (type & static_cast<int32_t>(bit)) != 0 ||
          (type == 0 && essential);
+}
+
+// The category bits a mask selects: ESSENTIAL (0) names the nine essential categories; All holds
+// every bit already.
+int32_t CategoryBits(int32_t type) {
+  constexpr int32_t essential = eDataType::User | eDataType::Hero | eDataType::Time | eDataType::Equip |
+                                eDataType::Purchase | eDataType::Quest | eDataType::Achievement |
+                                eDataType::Training | eDataType::Mission;
+  return type == static_cast<int32_t>(eDataType::ESSENTIAL) ? essential : type;
 }
 
 }  // namespace
@@ -203,6 +215,9 @@ bool DataManager::SetServerData(const LobbyInfo& data) {
   }
   if (!server || !server->user) {
     CreateAllData(data);
+    // Until the server holds the new account's record, every save carries every category: a save
+    // of some categories alone would leave an account that no launch can load.
+    pendingSaveMask = static_cast<int32_t>(eDataType::All);
     SaveData(eDataType::All);
   } else {
     UserServerData categories = *server;
@@ -635,14 +650,49 @@ void DataManager::CheckGuideMissionID() {
   userData->guideMission = below ? GuideMissionData(below->id) : GuideMissionData(&table.front());
 }
 
+PassEventData DataManager::CreatePassEvent() const {
+  const PassEventMetaData* current = GetCurrentPassEventData();
+  if (!current) return PassEventData();
+  PassEventData pass(current->id);
+  pass.listReward.clear();
+  for (const PassRewardMetaData& row : Spec().PassReward()) {
+    if (row.set_id == current->set_id) pass.listReward.emplace_back(row.id);
+  }
+  return pass;
+}
+
+bool DataManager::SetPassEvent(std::optional<PassEventData> _data) {
+  passEventData = std::move(_data);
+  const PassEventMetaData* current = GetCurrentPassEventData();
+  if (passEventData && current && passEventData->id == current->id) {
+    passEventData->UpdateSpecData();
+    for (PassRewardData& step : passEventData->listReward) step.UpdateSpecData();
+    // Only the steps of this event's own set: another set's rows belong to another season.
+    bool changed = false;
+    for (const PassRewardMetaData& row : Spec().PassReward()) {
+      if (row.set_id != current->set_id) continue;
+      const bool present = std::any_of(passEventData->listReward.begin(), passEventData->listReward.end(),
+                                        [&row](const PassRewardData& step) { return step.id == row.id; });
+      if (present) continue;
+      passEventData->listReward.emplace_back(row.id);
+      changed = true;
+    }
+    return changed;
+  }
+  passEventData = CreatePassEvent();
+  if (userData) userData->accSeasonGetMedal = 0;
+  return true;
+}
+
 // ---- saving by category ------------------------------------------------------------------------------
 
-void DataManager::SaveData(int32_t type, SaveCompleteCallback onComplete) {
+void DataManager::SaveData(int32_t requested, SaveCompleteCallback onComplete) {
   if (!userData) {
     // Nothing is loaded: a save now would overwrite the server's data with empty categories.
     base::Log::Error("Save refused: the player's data is not loaded");
     return;
   }
+  const int32_t type = pendingSaveMask == 0 ? requested : CategoryBits(requested) | pendingSaveMask;
   const int32_t uid = GameHooks::Uid();
   SaveItemList items;
   auto object = [&](const char* key, const auto& record) {
@@ -682,6 +732,8 @@ void DataManager::SaveData(int32_t type, SaveCompleteCallback onComplete) {
   if (Selected<void>(type, eDataType::PassEvent, false)) object("passEvent", passEventData);
 
   if (!platform::NetworkReachability::IsReachable()) {
+    // Held back: sent with the next save, or when the network comes back.
+    pendingSaveMask |= CategoryBits(type);
     base::Log::Error("Save Error");
     return;
   }
@@ -690,15 +742,23 @@ void DataManager::SaveData(int32_t type, SaveCompleteCallback onComplete) {
     return;
   }
   engine::Ref<DataManager> self(this);
-  GameHooks::saveUploader(std::move(items), [self, type, onComplete](NetworkState state, int32_t result) {
+  GameHooks::saveUploader(std::move(items), [self, requested, type, onComplete](NetworkState state, int32_t result) {
     // The manager may be gone (a restart); its saves end with it.
-    if (DataManager* manager = self.Get()) manager->OnSaveResult(type, onComplete, state, result);
+    if (DataManager* manager = self.Get()) manager->OnSaveResult(requested, type, onComplete, state, result);
   });
-  if (GameHooks::updateLobbyRedDot) GameHooks::updateLobbyRedDot();
+  if (LobbyUI* lobby = LobbyUI::Instance()) lobby->UpdateRedDot();
 }
 
-void DataManager::OnSaveResult(int32_t type, const SaveCompleteCallback& onComplete, NetworkState state,
-                               int32_t result) {
+void DataManager::SavePendingData() {
+  if (pendingSaveMask == 0 || !userData) return;
+  base::Log::Info("Save: sending the categories held back (mask " + std::to_string(pendingSaveMask) + ")");
+  SaveData(pendingSaveMask);
+}
+
+void DataManager::OnApplicationQuit() { SavePendingData(); }
+
+void DataManager::OnSaveResult(int32_t type, int32_t sent, const SaveCompleteCallback& onComplete,
+                               NetworkState state, int32_t result) {
   if (state == NetworkState::DUPLICATED) return;
   if (state == NetworkState::NORMAL && result == kDuplicatedDeviceCode) {
     saveRetryCount = 0;
@@ -713,6 +773,7 @@ void DataManager::OnSaveResult(int32_t type, const SaveCompleteCallback& onCompl
   }
   if (state == NetworkState::NORMAL && result == kSaveSuccessCode) {
     saveRetryCount = 0;
+    pendingSaveMask &= ~CategoryBits(sent);
     if (onComplete) onComplete(true);
     return;
   }
@@ -724,9 +785,14 @@ void DataManager::OnSaveResult(int32_t type, const SaveCompleteCallback& onCompl
     // Real time: a faster battle does not hurry the retries.
     Invoke(saveRetryCount * SAVE_RETRY_STEP, [this, type, onComplete] { SaveData(type, onComplete); },
            engine::TimeMode::Real);
-  } else if (onComplete) {
-    onComplete(false);
+    return;
   }
+  // Given up: the categories stay held back for the next save, the network's return or the quit.
+  pendingSaveMask |= CategoryBits(sent);
+  base::Log::Error("Save given up (mask " + std::to_string(sent) + "); held back for a later save");
+  LanguageManager* lan = LanguageManager::Instance();
+  ToastPop::Show(lan ? lan->GetSaveFailedText() : std::string("Save failed."));
+  if (onComplete) onComplete(false);
 }
 
 // ---- device settings ---------------------------------------------------------------------------------

@@ -322,6 +322,17 @@ std::string LanguageManager::GetTryAgainText() const {
   return Pick(t);
 }
 
+std::string LanguageManager::GetSaveFailedText() const {
+  static const char* const t[7] = {"Saving failed. Your progress will be saved later.",
+                                   "저장에 실패했습니다. 진행 상황은 나중에 저장됩니다.",
+                                   "儲存失敗，進度將於稍後儲存。",
+                                   "保存失败，进度将于稍后保存。",
+                                   "保存に失敗しました。進行状況は後で保存されます。",
+                                   "Speichern fehlgeschlagen. Dein Fortschritt wird später gespeichert.",
+                                   "Не удалось сохранить. Прогресс будет сохранён позже."};
+  return Pick(t);
+}
+
 std::string LanguageManager::GetGoogleLoginText() const {
   static const char* const t[7] = {"Sign in with Google Play",
                                    "구글 로그인",

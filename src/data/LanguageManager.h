@@ -106,6 +106,8 @@ class LanguageManager : public SceneSingleton<LanguageManager> {
   std::string GetGuestLoginText() const;
   std::string GetStartText() const;
   std::string GetLanguageNameText() const;
+  // The toast of a save given up after its retries (its categories are saved later).
+  std::string GetSaveFailedText() const;
 
  private:
   engine::Task ApplyAccountLanguageWhenLoaded();

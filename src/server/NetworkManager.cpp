@@ -12,6 +12,7 @@
 #include "data/LanguageManager.h"
 #include "data/Pref.h"
 #include "data/Preference.h"
+#include "data/SpecDataManager.h"
 #include "data/StringConst.h"
 #include "data/Util.h"
 #include "data/records/TimeData.h"
@@ -25,6 +26,7 @@
 #include "screen/lobby/LobbyTop.h"
 #include "screen/lobby/LobbyUI.h"
 #include "server/AttributionManager.h"
+#include "server/MainUI.h"
 #include "server/RESTfulApi.h"
 
 namespace {
@@ -120,6 +122,14 @@ NetworkManager::~NetworkManager() = default;
 void NetworkManager::Awake() {
   SceneSingleton::Awake();
   if (Instance() == this) InstallDataManagerHooks();
+  engine::Engine* engine = GetEngine();
+  createdAfterStartUp = engine && engine->GetClock().FrameCount() > 0;
+}
+
+void NetworkManager::Start() {
+  // The platform's start-up resume came before this (app events run before Start), unless this
+  // client was made later: then the clock is refreshed here, as at a resume.
+  if (createdAfterStartUp && !resumeSeen && Instance() == this) UpdateNetwork();
 }
 
 void NetworkManager::OnDestroy() {
@@ -154,7 +164,24 @@ NetworkManager::Reply NetworkManager::Guarded(Reply onReply) {
 }
 
 void NetworkManager::Post(const std::string& path, bool withToken, std::string body, Reply onReply) {
+  if (withToken) {
+    onReply = [this, onReply = std::move(onReply)](bool success, std::optional<std::string> text) {
+      if (!success && text == "401") OnSignInLost();
+      onReply(success, std::move(text));
+    };
+  }
   RESTfulApi::Post(server_REAL + path, withToken ? token : std::nullopt, std::move(body), Guarded(std::move(onReply)));
+}
+
+void NetworkManager::OnSignInLost() {
+  if (signInLost) return;
+  signInLost = true;
+  base::Log::Error("NetworkManager: the server no longer knows this sign-in (401); back to the title");
+  // Before the player's data is loaded the call was the title's own, whose failure offers the
+  // try-again popup that restarts the sign-in.
+  if (!DataManager::IsDataLoaded()) return;
+  LanguageManager* lan = LanguageManager::Instance();
+  ShowNoticePopup(lan ? lan->GetNeedLoginText() : std::string(), [] { MainUI::RestartGame(); });
 }
 
 void NetworkManager::Update() {
@@ -191,13 +218,20 @@ void NetworkManager::UpdateNetworkTimer(float deltaSeconds) {
     return;
   }
   const bool reachable = platform::NetworkReachability::IsReachable();
-  if (!isNetwork && reachable) {
+  const bool back = !isNetwork && reachable;
+  isNetwork = reachable;
+  checkNetworkTime = 0.0f;
+  if (back) {
     base::Log::Info("NetworkManager: the network is back; checking the version");
     checkVersionTime = -1.0f;
     CheckServerVersion([this] { checkVersionTime = 0.0f; });
+    UpdateServerTime(true, nullptr);
+    OnNetworkBack();
   }
-  isNetwork = reachable;
-  checkNetworkTime = 0.0f;
+}
+
+void NetworkManager::OnNetworkBack() {
+  if (DataManager* data = DataManager::Instance()) data->SavePendingData();
 }
 
 void NetworkManager::UpdatePostTimer(float deltaSeconds) {
@@ -232,6 +266,10 @@ void NetworkManager::OnVersionReply(NetworkState state, const std::optional<Vers
   if (ShowVersionStatusPopup(*info)) return;
   const int32_t stored = Preference::LoadPreference(Pref::SPEC_VERSION, int32_t{0});
   if (info->spec_version == stored) return;
+  // The version the spec manager holds, or the one the title is downloading right now: a restart
+  // would only start that download over.
+  const SpecDataManager* spec = SpecDataManager::Instance();
+  if (spec && info->spec_version == spec->SpecVersion()) return;
   base::Log::Info("NetworkManager: the server names spec version " + std::to_string(info->spec_version) +
                   " (cached " + std::to_string(stored) + "); asking for a restart");
   LanguageManager* lan = LanguageManager::Instance();
@@ -285,6 +323,7 @@ void NetworkManager::QuitApplication() {
 }
 
 void NetworkManager::OnApplicationPause(bool paused) {
+  if (!paused) resumeSeen = true;
   if (paused) {
     needCheckVersion = true;
     // A phone asks for full-screen display here; a desktop window keeps its mode.
@@ -298,11 +337,13 @@ void NetworkManager::UpdateNetwork() {
     isNetwork = false;
     return;
   }
+  const bool back = !isNetwork;
   isNetwork = true;
   UpdateServerTime(true, [this] {
     if (needCheckVersion) CheckServerVersion(nullptr);
     if (LobbyUI::Instance()) LobbyUI::Instance()->Refresh();
   });
+  if (back) OnNetworkBack();
 }
 
 // ---- endpoints ----------------------------------------------------------------------------------
@@ -455,14 +496,16 @@ void NetworkManager::SaveDataAll(SaveItemList dataList, SaveResultCallback onRes
     return;
   }
   saveReqeustJson = body;
-  Post("users/data/save", true, std::move(body), [this, onResult](bool success, std::optional<std::string> text) {
+  Post("users/data/save", true, body, [this, onResult, body](bool success, std::optional<std::string> text) {
     auto reply = success ? ParseReply<EmptyResponse>("users/data/save", text) : std::nullopt;
+    // Only a stored save may hold back an equal one: after a failure, an answer with no envelope
+    // or any code but success, the next upload of this content must be sent. (A later upload's
+    // body, remembered meanwhile, stays.)
+    if ((!reply || reply->code != ResponseBase::CODE_SUCCESS) && saveReqeustJson == body) saveReqeustJson.clear();
     if (reply) {
       if (onResult) onResult(NetworkState::NORMAL, reply->code);
       return;
     }
-    // Failed (or answered with no envelope): the next upload of this content must be sent.
-    saveReqeustJson.clear();
     if (onResult) onResult(NetworkState::ERROR, success ? 0 : StatusOf(text));
   });
 }
@@ -527,12 +570,19 @@ int32_t NetworkManager::DateNumber() {
 base::DateTime NetworkManager::Tommorrow() { return UtcNow().Date().AddDays(1); }
 
 base::DateTime NetworkManager::TimeFromServerTime(int64_t serverTime) {
-  return Jan1st1970.AddTicks(serverTime * base::TimeSpan::TicksPerSecond);
+  return base::DateTime::FromUnixSeconds(serverTime);  // clamped to the date-time range
 }
 
-void NetworkManager::SetServerTime(int64_t serverTime) {
+bool NetworkManager::SetServerTime(int64_t serverTime) {
+  if (serverTime < SERVER_TIME_MIN || serverTime >= SERVER_TIME_END) {
+    base::Log::Error("NetworkManager: time: " + std::to_string(serverTime) + " is no plausible server time");
+    return false;
+  }
+  // The device's clock lies within the date-time range (years 1 to 9999), so neither the
+  // difference nor UtcNow's ticks of it can overflow.
   double deviceSeconds = (base::DateTime::UtcNow() - Jan1st1970).TotalSeconds();
   gapSecond = serverTime - static_cast<int64_t>(deviceSeconds);
+  return true;
 }
 
 void NetworkManager::UpdateServerTime(bool isFirstRequest, CompleteCallback onComplete) {
@@ -545,12 +595,11 @@ void NetworkManager::UpdateServerTime(bool isFirstRequest, CompleteCallback onCo
 void NetworkManager::OnTimeReply(bool success, const std::optional<std::string>& text, CompleteCallback onComplete) {
   if (success) {
     auto reply = ParseReply<TimeInfoResponse>("time", text);
-    if (reply && reply->data && reply->data->serverTime > 0) {
-      SetServerTime(reply->data->serverTime);
+    if (reply && reply->data && SetServerTime(reply->data->serverTime)) {
       if (onComplete) onComplete();
       return;
     }
-    if (reply) base::Log::Error("NetworkManager: time: the reply has no usable serverTime");
+    if (reply && !reply->data) base::Log::Error("NetworkManager: time: the reply has no serverTime");
   }
   if (timeCheckCount < TIME_CHECK_MAX_COUNT) {
     // Real time: the retry does not speed up with the battle.

@@ -93,6 +93,9 @@ class GameRulesTestBase : public DataManagerTestBase {
     ExtendSpec(s);
     ASSERT_TRUE(spec.Load(s.dump()));
     ASSERT_TRUE(Load(R"({"UserData":null})"));
+    // The new account's first save is stored: later saves carry only their own categories.
+    ASSERT_EQ(saves.size(), 1u);
+    saves[0].answer(NetworkState::NORMAL, 200);
     saves.clear();
 
     rules = host.GetEngine().CreateNode("Rules");

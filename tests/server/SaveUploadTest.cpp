@@ -107,6 +107,18 @@ TEST_F(SaveUploadTest, AFailureForgetsTheBodySoTheRetryIsSent) {
   }
 }
 
+TEST_F(SaveUploadTest, AServerErrorCodeInASuccessfulReplyForgetsTheBodySoTheRetryIsSent) {
+  // The server refused the save inside an HTTP 200 and stored nothing.
+  server_->InjectFault("users/data/save", Fault::RawBody("{\"code\":500,\"msg\":\"internal error\",\"data\":null}"));
+  EXPECT_EQ(Save(Items("Fay", 7)), std::make_pair(NetworkState::NORMAL, 500));
+  EXPECT_EQ(client_->LastSaveRequestJson(), "");
+  EXPECT_FALSE(server_->StoredCategory(login_.uid, "user").has_value());
+  // The caller's retry of the unchanged state is sent and stored.
+  EXPECT_EQ(Save(Items("Fay", 7)), std::make_pair(NetworkState::NORMAL, 200));
+  EXPECT_EQ(Sent(), 2u);
+  EXPECT_EQ(server_->StoredCategory(login_.uid, "user"), "{\"nickName\":\"Fay\",\"coin\":7}");
+}
+
 TEST_F(SaveUploadTest, ServerCodesArePassedOnAsNormal) {
   // The account signed in again elsewhere: this session's save is refused with 70000.
   Got<std::optional<AuthLoginInfo>> elsewhere;
