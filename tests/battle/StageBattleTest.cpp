@@ -21,6 +21,8 @@ class StageLoopTest : public StageBattleFixture {};
 
 TEST_F(StageLoopTest, WavesThenTheChestThenTheSameStageAgain) {
   StartBattle();
+  Step();
+  saves.clear();  // the first frame's day roll-over saved its own categories
   StageBattleController* stage = Stage();
   ASSERT_NE(stage, nullptr);
   const StageMetaData* row = stage->stageData;
