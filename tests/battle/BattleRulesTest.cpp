@@ -313,6 +313,31 @@ TEST_F(BattleRulesTest, ThePartyStopsAtTheFirstFrameWithinTheGap) {
   EXPECT_NEAR(ally->localPosition.x - x, 0.05f * speed, 1e-4f);
 }
 
+TEST_F(BattleRulesTest, TheAwakenGaugeCoolsReadiesAndRunsOnGameTime) {
+  StartBattle();
+  std::vector<eAwakenState> changes;
+  InGameManager::Instance()->ChangeAwakenStateEvent.Add([&](eAwakenState s) { changes.push_back(s); });
+  EXPECT_EQ(InGameManager::AwakenState(), eAwakenState::COOLTIME) << "the stage entry starts the cool-down";
+  float cool = InGameManager::Instance()->GetAwakenMaxCoolTime();
+  ASSERT_GT(cool, 0.0f);
+  StepSeconds(cool / 2);
+  EXPECT_NEAR(InGameManager::AwakenCoolTimeRate(), 0.5f, 0.05f);
+  // At battle speed 2 the rest takes half the real time.
+  DataManager::User()->timescale = 2.0f;
+  host.GetEngine().GetClock().SetTimeScale(2.0f);
+  StepSeconds(cool / 4 + 0.2);
+  EXPECT_EQ(InGameManager::AwakenState(), eAwakenState::READY);
+  DataManager::User()->timescale = 1.0f;
+  host.GetEngine().GetClock().SetTimeScale(1.0f);
+  InGameManager::StartAwaken();
+  EXPECT_TRUE(InGameManager::IsAwakenActive());
+  InGameManager::StartAwaken();  // already active: nothing
+  EXPECT_EQ(changes, (std::vector<eAwakenState>{eAwakenState::READY, eAwakenState::ACTIVE}));
+  StepSeconds(InGameManager::Instance()->GetAwakenMaxActiveTime() + 0.2);
+  EXPECT_EQ(InGameManager::AwakenState(), eAwakenState::COOLTIME);
+  EXPECT_NEAR(InGameManager::AwakenCoolTimeRate(), 1.0f, 0.02f);
+}
+
 struct RollCase {
   const char* name;
   int lastDayOffset;  // timeLastDay relative to the server day
