@@ -62,6 +62,9 @@ void UnitBase::Init() {
     }
   }
   state = eUnitState::None;
+  // A pooled unit comes back with its scale reset by its spawner: forget the facing it had, so
+  // the next Flip turns it again.
+  direction = eUnitDirection::None;
   status = GetNode()->GetComponent<UnitStatus>();
   if (UnitStatus* s = status.Get()) s->Init(this);
   if (engine::Node* body = trBody.Get()) material = body->GetComponent<engine::SpriteRenderer>();

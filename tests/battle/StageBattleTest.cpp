@@ -177,6 +177,10 @@ TEST_F(StageLoopTest, WhatHoldsInEveryFrameOfALongRun) {
       ASSERT_NE(unit, nullptr) << frame;
       ASSERT_FALSE(unit->Dead()) << frame;
       ASSERT_LE(unit->Hp(), unit->MaxHp()) << frame;
+      // Enemies face the party, also when the pool hands a unit out again.
+      if (unit->Team() == eUnitTeam::Enemy) {
+        ASSERT_LT(unit->GetNode()->localScale.x, 0.0f) << frame;
+      }
     }
     if (frame == 30 * 120) {
       for (const auto& name : names) {
