@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "base/DateTime.h"
 #include "base/Event.h"
 #include "battle/BanditBattleData.h"
 #include "battle/DungeonBattleData.h"
