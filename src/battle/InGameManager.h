@@ -47,8 +47,10 @@ class InGameManager : public SceneSingleton<InGameManager> {
   // --- the battle as the rest of the game sees it ---
   static eBattleMode BattleMode();
   static BattleController* Battle();
-  static bool IsIntroBattle() { return BattleMode() == eBattleMode::Intro; }
-  static bool IsAwakenActive() { return AwakenState() == eAwakenState::ACTIVE; }
+  // Whether the intro battle runs and whether the party's awakening is active; false without a
+  // manager.
+  static bool IsIntroBattle();
+  static bool IsAwakenActive();
   static DungeonBattleData& DungeonData() { return dungeonBattleData; }
   static BanditBattleData& BanditData() { return banditBattleData; }
   static void SetDungeonBattleData(const DungeonBattleData& data) { dungeonBattleData = data; }
@@ -96,6 +98,11 @@ class InGameManager : public SceneSingleton<InGameManager> {
   void OnDestroy() override;
   void RemapRefs(const engine::CloneMap& map) override;
 
+ protected:
+  // The answers of IsIntroBattle and IsAwakenActive (a test's manager may answer its own).
+  virtual bool IntroBattleRunning() const { return battleMode == eBattleMode::Intro; }
+  virtual bool AwakenRunning() const { return awakenState == eAwakenState::ACTIVE; }
+
  private:
   engine::Task StartGame();
   void EnterBattleHere(eBattleMode mode);
@@ -104,6 +111,9 @@ class InGameManager : public SceneSingleton<InGameManager> {
   void EvaluateResume();
 
   bool resumePending = false;
+  // Set once the scene's start found the pool and the player's data: the per-frame step (the
+  // calendar and the gauge) runs from then on.
+  bool isStarted = false;
 
   engine::Ref<BattleController> battleController;
   eAwakenState awakenState = eAwakenState::NONE;
