@@ -10,6 +10,8 @@
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
 #include "base/Log.h"
+#include "base/Random.h"
+#include "battle/BattleTrace.h"
 #include "data/Pref.h"
 #include "data/Preference.h"
 #include "engine/Engine.h"
@@ -70,6 +72,15 @@ bool App::Init(std::string& error) {
       return false;
     }
     signIn = *parsed;
+  }
+
+  if (options_.seed) {
+    base::Random::Gameplay().Seed(*options_.seed);
+    base::Random::Cosmetic().Seed(*options_.seed ^ kCosmeticSeedSalt);
+  }
+  if (!options_.battleTrace.empty() && !BattleTrace::OpenFile(options_.battleTrace)) {
+    error = "--battle-trace " + options_.battleTrace + ": cannot be written";
+    return false;
   }
 
   platform::PreferenceStore::Open(options_.dataDir);

@@ -12,6 +12,7 @@
 // clock until the script ends, the seconds run out or the game quits). Without them the game plays
 // in an SDL window where there is a display and no --headless; otherwise (and while the title
 // scene is not built) the program only says what it is.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,8 @@ class App {
   static constexpr int EXIT_OK = 0;
   static constexpr int EXIT_FAILED = 1;  // a script step failed, or the run ended before it did
   static constexpr int EXIT_USAGE = 2;
+  // Mixed into --seed for the cosmetic stream, so the two streams do not draw the same numbers.
+  static constexpr uint64_t kCosmeticSeedSalt = 0x9E3779B97F4A7C15ull;
 
   explicit App(AppOptions options);
   ~App();

@@ -81,6 +81,9 @@ std::string CommandLine::Usage() {
          "  --script FILE      run the steps of FILE (wait, waitfor, click, type, back,\n"
          "                     screenshot, quit); exits non-zero when a step fails\n"
          "  --ca-file F        extra certificate authorities (PEM) trusted for TLS\n"
+         "  --seed N           seed the random streams: with a script and the headless clock a\n"
+         "                     battle plays the same way every run\n"
+         "  --battle-trace F   write what the battle decides (hits, kills, rewards) to F\n"
          "  --max-reply-mb MB  largest reply accepted, the spec file included (default 32;\n"
          "                     env TAVRIN_MAX_REPLY_MB)\n"
          "  --help             this text\n"
@@ -150,6 +153,17 @@ std::optional<AppOptions> CommandLine::Parse(const std::vector<std::string>& arg
       if (!value(options.script)) return std::nullopt;
     } else if (arg == "--ca-file") {
       if (!value(options.caFile)) return std::nullopt;
+    } else if (arg == "--battle-trace") {
+      if (!value(options.battleTrace)) return std::nullopt;
+    } else if (arg == "--seed") {
+      if (!value(text)) return std::nullopt;
+      uint64_t seed = 0;
+      auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+      if (ec != std::errc() || end != text.data() + text.size()) {
+        error = "--seed: \"" + text + "\" is not a whole number from 0 to 18446744073709551615";
+        return std::nullopt;
+      }
+      options.seed = seed;
     } else if (arg == "--lang") {
       if (!value(text)) return std::nullopt;
       options.language = LanguageCode(text);

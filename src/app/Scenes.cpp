@@ -1,6 +1,6 @@
 #include "app/Scenes.h"
 
-#include "app/GameStage.h"
+#include "battle/BattleScene.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
@@ -13,7 +13,4 @@ void Scenes::RegisterAll(engine::Engine& engine) {
 
 void Scenes::BuildTitle(engine::Scene& scene) { TitleScene::Build(scene); }
 
-void Scenes::BuildGame(engine::Scene& scene) {
-  engine::Node* stage = scene.GetEngine()->CreateNode("Game");
-  stage->AddComponent<GameStage>();
-}
+void Scenes::BuildGame(engine::Scene& scene) { BattleScene::Build(scene); }

@@ -18,6 +18,8 @@ void UnitGauge::Update() {
     if (bar == nullptr) continue;
     size = {width, bar->size.y};
     bar->size = size;
+    // The bar shrinks towards its left end.
+    bar->GetNode()->localPosition.x = width * 0.5f;
   }
 }
 

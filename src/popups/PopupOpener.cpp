@@ -6,7 +6,9 @@
 #include "data/LanguageManager.h"
 #include "data/records/RewardData.h"
 #include "popups/PopupCommon.h"
+#include "popups/PopupClearReward.h"
 #include "popups/PopupManager.h"
+#include "popups/PopupStageClear.h"
 #include "popups/PopupNickName.h"
 #include "popups/PopupReward.h"
 
@@ -42,6 +44,16 @@ void PopupOpener::ShowQuestion(const std::string& message, const std::string& ca
 void PopupOpener::ShowRewards(const std::vector<RewardData>& list, eRewardLocation location) {
   PopupManager::Show(ePopupType::Reward, false);
   if (PopupReward* popup = PopupManager::GetPopup<PopupReward>()) popup->SetData(list, location);
+}
+
+void PopupOpener::ShowClearReward(const std::vector<RewardData>& list) {
+  PopupManager::Show(ePopupType::ClearReward, false);
+  if (PopupClearReward* popup = PopupManager::GetPopup<PopupClearReward>()) popup->SetData(list);
+}
+
+void PopupOpener::ShowStageClear(const std::string& message) {
+  PopupManager::Show(ePopupType::StageClear, false);
+  if (PopupStageClear* popup = PopupManager::GetPopup<PopupStageClear>()) popup->SetData(message);
 }
 
 bool PopupOpener::ShowNickName(std::function<void()> onSaved) {

@@ -42,7 +42,7 @@ std::vector<Case> CommandLineCases() {
       {"every option",
        {"--server", "https://game.example/tavrinhold-idle/", "--cdn", "https://cdn.example/s-{0}.json",
         "--data-dir", "/tmp/d", "--lang", "kr", "--headless", "--seconds", "2.5", "--screenshots", "/tmp/s",
-        "--script", "demo.txt", "--ca-file", "ca.pem"},
+        "--script", "demo.txt", "--ca-file", "ca.pem", "--seed", "18446744073709551615", "--battle-trace", "t.txt"},
        {}, nullptr,
        [](const AppOptions& o) {
          EXPECT_EQ(o.server, "https://game.example/tavrinhold-idle/");
@@ -54,6 +54,8 @@ std::vector<Case> CommandLineCases() {
          EXPECT_EQ(o.screenshots, "/tmp/s");
          EXPECT_EQ(o.script, "demo.txt");
          EXPECT_EQ(o.caFile, "ca.pem");
+         EXPECT_EQ(o.seed, 18446744073709551615ull);
+         EXPECT_EQ(o.battleTrace, "t.txt");
        }},
       {"name=value form", {"--seconds=3", "--lang=zh_TW"}, {}, nullptr,
        [](const AppOptions& o) {
@@ -94,6 +96,9 @@ std::vector<Case> CommandLineCases() {
       {"seconds not positive", {"--seconds", "0"}, {}, "--seconds"},
       {"seconds infinite", {"--seconds", "inf"}, {}, "--seconds"},
       {"unknown language", {"--lang", "fr"}, {}, "unknown language \"fr\""},
+      {"seed not a whole number", {"--seed", "1.5"}, {}, "--seed"},
+      {"seed negative", {"--seed", "-1"}, {}, "--seed"},
+      {"seed too large", {"--seed", "18446744073709551616"}, {}, "--seed"},
       {"server without trailing slash", {"--server", "http://127.0.0.1:1/tavrinhold-idle"}, {}, "ending in '/'"},
       {"server not http", {"--server", "ftp://h/tavrinhold-idle/"}, {}, "http(s) address"},
       {"server from the environment is checked too", {}, {{"TAVRIN_SERVER", "nonsense/"}}, "http(s) address"},

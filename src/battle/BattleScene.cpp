@@ -1,0 +1,379 @@
+#include "battle/BattleScene.h"
+
+#include <set>
+#include <string>
+
+#include "base/Log.h"
+#include "battle/BackgroundConnector.h"
+#include "battle/BackgroundManager.h"
+#include "battle/CameraManager.h"
+#include "battle/DamageValueEffect.h"
+#include "battle/HeroAlchemist.h"
+#include "battle/HeroDarkNight.h"
+#include "battle/HeroWindHashashin.h"
+#include "battle/InGameManager.h"
+#include "battle/ObjectPoolManager.h"
+#include "battle/SkillBase.h"
+#include "battle/UnitAniEvent.h"
+#include "battle/UnitBoss.h"
+#include "battle/UnitEnemy.h"
+#include "battle/UnitFigure.h"
+#include "battle/UnitGauge.h"
+#include "battle/UnitHero.h"
+#include "battle/UnitStatus.h"
+#include "data/SpecDataManager.h"
+#include "data/spec/BossMetaData.h"
+#include "data/spec/DungeonMetaData.h"
+#include "data/spec/HeroMetaData.h"
+#include "data/spec/MonsterPoolMetaData.h"
+#include "data/spec/StageMetaData.h"
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/ParticleSystem.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+
+namespace {
+
+using engine::Node;
+using engine::Vector3;
+using Pose = UnitFigure::Pose;
+using Kind = UnitFigure::Kind;
+
+constexpr int kUnitLayer = 1;
+constexpr int kEffectLayer = 2;
+
+// The party's formation: staggered columns, the leader in front.
+constexpr Vector3 kAllySlotPositions[BattleScene::kAllySlots] = {
+    {0.0f, 0.0f, 0.0f},    {-0.45f, 0.3f, 0.1f},  {-0.45f, -0.3f, -0.1f},
+    {-0.9f, 0.0f, 0.0f},   {-1.35f, 0.3f, 0.1f},  {-1.35f, -0.3f, -0.1f},
+    {-1.8f, 0.0f, 0.0f},   {-2.25f, 0.3f, 0.1f},  {-2.25f, -0.3f, -0.1f},
+};
+
+engine::AnimationClip Clip(const std::string& state, std::vector<engine::SpritePtr> frames, float length,
+                           bool loop, std::vector<engine::AnimationEvent> events = {}) {
+  engine::AnimationClip clip;
+  clip.name = state;
+  clip.length = length;
+  clip.loop = loop;
+  clip.frameRate = static_cast<float>(frames.size()) / length;
+  clip.frames = std::move(frames);
+  clip.events = std::move(events);
+  return clip;
+}
+
+// A unit's body: the figure's poses as the animator's states, with the attack and skill events.
+void AddBody(Node* unit, const std::string& name, const std::string& label, Kind kind, float scale) {
+  Node* body = unit->CreateChild("Body");
+  body->localPosition = {0.0f, 0.4f * scale, 0.0f};
+  auto* renderer = body->AddComponent<engine::SpriteRenderer>();
+  renderer->sprite = UnitFigure::Get(name, label, kind, Pose::Stand);
+  renderer->size = {0.6f * scale, 0.8f * scale};
+  renderer->sortingLayer = kUnitLayer;
+  auto* anim = body->AddComponent<engine::Animator>();
+  auto pose = [&](Pose p) { return UnitFigure::Get(name, label, kind, p); };
+  anim->AddClip(Clip("Idle", {pose(Pose::Stand)}, 1.0f, true));
+  anim->AddClip(Clip("Run", {pose(Pose::RunA), pose(Pose::RunB)}, 0.4f, true));
+  anim->AddClip(Clip("Attack", {pose(Pose::Windup), pose(Pose::Strike)}, 0.5f, false,
+                     {{0.25f, "OnAttackEvent", 0}, {0.5f, "OnAttackEndEvent", 0}}));
+  anim->AddClip(Clip("Skill", {pose(Pose::Cast), pose(Pose::Strike)}, 0.8f, false,
+                     {{0.4f, "OnSkillEvent", 0}, {0.8f, "OnSkillEndEvent", 0}}));
+  anim->AddClip(Clip("Death", {pose(Pose::Down)}, 1.2f, false));
+  body->AddComponent<UnitAniEvent>();
+  auto* unitBase = unit->GetComponent<UnitBase>();
+  unitBase->trBody = body;
+  unitBase->animator = anim;
+  Node* center = unit->CreateChild("Center");
+  center->localPosition = {0.0f, 0.4f * scale, -0.01f};
+  Node* top = unit->CreateChild("Top");
+  top->localPosition = {0.0f, 0.8f * scale, 0.0f};
+  unitBase->trCenterEffectAnchor = center;
+  unitBase->trTopEffectAnchor = top;
+  // The health bar: 6 units wide at full health, shown at a tenth of that.
+  Node* gaugeNode = unit->CreateChild("Gauge");
+  gaugeNode->localPosition = {-0.3f * scale, 0.86f * scale, -0.02f};
+  gaugeNode->localScale = {0.1f * scale, 0.1f, 1.0f};
+  auto* gauge = gaugeNode->AddComponent<UnitGauge>();
+  auto bar = [&](const char* barName, engine::Color color, float x, int order) {
+    Node* n = gaugeNode->CreateChild(barName);
+    n->localPosition = {x, 0.0f, 0.0f};
+    auto* r = n->AddComponent<engine::SpriteRenderer>();
+    r->color = color;
+    r->size = {UnitGauge::kFullWidth, 0.6f};
+    r->sortingLayer = kUnitLayer;
+    r->sortingOrder = order;
+    return r;
+  };
+  bar("Back", {0.1f, 0.1f, 0.1f, 0.8f}, UnitGauge::kFullWidth * 0.5f, 1);
+  gauge->srAllyGauge = bar("Ally", {0.3f, 0.85f, 0.35f, 1.0f}, UnitGauge::kFullWidth * 0.5f, 2);
+  gauge->srEnemyGauge = bar("Enemy", {0.9f, 0.25f, 0.2f, 1.0f}, UnitGauge::kFullWidth * 0.5f, 2);
+  unitBase->gauge = gauge;
+}
+
+Node* Template(Node* parent, const std::string& name) {
+  Node* node = parent->CreateChild(name);
+  node->SetActive(false);
+  return node;
+}
+
+std::string HeroLabel(const HeroMetaData& row, const std::string& kindName) {
+  std::string name = row.GetName();
+  return name.empty() ? kindName : name;
+}
+
+// The hero class a template carries, by hero id, and the extra animator states it plays.
+UnitHero* AddHeroUnit(Node* node, int32_t id) {
+  switch (id) {
+    case 12005:
+      return node->AddComponent<HeroAlchemist>();
+    case 13002:
+      return node->AddComponent<HeroDarkNight>();
+    case 13004:
+      return node->AddComponent<HeroWindHashashin>();
+    default:
+      return node->AddComponent<UnitHero>();
+  }
+}
+
+void AddHeroStates(Node* node, int32_t id) {
+  auto* anim = node->GetComponent<UnitBase>()->animator.Get();
+  std::string name = node->name;
+  auto pose = [&](Pose p) { return UnitFigure::Get(name, name, Kind::Hero, p); };
+  auto attack = [&](const std::string& state) {
+    anim->AddClip(Clip(state, {pose(Pose::Windup), pose(Pose::Strike)}, 0.5f, false,
+                       {{0.25f, "OnAttackEvent", 0}, {0.5f, "OnAttackEndEvent", 0}}));
+  };
+  if (id == 12005) {
+    for (const char* state : {"Attack1", "Attack2", "Attack3"}) attack(state);
+  } else if (id == 13002) {
+    attack("SkillAttack");
+  } else if (id == 13004) {
+    attack("Attack_c");
+    anim->AddClip(Clip("Idle_c", {pose(Pose::Cast)}, 1.0f, true));
+    anim->AddClip(Clip("Run_c", {pose(Pose::RunA), pose(Pose::RunB)}, 0.3f, true));
+  }
+}
+
+Node* HeroTemplate(Node* templates, int32_t id, const std::string& label) {
+  std::string kindName = ObjectPool::ToName(static_cast<ObjectPool::HeroPoolObjectType>(id));
+  Node* node = Template(templates, kindName);
+  UnitHero* hero = AddHeroUnit(node, id);
+  node->AddComponent<SkillBase>();
+  node->AddComponent<UnitStatus>();
+  hero->soundSkill = eSoundID::sfx_hero_skill_active;
+  AddBody(node, kindName, label, Kind::Hero, 1.0f);
+  AddHeroStates(node, id);
+  Node* glow = node->CreateChild("Awaken");
+  glow->localPosition = {0.0f, 0.4f, 0.05f};
+  auto* r = glow->AddComponent<engine::SpriteRenderer>();
+  r->color = {1.0f, 0.85f, 0.3f, 0.35f};
+  r->size = {0.8f, 1.0f};
+  r->sortingLayer = kUnitLayer;
+  r->sortingOrder = -1;
+  glow->SetActive(false);
+  hero->goAwakenEffect = glow;
+  return node;
+}
+
+template <class Unit>
+Node* EnemyTemplate(Node* templates, const std::string& kindName, const std::string& label, Kind kind,
+                    float scale) {
+  Node* node = Template(templates, kindName);
+  node->AddComponent<Unit>();
+  node->AddComponent<UnitStatus>();
+  AddBody(node, kindName, label, kind, scale);
+  return node;
+}
+
+Node* EffectTemplate(Node* templates, const std::string& name, engine::Color color, int burst) {
+  Node* node = Template(templates, name);
+  auto* particles = node->AddComponent<engine::ParticleSystem>();
+  particles->startColor = color;
+  particles->burstCount = burst;
+  particles->duration = 0.2f;
+  particles->startLifetime = 0.35f;
+  particles->startSpeed = 1.6f;
+  particles->startSize = 0.08f;
+  particles->sortingLayer = kEffectLayer;
+  return node;
+}
+
+Node* DamageNumberTemplate(Node* templates) {
+  Node* node = Template(templates, "DamageValueEffect");
+  node->AddComponent<engine::RectTransform>();
+  auto* fx = node->AddComponent<DamageValueEffect>();
+  fx->cgDamage = node->AddComponent<engine::CanvasGroup>();
+  auto label = [&](const char* name, engine::Color color, int size) {
+    Node* n = node->CreateChild(name);
+    n->AddComponent<engine::RectTransform>()->sizeDelta = {240.0f, 60.0f};
+    auto* text = n->AddComponent<engine::Text>();
+    text->color = color;
+    text->fontSize = size;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    return text;
+  };
+  fx->textDefaultDamage = label("Default", {1.0f, 1.0f, 1.0f, 1.0f}, 30);
+  fx->textCriticalDamage = label("Critical", {1.0f, 0.75f, 0.2f, 1.0f}, 36);
+  fx->textSuperCritDamage = label("SuperCrit", {1.0f, 0.3f, 0.25f, 1.0f}, 42);
+  fx->goCriticalDamage = fx->textCriticalDamage->GetNode();
+  fx->goSuperCritDamage = fx->textSuperCritDamage->GetNode();
+  Node* miss = node->CreateChild("Miss");
+  miss->AddComponent<engine::RectTransform>()->sizeDelta = {240.0f, 60.0f};
+  auto* missText = miss->AddComponent<engine::Text>();
+  missText->text = "MISS";
+  missText->fontSize = 30;
+  missText->alignment = engine::TextAnchor::MiddleCenter;
+  fx->goMiss = miss;
+  return node;
+}
+
+// A scenery: two ground tiles and a sky, coloured from the background id.
+void AddBackground(BackgroundManager* bg, Node* templates, int32_t id) {
+  float hue = static_cast<float>((id * 47) % 360) / 360.0f;
+  Node* scenery = Template(templates, "Background_" + std::to_string(id));
+  auto* connector = scenery->AddComponent<BackgroundConnector>();
+  for (int i = 0; i < 2; ++i) {
+    Node* tile = scenery->CreateChild("Tile" + std::to_string(i));
+    tile->localPosition = {static_cast<float>(i) * BackgroundManager::BG_CHAGE_VALUE, BackgroundManager::kTileY,
+                           5.0f};
+    // Ground, distant hills and a line of stones so the walk reads.
+    Node* groundNode = tile->CreateChild("Ground");
+    groundNode->localPosition = {0.0f, -5.3f, 0.0f};
+    auto* g = groundNode->AddComponent<engine::SpriteRenderer>();
+    g->color = {0.32f + 0.2f * hue, 0.42f, 0.22f + 0.1f * (1 - hue), 1.0f};
+    g->size = {BackgroundManager::BG_CHAGE_VALUE, 8.0f};
+    g->sortingOrder = 1;
+    for (int k = 0; k < 8; ++k) {
+      Node* stone = tile->CreateChild("Stone" + std::to_string(k));
+      stone->localPosition = {-7.5f + 2.1f * static_cast<float>(k), -2.6f - 0.3f * static_cast<float>(k % 3),
+                              -0.1f};
+      auto* s = stone->AddComponent<engine::SpriteRenderer>();
+      s->color = {0.45f, 0.45f, 0.4f, 1.0f};
+      s->size = {0.35f, 0.12f};
+      s->sortingOrder = 2;
+    }
+    Node* hills = tile->CreateChild("Hills");
+    hills->localPosition = {0.0f, -0.85f, 0.1f};
+    auto* hr = hills->AddComponent<engine::SpriteRenderer>();
+    hr->color = {0.25f + 0.15f * hue, 0.35f, 0.3f, 1.0f};
+    hr->size = {BackgroundManager::BG_CHAGE_VALUE, 1.0f};
+    hr->sortingOrder = 0;
+    connector->listBG.emplace_back(tile);
+  }
+  Node* sky = Template(templates, "Sky_" + std::to_string(id));
+  sky->localPosition = {0.0f, 0.0f, 10.0f};
+  auto* s = sky->AddComponent<engine::SpriteRenderer>();
+  s->color = {0.45f + 0.2f * hue, 0.65f, 0.85f - 0.2f * hue, 1.0f};
+  s->size = {30.0f, 20.0f};
+  s->sortingOrder = -1;
+  bg->listBgData.push_back({id, engine::Ref<Node>(scenery), engine::Ref<Node>(sky)});
+}
+
+bool IsMember(const std::string& name) { return !name.empty() && !std::isdigit(static_cast<unsigned char>(name[0])); }
+
+}  // namespace
+
+engine::Node* BattleScene::Build(engine::Scene& scene) {
+  engine::Engine* eng = scene.GetEngine();
+  const SpecDataManager* spec = SpecDataManager::Instance();
+  Node* game = eng->CreateNode("Game");
+  Node* templates = game->CreateChild("Templates");
+
+  // Camera: the follower, its zoom and shake anchor, and the view.
+  Node* cameraRoot = game->CreateChild("Camera");
+  auto* cameraManager = cameraRoot->AddComponent<CameraManager>();
+  Node* anchor = cameraRoot->CreateChild("Anchor");
+  Node* view = anchor->CreateChild("View");
+  // The battle sits in the upper middle of the portrait screen, above the lobby's panels.
+  view->localPosition = {0.0f, -1.6f, 0.0f};
+  auto* camera = view->AddComponent<engine::Camera>();
+  camera->orthographicSize = 4.0f;
+  cameraManager->cameraGap = -0.3f;
+  cameraManager->trAnchor = anchor;
+  cameraManager->tr3DCamera = view;
+
+  // Scenery of every background the stages and dungeons name.
+  Node* bgRoot = game->CreateChild("Background");
+  auto* background = bgRoot->AddComponent<BackgroundManager>();
+  background->trCamera = cameraRoot;
+  background->trSkyAnchor = cameraRoot;
+  std::set<int32_t> bgIds;
+  if (spec != nullptr) {
+    for (const StageMetaData& row : spec->Stage()) bgIds.insert(row.bg_id);
+    for (const DungeonMetaData& row : spec->Dungeon()) bgIds.insert(row.bg_id);
+  }
+  for (int32_t id : bgIds) AddBackground(background, templates, id);
+
+  // Pools: units, effects and damage numbers.
+  Node* poolRoot = game->CreateChild("Pool");
+  auto* pool = poolRoot->AddComponent<ObjectPoolManager>();
+  pool->poolInfo.push_back({ObjectPool::PoolObjectType::DamageValueEffect, DamageNumberTemplate(templates), 24, false});
+  pool->poolInfo.push_back(
+      {ObjectPool::PoolObjectType::FX_Hit, EffectTemplate(templates, "FX_Hit", {1.0f, 0.95f, 0.6f, 1.0f}, 6), 24, false});
+  pool->poolInfo.push_back(
+      {ObjectPool::PoolObjectType::FX_Die, EffectTemplate(templates, "FX_Die", {0.8f, 0.8f, 0.85f, 1.0f}, 14), 10, false});
+  pool->poolInfo.push_back({ObjectPool::PoolObjectType::FX_Bleeding,
+                            EffectTemplate(templates, "FX_Bleeding", {0.8f, 0.1f, 0.1f, 1.0f}, 4), 8, false});
+  if (spec != nullptr) {
+    for (const HeroMetaData& row : spec->Hero()) {
+      auto kind = static_cast<ObjectPool::HeroPoolObjectType>(row.id);
+      std::string kindName = ObjectPool::ToName(kind);
+      if (!IsMember(kindName)) {
+        base::Log::Warning("Battle scene: hero " + std::to_string(row.id) + " has no unit kind; it cannot fight");
+        continue;
+      }
+      pool->heroPoolInfo.push_back({kind, HeroTemplate(templates, row.id, HeroLabel(row, kindName)), 1, false});
+    }
+    std::set<int32_t> monsters;
+    for (const MonsterPoolMetaData& row : spec->MonsterPool()) {
+      for (int32_t id : {row.monster_1, row.monster_2, row.monster_3, row.monster_4}) monsters.insert(id);
+    }
+    for (int32_t id : monsters) {
+      auto kind = static_cast<ObjectPool::EnemyPoolObjectType>(id);
+      std::string kindName = ObjectPool::ToName(kind);
+      if (!IsMember(kindName) || id == 0) {
+        base::Log::Warning("Battle scene: monster " + std::to_string(id) + " has no unit kind; it is left out");
+        continue;
+      }
+      pool->enemyPoolInfo.push_back(
+          {kind, EnemyTemplate<UnitEnemy>(templates, kindName, "Monster " + std::to_string(id), Kind::Monster, 1.0f), 5,
+           false});
+    }
+    for (const BossMetaData& row : spec->Boss()) {
+      auto kind = static_cast<ObjectPool::BossPoolObjectType>(row.id);
+      std::string kindName = ObjectPool::ToName(kind);
+      if (!IsMember(kindName)) {
+        base::Log::Warning("Battle scene: boss " + std::to_string(row.id) + " has no unit kind; it is left out");
+        continue;
+      }
+      std::string label = row.GetName().empty() ? kindName : row.GetName();
+      pool->bossPoolInfo.push_back({kind, EnemyTemplate<UnitBoss>(templates, kindName, label, Kind::Boss, 1.8f), 1, false});
+    }
+  }
+  pool->enemyPoolInfo.push_back({ObjectPool::EnemyPoolObjectType::StageChest,
+                                 EnemyTemplate<UnitEnemy>(templates, "StageChest", "Chest", Kind::Chest, 1.0f), 1,
+                                 false});
+  pool->enemyPoolInfo.back().prefab->GetComponent<UnitEnemy>()->isAttack = false;
+
+  // The battle: the manager, the party's slots and the enemies' anchor.
+  Node* battle = game->CreateChild("Battle");
+  Node* heroes = battle->CreateChild("Heroes");
+  Node* enemies = battle->CreateChild("Enemies");
+  auto* manager = battle->AddComponent<InGameManager>();
+  manager->trSpawnAlly = heroes;
+  manager->trSpawnEnemy = enemies;
+  manager->trBossSpot = enemies;
+  manager->goGame = battle;
+  for (int32_t i = 0; i < kAllySlots; ++i) {
+    Node* slot = heroes->CreateChild(std::to_string(i));
+    slot->localPosition = kAllySlotPositions[i];
+    manager->listAllySpot.emplace_back(slot);
+  }
+  manager->listEnemySpot.emplace_back(enemies);
+  return game;
+}
