@@ -8,7 +8,6 @@
 #include "engine/Coroutine.h"
 #include "engine/Node.h"
 #include "popups/PopupBase.h"
-
 #include "popups/RewardItem.h"
 
 class PopupClearReward : public PopupBase {

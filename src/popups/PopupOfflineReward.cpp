@@ -20,7 +20,7 @@ PopupBase* PopupOfflineReward::Build(engine::Node* parent) {
   auto* popup = panel->AddComponent<PopupOfflineReward>();
   popup->InitPopup(ePopupType::OfflineReward, eAnimType::Bubble);
   PopupStyle::CreateTitleBar(panel, LanguageID::COMMON_OFFLINE_REWARD);
-  PopupStyle::CreateIcon(panel, "Clock", "offline_clock", {-150, 170}, {64, 64});
+  PopupStyle::CreateIcon(panel, "Clock", "offline_clock", {-200, 170}, {64, 64});
   popup->textTime = engine::Ref<engine::Text>(PopupStyle::CreateLabel(
       panel, "Time", {40, 170}, {360, 60}, 36.0f, PopupStyle::kBodyText, engine::TextAnchor::MiddleLeft));
   engine::Node* cells = PopupStyle::CreateInset(panel, "Rewards", {0, 10}, {560, 200});
@@ -86,14 +86,14 @@ void PopupOfflineReward::InitData() {
 }
 
 void PopupOfflineReward::OnClickConfirm() {
-  if (State() != eState::Shown && State() != eState::Showing) return;
+  if (!TakesInput()) return;
   PopupManager::Show(ePopupType::Reward, false);
   if (PopupReward* reward = PopupManager::GetPopup<PopupReward>()) reward->SetData(listReward, eRewardLocation::NONE);
   Hide();
 }
 
 void PopupOfflineReward::OnClickDouble() {
-  if (!isDoubled && IsShown()) CallAds();
+  if (!isDoubled && TakesInput()) CallAds();
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayClick();
 }
 

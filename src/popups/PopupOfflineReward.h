@@ -10,7 +10,6 @@
 #include "data/records/RewardData.h"
 #include "engine/Text.h"
 #include "popups/PopupBase.h"
-
 #include "popups/RewardItem.h"
 
 class PopupOfflineReward : public PopupBase {

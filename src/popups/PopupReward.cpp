@@ -63,16 +63,16 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 engine::Text* SummonButton(engine::Node* panel, const char* name, float x, engine::Ref<engine::Node>& button,
                            engine::Ref<engine::Text>& info, engine::Ref<engine::Text>& cost,
                            engine::Ref<engine::Text>& mileage) {
-  engine::Button* b = PopupStyle::CreateButton(panel, name, {x, -300}, {280, 110}, PopupStyle::ButtonKind::Neutral);
+  engine::Button* b = PopupStyle::CreateButton(panel, name, {x, -290}, {280, 110}, PopupStyle::ButtonKind::Neutral);
   engine::Text* label = PopupStyle::ButtonLabel(b);
   engine::RectTransform::Of(label->GetNode())->anchoredPosition = {0, 18};
   label->fontSize = 26.0f;
   engine::Node* n = b->GetNode();
-  PopupStyle::CreateIcon(n, "Jewel", "reward_jewel", {-50, -26}, {34, 34});
-  cost = engine::Ref<engine::Text>(PopupStyle::CreateLabel(n, "Cost", {10, -26}, {100, 36}, 26.0f,
+  PopupStyle::CreateIcon(n, "Jewel", "reward_jewel", {-40, -26}, {34, 34});
+  cost = engine::Ref<engine::Text>(PopupStyle::CreateLabel(n, "Cost", {40, -26}, {100, 36}, 26.0f,
                                                            PopupStyle::kTitleText, engine::TextAnchor::MiddleLeft));
-  mileage = engine::Ref<engine::Text>(PopupStyle::CreateLabel(n, "Mileage", {100, 40}, {80, 30}, 22.0f,
-                                                              PopupStyle::kHintText, engine::TextAnchor::MiddleRight));
+  mileage = engine::Ref<engine::Text>(PopupStyle::CreateLabel(n, "Mileage", {0, -74}, {200, 30}, 22.0f,
+                                                              PopupStyle::kHintText, engine::TextAnchor::MiddleCenter));
   info = engine::Ref<engine::Text>(label);
   button = engine::Ref<engine::Node>(n);
   return label;
@@ -204,7 +204,7 @@ void PopupReward::Update() {
 }
 
 void PopupReward::OnClickRewardClose() {
-  if (isRewardShow) Hide();
+  if (isRewardShow && TakesInput()) Hide();
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayClick();
 }
 
@@ -252,7 +252,7 @@ void PopupReward::AddCheckRewardData(std::vector<RewardData>& list, const Reward
 void PopupReward::Summon(int times) {
   DataManager* data = DataManager::Instance();
   RewardManager* rewards = RewardManager::Instance();
-  if (!data || !rewards || !shopData || !chestData) return;
+  if (!data || !rewards || !shopData || !chestData || !TakesInput()) return;
   if (!data->UseJewel(static_cast<int64_t>(shopData->price) * times)) return;
   ClearItem();
   std::vector<RewardData> list;

@@ -16,9 +16,8 @@
 #include "engine/ScrollRect.h"
 #include "engine/Text.h"
 #include "popups/PopupBase.h"
-#include "popups/eRewardLocation.h"
-
 #include "popups/RewardItem.h"
+#include "popups/eRewardLocation.h"
 
 class PopupReward : public PopupBase {
   ENGINE_COMPONENT(PopupReward)

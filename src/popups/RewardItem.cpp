@@ -36,7 +36,7 @@ std::string SpriteOf(eRewardType type) {
 RewardItem* RewardItem::Build(engine::Node* parent, const std::string& name, float side) {
   engine::Node* row = engine::UiBuilder::CreateRect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {side, side});
   auto* item = row->AddComponent<RewardItem>();
-  engine::Node* flash = engine::UiBuilder::CreateRect(row, "Flash", {0, 0}, {1, 1}, {}, {24, 24});
+  engine::Node* flash = engine::UiBuilder::CreateRect(row, "Flash", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {side + 20, side + 20});
   auto* glow = flash->AddComponent<engine::Image>();
   glow->color = engine::Color::FromRgba(0xFFE9A055);
   glow->raycastTarget = false;
@@ -69,6 +69,15 @@ void RewardItem::SetData(const RewardData& _data) {
 
 void RewardItem::Show() {
   if (goBody) goBody->SetActive(true);
-  if (psGet) psGet->SetActive(true);
+  if (psGet) {
+    psGet->SetActive(true);
+    engine::Ref<engine::Node> flash = psGet;
+    Invoke(
+        0.3,
+        [flash] {
+          if (engine::Node* n = flash.Get()) n->SetActive(false);
+        },
+        engine::TimeMode::Real);
+  }
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(eSoundID::sfx_reward);
 }
