@@ -87,6 +87,16 @@ SaveItemList GrownAccount(int32_t uid, int64_t coin) {
   };
 }
 
+// Runs the web client's callbacks until `done` holds, waiting (not spinning) in between, so the
+// loop leaves the cores to the server it measures.
+void PumpUntil(const bool& done) {
+  for (;;) {
+    platform::WebClient::Current().Pump();
+    if (done) return;
+    platform::WebClient::Current().WaitForCompletion(std::chrono::seconds(1));
+  }
+}
+
 // A devserver, a headless host and signed-in clients.
 struct Bed {
   std::filesystem::path dir;
@@ -109,7 +119,7 @@ struct Bed {
       c->SetServerAddress("http://127.0.0.1:" + std::to_string(port) + "/tavrinhold-idle/");
       bool done = false;
       c->AuthLogin("bench-guest-" + std::to_string(i), "guest", [&](NetworkState, std::optional<AuthLoginInfo>) { done = true; });
-      while (!done) platform::WebClient::Current().Pump();
+      PumpUntil(done);
       clients.push_back(c);
     }
   }
@@ -148,7 +158,7 @@ void SaveRoundTrip(benchmark::State& state) {
     auto start = std::chrono::steady_clock::now();
     bool done = false;
     client.SaveDataAll(std::move(items), [&](NetworkState, int32_t) { done = true; });
-    while (!done) platform::WebClient::Current().Pump();
+    PumpUntil(done);
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   std::sort(ms.begin(), ms.end());
@@ -167,6 +177,7 @@ struct PlainClient {
 
   PlainClient(int port, const std::string& guest) : http("127.0.0.1", port) {
     http.set_keep_alive(true);
+    http.set_tcp_nodelay(true);
     auto login = http.Post("/tavrinhold-idle/auth/login",
                            "{\"uid\":0,\"v\":0,\"p\":\"android\",\"d\":\"\",\"auth_id\":\"" + guest +
                                "\",\"auth_platform\":\"guest\"}",
@@ -193,28 +204,39 @@ double Percentile(std::vector<double>& ms, double q) {
   return ms[std::min(ms.size() - 1, static_cast<size_t>(q * static_cast<double>(ms.size())))];
 }
 
-// The devserver's own answer time for a save: a plain client on a kept-alive connection.
-void DevServerSaveAnswer(benchmark::State& state) {
+// What a round trip sends: the route and its bodies ("save": the grown account's save, "time": the
+// server's clock, which neither reads nor writes the disk, so it shows the transport alone).
+std::string RouteOf(const std::string& call) { return call == "save" ? "users/data/save" : "time"; }
+const std::string& BodyOf(const PlainClient& client, const std::string& call, size_t n) {
+  static const std::string kTimeBody = "{\"uid\":0,\"v\":0,\"p\":\"android\",\"d\":\"\"}";
+  return call == "save" ? client.bodies[n % client.bodies.size()] : kTimeBody;
+}
+
+// The devserver's own answer time: a plain client on a kept-alive connection.
+void DevServerAnswer(benchmark::State& state, std::string call) {
   Bed bed(0);
   PlainClient client(bed.port, "plain-answer");
+  const std::string path = "/tavrinhold-idle/" + RouteOf(call);
   std::vector<double> ms;
   size_t n = 0;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
-    if (!client.Save(n++)) state.SkipWithError("save refused");
+    auto reply = client.http.Post(path, client.headers, BodyOf(client, call, n++), "application/json");
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    if (!reply || reply->status != 200) state.SkipWithError("refused");
   }
   state.counters["p50_ms"] = Percentile(ms, 0.50);
   state.counters["p99_ms"] = Percentile(ms, 0.99);
 }
-BENCHMARK(DevServerSaveAnswer)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK_CAPTURE(DevServerAnswer, save, std::string("save"))->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK_CAPTURE(DevServerAnswer, time, std::string("time"))->Unit(benchmark::kMillisecond)->Iterations(500);
 
-// The same save body through the web client, pumped at once (what the frame sees, less the wait
-// for the next frame): the difference to DevServerSaveAnswer is what the web client adds.
-void WebClientSaveRoundTrip(benchmark::State& state) {
+// The same calls through the web client, its callbacks run as soon as they are due (a frame adds
+// its own wait for the next Pump): the difference to DevServerAnswer is what the web client adds.
+void WebClientRoundTrip(benchmark::State& state, std::string call) {
   Bed bed(0);
   PlainClient plain(bed.port, "plain-web");
-  const std::string url = "http://127.0.0.1:" + std::to_string(bed.port) + "/tavrinhold-idle/users/data/save";
+  const std::string url = "http://127.0.0.1:" + std::to_string(bed.port) + "/tavrinhold-idle/" + RouteOf(call);
   platform::WebClient::Headers headers = {{"Content-Type", "application/json"}};
   for (const auto& [name, value] : plain.headers) headers.emplace_back(name, value);
   std::vector<double> ms;
@@ -223,16 +245,17 @@ void WebClientSaveRoundTrip(benchmark::State& state) {
     auto start = std::chrono::steady_clock::now();
     bool done = false;
     long status = 0;
-    platform::WebClient::Current().Post(url, headers, plain.bodies[n++ % plain.bodies.size()],
+    platform::WebClient::Current().Post(url, headers, BodyOf(plain, call, n++),
                                         [&](const platform::WebResponse& r) { done = true, status = r.status; });
-    while (!done) platform::WebClient::Current().Pump();
+    PumpUntil(done);
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    if (status != 200) state.SkipWithError("save refused");
+    if (status != 200) state.SkipWithError("refused");
   }
   state.counters["p50_ms"] = Percentile(ms, 0.50);
   state.counters["p99_ms"] = Percentile(ms, 0.99);
 }
-BENCHMARK(WebClientSaveRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK_CAPTURE(WebClientRoundTrip, save, std::string("save"))->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK_CAPTURE(WebClientRoundTrip, time, std::string("time"))->Unit(benchmark::kMillisecond)->Iterations(500);
 
 // 8 plain clients, each with one save in flight at all times; a save counts once it is answered,
 // and the devserver answers only once it is on disk.
