@@ -421,7 +421,8 @@ class FieldTable {
       return JsonTraits<M>::Read(j, out.*member, error);
     };
     e.write = [member](const T& in) { return JsonTraits<M>::Write(in.*member); };
-    e.reset = [member](T& out) { out.*member = T{}.*member; };
+    // The field's default, taken once from a fresh record when the table is made.
+    e.reset = [member, fallback = T{}.*member](T& out) { out.*member = fallback; };
     e.stream = [member](JsonWriter& w, const T& in) { StreamJson(w, in.*member); };
     e.quotedKey = JsonWriter::QuoteKey(key);
     entries_.push_back(std::move(e));
