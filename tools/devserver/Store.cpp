@@ -203,7 +203,9 @@ struct Store::PendingSave {
 };
 
 void Store::SaveCategories(int32_t uid, const std::vector<std::pair<std::string, std::string>>& items) {
-  PendingSave save{uid, &items};
+  PendingSave save;
+  save.uid = uid;
+  save.items = &items;
   std::unique_lock lock(saveMutex_);
   pendingSaves_.push_back(&save);
   while (!save.done) {
