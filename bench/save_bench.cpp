@@ -1,14 +1,21 @@
 // The save of all fifteen categories for a well-grown account: building the body, its size, the
-// loopback round trip through the server client, and the devserver's saves per second with 8
-// clients in flight at once.
+// loopback round trip through the server client, the same save's round trip through the web
+// client and through a plain keep-alive HTTP client (the devserver's own answer time; the
+// difference is what the web client adds), and the devserver's durable saves per second with 8
+// plain HTTP clients in flight at once (so it measures the server, not the clients).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <httplib.h>
+
 #include <algorithm>
+#include <atomic>
+#include <stdexcept>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/records/UserServerData.h"
@@ -35,8 +42,19 @@ std::vector<T> Rows(int count) {
   return rows;
 }
 
+// Save items as the server client makes them (NetworkManager::GetObjectRequestData and
+// GetListRequestData), for any uid.
+template <class T>
+std::shared_ptr<InfoBase> Object(int32_t uid, std::string name, std::optional<T> data) {
+  return std::make_shared<SaveObjectRequest<T>>(uid, std::move(name), std::move(data));
+}
+template <class T>
+std::shared_ptr<InfoBase> List(int32_t uid, std::string name, std::vector<T> data) {
+  return std::make_shared<SaveListRequest<T>>(uid, std::move(name), std::move(data));
+}
+
 // Every hero owned, all equipment, long quest, achievement, mission and purchase lists.
-SaveItemList GrownAccount(const NetworkManager& client, int64_t coin) {
+SaveItemList GrownAccount(int32_t uid, int64_t coin) {
   UserData user;
   user.coin = coin;
   HeroWrapperData heroes;
@@ -51,22 +69,32 @@ SaveItemList GrownAccount(const NetworkManager& client, int64_t coin) {
   auto equipment = Rows<EquipData>(320);
   for (auto& e : equipment) e.lv = 99;
   return {
-      client.GetObjectRequestData<UserData>("user", user),
-      client.GetObjectRequestData<HeroWrapperData>("hero", heroes),
-      client.GetObjectRequestData<TimeData>("time", TimeData{}),
-      client.GetListRequestData<EquipData>("equipment", equipment),
-      client.GetListRequestData<PurchaseData>("purchases", Rows<PurchaseData>(200)),
-      client.GetObjectRequestData<QuestWrapperData>("quest", quests),
-      client.GetObjectRequestData<AchievementWrapperData>("achievement", achievements),
-      client.GetObjectRequestData<TrainingWrapperData>("training", training),
-      client.GetListRequestData<MissionData>("mission", Rows<MissionData>(300)),
-      client.GetListRequestData<RuneData>("rune", Rows<RuneData>(11)),
-      client.GetListRequestData<BookData>("book", Rows<BookData>(11)),
-      client.GetListRequestData<SetBonusData>("setBonus", Rows<SetBonusData>(60)),
-      client.GetListRequestData<HonorData>("honor", Rows<HonorData>(30)),
-      client.GetListRequestData<MileageShopData>("mileageShop", Rows<MileageShopData>(20)),
-      client.GetObjectRequestData<PassEventData>("passEvent", std::nullopt),
+      Object<UserData>(uid, "user", user),
+      Object<HeroWrapperData>(uid, "hero", heroes),
+      Object<TimeData>(uid, "time", TimeData{}),
+      List<EquipData>(uid, "equipment", equipment),
+      List<PurchaseData>(uid, "purchases", Rows<PurchaseData>(200)),
+      Object<QuestWrapperData>(uid, "quest", quests),
+      Object<AchievementWrapperData>(uid, "achievement", achievements),
+      Object<TrainingWrapperData>(uid, "training", training),
+      List<MissionData>(uid, "mission", Rows<MissionData>(300)),
+      List<RuneData>(uid, "rune", Rows<RuneData>(11)),
+      List<BookData>(uid, "book", Rows<BookData>(11)),
+      List<SetBonusData>(uid, "setBonus", Rows<SetBonusData>(60)),
+      List<HonorData>(uid, "honor", Rows<HonorData>(30)),
+      List<MileageShopData>(uid, "mileageShop", Rows<MileageShopData>(20)),
+      Object<PassEventData>(uid, "passEvent", std::nullopt),
   };
+}
+
+// Runs the web client's callbacks until `done` holds, waiting (not spinning) in between, so the
+// loop leaves the cores to the server it measures.
+void PumpUntil(const bool& done) {
+  for (;;) {
+    platform::WebClient::Current().Pump();
+    if (done) return;
+    platform::WebClient::Current().WaitForCompletion(std::chrono::seconds(1));
+  }
 }
 
 // A devserver, a headless host and signed-in clients.
@@ -75,6 +103,7 @@ struct Bed {
   std::unique_ptr<devserver::DevServer> server;
   std::unique_ptr<engine::HeadlessHost> host;
   std::vector<NetworkManager*> clients;
+  int port = 0;
 
   explicit Bed(int clientCount) {
     dir = std::filesystem::path(TAVRIN_BUILD_DIR) / "test-tmp" / ("save-bench-" + std::to_string(::getpid()));
@@ -83,14 +112,14 @@ struct Bed {
     platform::NetworkReachability::SetOverride(true);
     platform::WebClient::Configure({});
     server = std::make_unique<devserver::DevServer>();
-    int port = server->Start();
+    port = server->Start();
     host = std::make_unique<engine::HeadlessHost>();
     for (int i = 0; i < clientCount; ++i) {
       auto* c = host->GetEngine().CreateNode("NetworkManager" + std::to_string(i))->AddComponent<NetworkManager>();
       c->SetServerAddress("http://127.0.0.1:" + std::to_string(port) + "/tavrinhold-idle/");
       bool done = false;
       c->AuthLogin("bench-guest-" + std::to_string(i), "guest", [&](NetworkState, std::optional<AuthLoginInfo>) { done = true; });
-      while (!done) platform::WebClient::Current().Pump();
+      PumpUntil(done);
       clients.push_back(c);
     }
   }
@@ -106,7 +135,7 @@ struct Bed {
 
 void SaveBodyBuild(benchmark::State& state) {
   Bed bed(1);
-  SaveItemList items = GrownAccount(*bed.clients[0], 1);
+  SaveItemList items = GrownAccount(bed.clients[0]->UID(), 1);
   size_t bytes = 0;
   for (auto _ : state) {
     SaveDataListRequest request(bed.clients[0]->UID());
@@ -125,11 +154,11 @@ void SaveRoundTrip(benchmark::State& state) {
   std::vector<double> ms;
   int64_t coin = 0;
   for (auto _ : state) {
-    SaveItemList items = GrownAccount(client, ++coin);  // a new coin count: never a duplicate
+    SaveItemList items = GrownAccount(client.UID(), ++coin);  // a new coin count: never a duplicate
     auto start = std::chrono::steady_clock::now();
     bool done = false;
     client.SaveDataAll(std::move(items), [&](NetworkState, int32_t) { done = true; });
-    while (!done) platform::WebClient::Current().Pump();
+    PumpUntil(done);
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   std::sort(ms.begin(), ms.end());
@@ -139,19 +168,118 @@ void SaveRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(SaveRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(200);
 
-// 8 clients, each with one save in flight at all times.
+// A plain HTTP client signed in as its own guest, keeping its connection alive, with save bodies
+// built ahead.
+struct PlainClient {
+  httplib::Client http;
+  httplib::Headers headers;
+  std::vector<std::string> bodies;
+
+  PlainClient(int port, const std::string& guest) : http("127.0.0.1", port) {
+    http.set_keep_alive(true);
+    http.set_tcp_nodelay(true);
+    auto login = http.Post("/tavrinhold-idle/auth/login",
+                           "{\"uid\":0,\"v\":0,\"p\":\"android\",\"d\":\"\",\"auth_id\":\"" + guest +
+                               "\",\"auth_platform\":\"guest\"}",
+                           "application/json");
+    if (!login || login->status != 200) throw std::runtime_error("plain client: sign-in failed");
+    base::Json data = base::ParseJson(login->body).value_or(base::Json())["data"];
+    auto uid = base::GetInt64(data["uid"]).value_or(0);
+    headers = {{"Authorization", "Bearer " + data["token"].get<std::string>()}};
+    for (int64_t coin = 1; coin <= 4; ++coin) {
+      SaveDataListRequest request(static_cast<int32_t>(uid));
+      request.data_list = GrownAccount(static_cast<int32_t>(uid), coin);
+      bodies.push_back(base::ToJsonText(request));
+    }
+  }
+  // One save; false unless the server took it.
+  bool Save(size_t n) {
+    auto reply = http.Post("/tavrinhold-idle/users/data/save", headers, bodies[n % bodies.size()], "application/json");
+    return reply && reply->status == 200 && reply->body.find("\"code\":200") != std::string::npos;
+  }
+};
+
+double Percentile(std::vector<double>& ms, double q) {
+  std::sort(ms.begin(), ms.end());
+  return ms[std::min(ms.size() - 1, static_cast<size_t>(q * static_cast<double>(ms.size())))];
+}
+
+// What a round trip sends: the route and its bodies ("save": the grown account's save, "time": the
+// server's clock, which neither reads nor writes the disk, so it shows the transport alone).
+std::string RouteOf(const std::string& call) { return call == "save" ? "users/data/save" : "time"; }
+const std::string& BodyOf(const PlainClient& client, const std::string& call, size_t n) {
+  static const std::string kTimeBody = "{\"uid\":0,\"v\":0,\"p\":\"android\",\"d\":\"\"}";
+  return call == "save" ? client.bodies[n % client.bodies.size()] : kTimeBody;
+}
+
+// The devserver's own answer time: a plain client on a kept-alive connection.
+void DevServerAnswer(benchmark::State& state, std::string call) {
+  Bed bed(0);
+  PlainClient client(bed.port, "plain-answer");
+  const std::string path = "/tavrinhold-idle/" + RouteOf(call);
+  std::vector<double> ms;
+  size_t n = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    auto reply = client.http.Post(path, client.headers, BodyOf(client, call, n++), "application/json");
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    if (!reply || reply->status != 200) state.SkipWithError("refused");
+  }
+  state.counters["p50_ms"] = Percentile(ms, 0.50);
+  state.counters["p99_ms"] = Percentile(ms, 0.99);
+}
+BENCHMARK_CAPTURE(DevServerAnswer, save, std::string("save"))->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK_CAPTURE(DevServerAnswer, time, std::string("time"))->Unit(benchmark::kMillisecond)->Iterations(500);
+
+// The same calls through the web client, its callbacks run as soon as they are due (a frame adds
+// its own wait for the next Pump): the difference to DevServerAnswer is what the web client adds.
+void WebClientRoundTrip(benchmark::State& state, std::string call) {
+  Bed bed(0);
+  PlainClient plain(bed.port, "plain-web");
+  const std::string url = "http://127.0.0.1:" + std::to_string(bed.port) + "/tavrinhold-idle/" + RouteOf(call);
+  platform::WebClient::Headers headers = {{"Content-Type", "application/json"}};
+  for (const auto& [name, value] : plain.headers) headers.emplace_back(name, value);
+  std::vector<double> ms;
+  size_t n = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    bool done = false;
+    long status = 0;
+    platform::WebClient::Current().Post(url, headers, BodyOf(plain, call, n++),
+                                        [&](const platform::WebResponse& r) { done = true, status = r.status; });
+    PumpUntil(done);
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    if (status != 200) state.SkipWithError("refused");
+  }
+  state.counters["p50_ms"] = Percentile(ms, 0.50);
+  state.counters["p99_ms"] = Percentile(ms, 0.99);
+}
+BENCHMARK_CAPTURE(WebClientRoundTrip, save, std::string("save"))->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK_CAPTURE(WebClientRoundTrip, time, std::string("time"))->Unit(benchmark::kMillisecond)->Iterations(500);
+
+// 8 plain clients, each with one save in flight at all times; a save counts once it is answered,
+// and the devserver answers only once it is on disk.
 void DevServerSavesPerSecond8Clients(benchmark::State& state) {
-  Bed bed(8);
-  int64_t coin = 0;
+  Bed bed(0);
+  std::vector<std::unique_ptr<PlainClient>> clients;
+  for (int i = 0; i < 8; ++i) {
+    clients.push_back(std::make_unique<PlainClient>(bed.port, "plain-" + std::to_string(i)));
+  }
+  constexpr int kSavesPerClient = 25;
   int64_t saves = 0;
   for (auto _ : state) {
-    int pending = 0;
-    for (NetworkManager* c : bed.clients) {
-      ++pending;
-      c->SaveDataAll(GrownAccount(*c, ++coin), [&](NetworkState, int32_t) { --pending; });
+    std::vector<std::thread> threads;
+    std::atomic<int> refused{0};
+    for (auto& c : clients) {
+      threads.emplace_back([&c, &refused] {
+        for (size_t n = 0; n < kSavesPerClient; ++n) {
+          if (!c->Save(n)) ++refused;
+        }
+      });
     }
-    while (pending > 0) platform::WebClient::Current().Pump();
-    saves += static_cast<int64_t>(bed.clients.size());
+    for (auto& t : threads) t.join();
+    if (refused > 0) state.SkipWithError("a save was refused");
+    saves += static_cast<int64_t>(clients.size()) * kSavesPerClient;
   }
   state.counters["saves_per_s"] = benchmark::Counter(static_cast<double>(saves), benchmark::Counter::kIsRate);
 }

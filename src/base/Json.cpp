@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/JsonWriter.h"
 #include "base/NumberText.h"
 
 namespace base {
@@ -172,54 +173,6 @@ std::string_view FloatTokens(std::string_view text, std::vector<std::pair<size_t
   return replaced;
 }
 
-void WriteTo(const Json& j, std::string& out) {
-  switch (j.type()) {
-    case Json::value_t::object: {
-      out.push_back('{');
-      bool first = true;
-      for (auto it = j.begin(); it != j.end(); ++it) {
-        if (!first) out.push_back(',');
-        first = false;
-        out += Json(it.key()).dump(-1, ' ', false, Json::error_handler_t::replace);
-        out.push_back(':');
-        WriteTo(it.value(), out);
-      }
-      out.push_back('}');
-      return;
-    }
-    case Json::value_t::array: {
-      out.push_back('[');
-      bool first = true;
-      for (const auto& item : j) {
-        if (!first) out.push_back(',');
-        first = false;
-        WriteTo(item, out);
-      }
-      out.push_back(']');
-      return;
-    }
-    case Json::value_t::binary:
-      if (IsRawNumber(j)) {
-        out += RawNumberText(j);
-      } else {
-        out += "null";
-      }
-      return;
-    case Json::value_t::number_float: {
-      double d = j.get<double>();
-      if (!std::isfinite(d)) {
-        out += "null";
-      } else {
-        out += FormatDouble(d);
-      }
-      return;
-    }
-    default:
-      out += j.dump(-1, ' ', false, Json::error_handler_t::replace);
-      return;
-  }
-}
-
 }  // namespace
 
 bool ParseJson(std::string_view text, Json& out, std::string* error) {
@@ -257,7 +210,7 @@ std::optional<Json> ParseJson(std::string_view text, std::string* error) {
 
 std::string WriteJson(const Json& value) {
   std::string out;
-  WriteTo(value, out);
+  JsonWriter(out).Value(value);
   return out;
 }
 

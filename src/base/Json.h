@@ -8,7 +8,8 @@
 //   saturates it with a log line as Decimal does every overflow). A text that holds a NUL byte is
 //   refused. Raw numbers live in the DOM as binary values of subtype `kRawNumberSubtype`; read them through the helpers below
 //   (GetDouble, GetDecimal, the field tables), never with nlohmann's get<double>().
-// * `WriteJson` writes compact JSON and writes raw numbers as their text.
+// * `WriteJson` writes compact JSON and writes raw numbers as their text. `ToJsonText` streams a
+//   value through a JsonWriter with the same bytes, without the DOM in between.
 // * `FieldTable<T>` maps a record's fields to the server's keys in declaration order: reading
 //   leaves a field whose key is missing at its current value, gives the default for null, ignores
 //   unknown keys and reports a value of the wrong type with the key's name; writing emits every
@@ -17,6 +18,7 @@
 // A record opts in with a static member function:
 //   static const base::FieldTable<HeroData>& JsonFields();
 // and an enum can be read and written by member name by specialising JsonEnumNames<E>.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,6 +32,7 @@
 #include <vector>
 
 #include "base/Decimal.h"
+#include "base/JsonWriter.h"
 
 namespace base {
 
@@ -96,7 +99,8 @@ class FieldTable;
 template <class T>
 concept JsonRecord = requires { { T::JsonFields() } -> std::same_as<const FieldTable<T>&>; };
 
-// JsonTraits<T>::Read(json, out, error) -> bool and ::Write(value) -> Json.
+// JsonTraits<T>::Read(json, out, error) -> bool, ::Write(value) -> Json, and optionally
+// ::Write(JsonWriter&, value), which streams the same bytes (see StreamJson).
 template <class T, class Enable = void>
 struct JsonTraits;
 
@@ -109,6 +113,7 @@ struct JsonTraits<bool> {
     return true;
   }
   static Json Write(bool v) { return Json(v); }
+  static void Write(JsonWriter& w, bool v) { w.Bool(v); }
 };
 
 template <class T>
@@ -132,6 +137,13 @@ struct JsonTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     return true;
   }
   static Json Write(T v) { return Json(v); }
+  static void Write(JsonWriter& w, T v) {
+    if constexpr (std::is_signed_v<T>) {
+      w.Int(static_cast<int64_t>(v));
+    } else {
+      w.UInt(static_cast<uint64_t>(v));
+    }
+  }
 };
 
 template <class T>
@@ -144,6 +156,7 @@ struct JsonTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     return true;
   }
   static Json Write(T v) { return Json(static_cast<double>(v)); }
+  static void Write(JsonWriter& w, T v) { w.Double(static_cast<double>(v)); }
 };
 
 template <>
@@ -155,6 +168,7 @@ struct JsonTraits<std::string> {
     return true;
   }
   static Json Write(const std::string& v) { return Json(v); }
+  static void Write(JsonWriter& w, const std::string& v) { w.String(v); }
 };
 
 template <>
@@ -166,6 +180,7 @@ struct JsonTraits<Decimal> {
     return true;
   }
   static Json Write(const Decimal& v) { return MakeRawNumber(v.ToString()); }
+  static void Write(JsonWriter& w, const Decimal& v) { w.RawNumber(v.ToString()); }
 };
 
 template <>
@@ -175,6 +190,7 @@ struct JsonTraits<Json> {
     return true;
   }
   static Json Write(const Json& v) { return v; }
+  static void Write(JsonWriter& w, const Json& v) { w.Value(v); }
 };
 
 // Enums: by name when JsonEnumNames is specialised (a number is accepted too), else by number.
@@ -202,6 +218,13 @@ struct JsonTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
       return Json(static_cast<U>(v));
     }
   }
+  static void Write(JsonWriter& w, E v) {
+    if constexpr (NamedEnum<E>) {
+      w.String(EnumName(v));
+    } else {
+      JsonTraits<U>::Write(w, static_cast<U>(v));
+    }
+  }
 };
 
 template <class T>
@@ -217,6 +240,7 @@ struct JsonTraits<std::optional<T>> {
     return true;
   }
   static Json Write(const std::optional<T>& v) { return v ? JsonTraits<T>::Write(*v) : Json(); }
+  static void Write(JsonWriter& w, const std::optional<T>& v);
 };
 
 template <class T>
@@ -245,13 +269,42 @@ struct JsonTraits<std::vector<T>> {
     for (const auto& item : v) a.push_back(JsonTraits<T>::Write(item));
     return a;
   }
+  static void Write(JsonWriter& w, const std::vector<T>& v);
 };
 
 template <JsonRecord T>
 struct JsonTraits<T> {
   static bool Read(const Json& j, T& out, std::string& error) { return T::JsonFields().Read(j, out, error); }
   static Json Write(const T& v) { return T::JsonFields().Write(v); }
+  static void Write(JsonWriter& w, const T& v) { T::JsonFields().Write(w, v); }
 };
+
+// Streams `value` as JsonTraits<T>::Write(value) would write it: through the traits' streaming
+// writer where it has one, else through its DOM.
+template <class T>
+void StreamJson(JsonWriter& w, const T& value) {
+  if constexpr (requires { JsonTraits<T>::Write(w, value); }) {
+    JsonTraits<T>::Write(w, value);
+  } else {
+    w.Value(JsonTraits<T>::Write(value));
+  }
+}
+
+template <class T>
+void JsonTraits<std::optional<T>>::Write(JsonWriter& w, const std::optional<T>& v) {
+  if (v) {
+    StreamJson(w, *v);
+  } else {
+    w.Null();
+  }
+}
+
+template <class T>
+void JsonTraits<std::vector<T>>::Write(JsonWriter& w, const std::vector<T>& v) {
+  w.BeginArray();
+  for (const auto& item : v) StreamJson(w, item);
+  w.EndArray();
+}
 
 // ---- field tables -------------------------------------------------------------------------------
 
@@ -336,14 +389,27 @@ class FieldTable {
     for (const auto& e : entries_) j[e.key] = e.write(value);
     return j;
   }
+  // The same object, streamed. A key added twice is written once, where it was first added, with
+  // the value of its last field, as the DOM above keeps it.
+  void Write(JsonWriter& w, const T& value) const {
+    w.BeginObject();
+    for (size_t i : streamOrder_) {
+      const Entry& e = entries_[i];
+      w.QuotedKey(e.quotedKey);
+      e.stream(w, value);
+    }
+    w.EndObject();
+  }
 
   size_t Size() const { return entries_.size(); }
 
  private:
   struct Entry {
     std::string key;
+    std::string quotedKey;  // "\"key\":"
     std::function<bool(const Json&, T&, std::string&)> read;
     std::function<Json(const T&)> write;
+    std::function<void(JsonWriter&, const T&)> stream;
     std::function<void(T&)> reset;
   };
 
@@ -355,9 +421,19 @@ class FieldTable {
       return JsonTraits<M>::Read(j, out.*member, error);
     };
     e.write = [member](const T& in) { return JsonTraits<M>::Write(in.*member); };
-    e.reset = [member](T& out) { out.*member = T{}.*member; };
+    // The field's default, taken once from a fresh record when the table is made.
+    e.reset = [member, fallback = T{}.*member](T& out) { out.*member = fallback; };
+    e.stream = [member](JsonWriter& w, const T& in) { StreamJson(w, in.*member); };
+    e.quotedKey = JsonWriter::QuoteKey(key);
     entries_.push_back(std::move(e));
-    index_[entries_.back().key] = entries_.size() - 1;
+    const size_t at = entries_.size() - 1;
+    auto [it, added] = index_.try_emplace(entries_.back().key, at);
+    if (added) {
+      streamOrder_.push_back(at);
+    } else {
+      std::replace(streamOrder_.begin(), streamOrder_.end(), it->second, at);
+      it->second = at;
+    }
   }
 
   struct KeyHash {
@@ -365,6 +441,7 @@ class FieldTable {
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
   std::vector<Entry> entries_;
+  std::vector<size_t> streamOrder_;  // one entry per key, see Write(JsonWriter&, ...)
   std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> index_;
 };
 
@@ -390,9 +467,13 @@ bool FromJsonText(std::string_view text, T& out, std::string* error = nullptr) {
   return FromJson(j, out, error);
 }
 
+// The text of WriteJson(ToJson(value)), streamed into one buffer.
 template <class T>
 std::string ToJsonText(const T& value) {
-  return WriteJson(ToJson(value));
+  std::string out;
+  JsonWriter w(out);
+  StreamJson(w, value);
+  return out;
 }
 
 }  // namespace base

@@ -125,6 +125,7 @@ void Animator::Step(float dt) {
 }
 
 void Animator::StepAll(Engine& engine) {
+  if (InstanceCount<Animator>::Count() == 0) return;  // spares the frame a walk of every node
   float dt = engine.GetClock().DeltaTime();
   for (Animator* a : engine.FindObjectsOfType<Animator>()) {
     if (a->enabled()) a->Step(dt);

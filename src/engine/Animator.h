@@ -15,6 +15,7 @@
 
 #include "engine/AnimationClip.h"
 #include "engine/Component.h"
+#include "engine/InstanceCount.h"
 
 namespace engine {
 
@@ -56,6 +57,7 @@ class Animator : public Component {
   float time_ = 0.0f;
   bool fresh_ = false;
   uint64_t playCount_ = 0;
+  InstanceCount<Animator> live_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // reference resolution (720 x 1280) scaled to fit the screen, the longer side growing to fill it
 // (a taller phone gets a taller canvas). Root canvases draw in sortingOrder, over the world.
 #include "engine/Component.h"
+#include "engine/InstanceCount.h"
 #include "engine/RectTransform.h"
 #include "engine/Vector2.h"
 
@@ -24,6 +25,9 @@ class Canvas : public Component {
   UiFrame RootFrame() const;
 
   static float ScaleFor(Vector2 screen, Vector2 reference);
+
+ private:
+  InstanceCount<Canvas> live_;
 };
 
 }  // namespace engine

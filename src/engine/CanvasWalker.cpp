@@ -45,6 +45,7 @@ void Visit(CanvasVisit v, const std::function<bool(const CanvasVisit&)>& fn) {
 
 std::vector<Canvas*> CanvasWalker::RootCanvases(const Engine& engine) {
   std::vector<Canvas*> roots;
+  if (InstanceCount<Canvas>::Count() == 0) return roots;  // spares the frame a walk of every node
   for (Canvas* c : engine.FindObjectsOfType<Canvas>()) {
     if (c->enabled() && c->IsRootCanvas()) roots.push_back(c);
   }

@@ -92,11 +92,11 @@ class Engine {
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    // In ForEachNode's order; an inactive node's subtree is inactive too, so it is skipped whole.
     std::vector<T*> out;
-    ForEachNode([&](Node* n) {
-      if (!includeInactive && !n->activeInHierarchy()) return;
-      for (T* t : n->GetComponents<T>()) out.push_back(t);
-    });
+    for (const Scene* scene : {activeScene_.get(), keepAlive_.get()}) {
+      for (size_t i = 0; i < scene->RootCount(); ++i) scene->GetRoot(i)->template CollectInChildren<T>(out, includeInactive);
+    }
     return out;
   }
   // Every node of the active scene, then of the keep-alive area, depth first.

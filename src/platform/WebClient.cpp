@@ -184,6 +184,11 @@ void WebClient::Pump() {
   }
 }
 
+bool WebClient::WaitForCompletion(std::chrono::microseconds timeout) {
+  std::unique_lock lock(mutex_);
+  return completedChanged_.wait_for(lock, timeout, [this] { return !completed_.empty(); });
+}
+
 // ---- worker thread ----
 
 void WebClient::Run() {
@@ -212,8 +217,11 @@ void WebClient::StartTransfer(std::unique_ptr<Transfer> t) {
   auto fail = [this, &t](std::string error) {
     Completion c{t->id, t->request.method, t->request.url, {}, 0.0};
     c.response.error = std::move(error);
-    std::lock_guard lock(mutex_);
-    completed_.push_back(std::move(c));
+    {
+      std::lock_guard lock(mutex_);
+      completed_.push_back(std::move(c));
+    }
+    completedChanged_.notify_all();
   };
   const WebRequest& r = t->request;
   for (const auto& [name, value] : r.headers) {
@@ -322,8 +330,11 @@ void WebClient::FinishTransfers() {
       if (status >= 400) c.response.error = "HTTP error " + std::to_string(status);
       if (status == 0) c.response.error = "no HTTP answer";
     }
-    std::lock_guard lock(mutex_);
-    completed_.push_back(std::move(c));
+    {
+      std::lock_guard lock(mutex_);
+      completed_.push_back(std::move(c));
+    }
+    completedChanged_.notify_all();
   }
 }
 

@@ -24,6 +24,7 @@
 // handles (engine::Ref, std::weak_ptr) and check them in the callback, never raw pointers.
 // Destroying the client cancels the requests in flight; their callbacks are not called.
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -81,6 +82,10 @@ class WebClient {
 
   // Runs the callbacks of the requests that have finished since the last call.
   void Pump();
+  // Blocks until a finished request waits for Pump(), or `timeout` passes; true when one waits.
+  // For headless loops (tools, benchmarks) that would otherwise spin on Pump() and take a core
+  // from the server they wait for.
+  bool WaitForCompletion(std::chrono::microseconds timeout);
   // Requests sent whose callbacks have not run yet.
   size_t PendingCount() const { return callbacks_.size(); }
 
@@ -116,6 +121,7 @@ class WebClient {
   std::mutex mutex_;
   std::deque<std::unique_ptr<Transfer>> incoming_;
   std::deque<Completion> completed_;
+  std::condition_variable completedChanged_;
   bool stop_ = false;
 
   // Worker only.

@@ -27,6 +27,8 @@ struct InfoBase {
     j["uid"] = uid;
     return j;
   }
+  // The same text as ToJson() gives, streamed (a large save is written into one buffer).
+  virtual void WriteJsonTo(base::JsonWriter& w) const { w.Value(ToJson()); }
 };
 
 // One record of kind T under `category`; an absent record is written as null.
@@ -43,6 +45,16 @@ struct SaveObjectRequest : InfoBase {
     j["category"] = category;
     j["data"] = data ? base::ToJson(*data) : base::Json();
     return j;
+  }
+  void WriteJsonTo(base::JsonWriter& w) const override {
+    w.BeginObject();
+    w.Key("uid");
+    w.Int(uid);
+    w.Key("category");
+    w.String(category);
+    w.Key("data");
+    base::StreamJson(w, data);
+    w.EndObject();
   }
 };
 
@@ -61,6 +73,16 @@ struct SaveListRequest : InfoBase {
     j["data"] = base::ToJson(data);
     return j;
   }
+  void WriteJsonTo(base::JsonWriter& w) const override {
+    w.BeginObject();
+    w.Key("uid");
+    w.Int(uid);
+    w.Key("category");
+    w.String(category);
+    w.Key("data");
+    base::StreamJson(w, data);
+    w.EndObject();
+  }
 };
 
 using SaveItemList = std::vector<std::shared_ptr<InfoBase>>;
@@ -74,6 +96,13 @@ struct base::JsonTraits<std::shared_ptr<InfoBase>> {
     return false;
   }
   static base::Json Write(const std::shared_ptr<InfoBase>& item) { return item ? item->ToJson() : base::Json(); }
+  static void Write(base::JsonWriter& w, const std::shared_ptr<InfoBase>& item) {
+    if (item) {
+      item->WriteJsonTo(w);
+    } else {
+      w.Null();
+    }
+  }
 };
 // (state, result): DUPLICATED with 0, NORMAL with the reply's code, ERROR with the HTTP status
 // (0 without an answer).

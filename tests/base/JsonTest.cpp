@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -129,6 +130,64 @@ TEST(JsonTest, RoundTripIsByteForByte) {
   expected.replace(expected.find("\\u00e9"), 6, "\xc3\xa9");  // written as UTF-8
   expected.replace(expected.find("-0.000"), 6, "0.000");      // no negative zero
   EXPECT_EQ(base::WriteJson(base::ToJson(h)), expected);
+  EXPECT_EQ(base::ToJsonText(h), expected);
+}
+
+enum class Slot : uint8_t { A = 1, B = 200 };
+
+// Every kind of field a table holds, for the streamed text against the DOM's.
+struct Mixed {
+  std::string text;
+  double real = 0;
+  float single = 0;
+  int8_t tiny = 0;
+  Slot slot = Slot::A;
+  base::Json extra;
+  std::vector<std::optional<base::Decimal>> amounts;
+  std::vector<Hero> heroes;
+  int32_t first = 1;
+  int32_t again = 2;
+
+  static const base::FieldTable<Mixed>& JsonFields() {
+    static const auto table = base::FieldTable<Mixed>()
+                                  .Add("text", &Mixed::text)
+                                  .Add("real", &Mixed::real)
+                                  .Add("single", &Mixed::single)
+                                  .Add("tiny", &Mixed::tiny)
+                                  .Add("slot", &Mixed::slot)
+                                  .Add("extra", &Mixed::extra)
+                                  .Add("amounts", &Mixed::amounts)
+                                  .Add("k", &Mixed::first)
+                                  .Add("heroes", &Mixed::heroes)
+                                  .Add("k", &Mixed::again);  // a key given twice: once, the last value
+    return table;
+  }
+};
+
+TEST(JsonTest, StreamedTextIsTheDomText) {
+  const std::string texts[] = {"", "plain", "quote \" and \\ slash /", "tab\tnew\nline\x01\x1f\x7f",
+                               "caf\xc3\xa9 \xe2\x82\xac", "bad \xc3 utf8 \xff", "\xf0\x9f\x98\x80"};
+  const double reals[] = {0.0, -0.0, 0.1, 1e21, 1e-7, 123456789.125, std::numeric_limits<double>::infinity(),
+                          std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::max()};
+  for (const auto& text : texts) {
+    for (double real : reals) {
+      Mixed m;
+      m.text = text;
+      m.real = real;
+      m.single = static_cast<float>(real);
+      m.tiny = -128;
+      m.slot = Slot::B;
+      m.extra = *base::ParseJson(R"({"a":[1,-2,3.50,"x",null,true,{"b":1e400}],"c":18446744073709551615})");
+      m.extra["t"] = text;
+      m.amounts = {std::nullopt, base::Decimal::Parse("-12.3400"), base::Decimal(7)};
+      m.heroes.resize(2);
+      m.heroes[1].name = text;
+      m.heroes[1].slot = 3;
+      EXPECT_EQ(base::ToJsonText(m), base::WriteJson(base::ToJson(m))) << text << " " << real;
+    }
+  }
+  Mixed m;
+  EXPECT_NE(base::ToJsonText(m).find("\"k\":2,\"heroes\":[]}"), std::string::npos) << base::ToJsonText(m);
 }
 
 TEST(JsonTest, OutputIsDeterministic) {

@@ -42,6 +42,7 @@ inline std::string DataFixturePath(const std::string& name) {
 struct RecordedSave {
   std::vector<std::string> categories;
   std::vector<base::Json> items;
+  std::vector<std::string> streamed;  // each item as the upload streams it
   SaveResultCallback answer;
 
   base::Json Data(const std::string& category) const {
@@ -92,6 +93,10 @@ class DataManagerTestBase : public ::testing::Test {
       RecordedSave save;
       for (const auto& item : items) {
         base::Json j = item->ToJson();
+        std::string text;
+        base::JsonWriter writer(text);
+        item->WriteJsonTo(writer);
+        save.streamed.push_back(std::move(text));
         save.categories.push_back(j["category"].get<std::string>());
         save.items.push_back(std::move(j));
       }

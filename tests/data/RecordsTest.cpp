@@ -16,7 +16,7 @@ class RecordsTest : public DataManagerTestBase {};
 
 // A full lobby reply goes through the records and comes back out of a save of every category
 // byte for byte: 64-bit extremes, an integer above 2^53, a 29-digit decimal, doubles with
-// fractions, a non-ASCII name and a null category.
+// fractions, a non-ASCII name and a null category; the upload's streamed text is the same.
 TEST_F(RecordsTest, LobbyToRecordsToSaveIsByteExact) {
   const std::string lobby = ReadTextFile(DataFixturePath("lobby_existing_account.json"));
   ASSERT_TRUE(Load(lobby));
@@ -27,6 +27,7 @@ TEST_F(RecordsTest, LobbyToRecordsToSaveIsByteExact) {
   base::Json categories = base::Json::object();
   for (size_t i = 0; i < saves[0].categories.size(); ++i) {
     EXPECT_EQ(saves[0].items[i]["uid"], 42);
+    EXPECT_EQ(saves[0].streamed[i], base::WriteJson(saves[0].items[i])) << saves[0].categories[i];
     categories[saves[0].categories[i]] = saves[0].items[i]["data"];
   }
   base::Json root = base::Json::object();

@@ -62,6 +62,8 @@ void Database::Statement::Run() {
   }
 }
 
+void Database::Statement::Reset() { sqlite3_reset(stmt_); }
+
 int64_t Database::Statement::Int(int column) const { return sqlite3_column_int64(stmt_, column); }
 
 double Database::Statement::Real(int column) const { return sqlite3_column_double(stmt_, column); }

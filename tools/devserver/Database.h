@@ -29,6 +29,8 @@ class Database {
     bool Step();
     // Runs to the end (for statements without rows).
     void Run();
+    // Makes the statement ready to run again; bindings are kept until bound anew.
+    void Reset();
 
     int64_t Int(int column) const;
     double Real(int column) const;

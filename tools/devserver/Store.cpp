@@ -195,17 +195,65 @@ void Store::SetRegion(int32_t uid, const std::string& region) {
   db_.Prepare("UPDATE accounts SET region = ?1 WHERE uid = ?2").Bind(1, region).Bind(2, int64_t{uid}).Run();
 }
 
+struct Store::PendingSave {
+  int32_t uid = 0;
+  const std::vector<std::pair<std::string, std::string>>* items = nullptr;
+  bool done = false;
+  std::exception_ptr error;
+};
+
 void Store::SaveCategories(int32_t uid, const std::vector<std::pair<std::string, std::string>>& items) {
-  std::lock_guard lock(mutex_);
-  Transaction tx(db_);
-  for (const auto& [name, json] : items) {
-    db_.Prepare("INSERT OR REPLACE INTO categories(uid, name, json) VALUES(?1, ?2, ?3)")
-        .Bind(1, int64_t{uid})
-        .Bind(2, name)
-        .Bind(3, json)
-        .Run();
+  PendingSave save;
+  save.uid = uid;
+  save.items = &items;
+  std::unique_lock lock(saveMutex_);
+  pendingSaves_.push_back(&save);
+  while (!save.done) {
+    if (committing_) {
+      saveCommitted_.wait(lock);
+      continue;
+    }
+    // No commit runs: this thread commits every save waiting, its own among them.
+    std::vector<PendingSave*> batch;
+    batch.swap(pendingSaves_);
+    committing_ = true;
+    lock.unlock();
+    CommitSaves(batch);
+    lock.lock();
+    committing_ = false;
+    for (PendingSave* p : batch) p->done = true;
+    saveCommitted_.notify_all();
   }
-  tx.Commit();
+  if (save.error) std::rethrow_exception(save.error);
+}
+
+void Store::CommitSaves(const std::vector<PendingSave*>& batch) {
+  try {
+    std::lock_guard lock(mutex_);
+    Transaction tx(db_);
+    auto insert = db_.Prepare("INSERT OR REPLACE INTO categories(uid, name, json) VALUES(?1, ?2, ?3)");
+    for (PendingSave* p : batch) {
+      db_.Exec("SAVEPOINT save");
+      try {
+        for (const auto& [name, json] : *p->items) {
+          insert.Reset();
+          insert.Bind(1, int64_t{p->uid}).Bind(2, name).Bind(3, json).Run();
+        }
+        db_.Exec("RELEASE save");
+      } catch (...) {
+        p->error = std::current_exception();
+        insert.Reset();
+        db_.Exec("ROLLBACK TO save");
+        db_.Exec("RELEASE save");
+      }
+    }
+    tx.Commit();
+  } catch (...) {
+    // The commit itself failed: none of the batch is stored.
+    for (PendingSave* p : batch) {
+      if (!p->error) p->error = std::current_exception();
+    }
+  }
 }
 
 std::optional<std::string> Store::Category(int32_t uid, const std::string& name) {

@@ -2,7 +2,9 @@
 // The devserver's state in SQLite: accounts and their sessions, the saved categories, nicknames,
 // the weekly rankings and the mailbox. Every operation is atomic and thread-safe (one connection,
 // one lock). Failures of the database throw std::runtime_error.
+#include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -62,7 +64,10 @@ class Store {
   NicknameResult SetNickname(int32_t uid, const std::string& nickname, const std::string& key);
   void SetRegion(int32_t uid, const std::string& region);
 
-  // Stores every (category, json) pair in one transaction, replacing what was there.
+  // Stores every (category, json) pair atomically, replacing what was there, and returns once the
+  // save is on disk. Saves that arrive while a commit runs wait for the next one, and that commit
+  // writes them all in one transaction (each in a savepoint of its own, so a failing save fails
+  // alone), so concurrent saves share one sync to disk.
   void SaveCategories(int32_t uid, const std::vector<std::pair<std::string, std::string>>& items);
   std::optional<std::string> Category(int32_t uid, const std::string& name);
   std::map<std::string, std::string> Categories(int32_t uid);
@@ -84,8 +89,17 @@ class Store {
   void CreateSchema();
   std::optional<RankRow> ReadRank(Database::Statement& s);
 
+  struct PendingSave;
+  void CommitSaves(const std::vector<PendingSave*>& batch);
+
   std::mutex mutex_;
   Database db_;
+
+  // The saves waiting for the next commit, and whether a commit runs.
+  std::mutex saveMutex_;
+  std::condition_variable saveCommitted_;
+  std::vector<PendingSave*> pendingSaves_;
+  bool committing_ = false;
 };
 
 }  // namespace devserver
