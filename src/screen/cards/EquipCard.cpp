@@ -25,7 +25,7 @@ EquipCard* EquipCard::Build(Node* parent, const std::string& name, Vector2 posit
   Node* root = ScreenKit::Rect(parent, name, position, size);
   auto* card = root->AddComponent<EquipCard>();
   root->AddComponent<engine::Image>()->color = ScreenKit::kEdge;
-  root->AddComponent<engine::Button>()->onClick.Add([card] { card->OnClickCard(); });
+  root->AddComponent<engine::Button>();
   Node* bg = engine::UiBuilder::CreateRect(root, "GradeBg", {0, 0}, {1, 1}, {}, {-6, -6});
   auto* bgImage = bg->AddComponent<engine::Image>();
   bgImage->raycastTarget = false;
@@ -55,6 +55,14 @@ EquipCard* EquipCard::Build(Node* parent, const std::string& name, Vector2 posit
                           engine::Color::FromRgba(0xC58AF0FF), engine::Color::FromRgba(0xF3C65EFF),
                           engine::Color::FromRgba(0xF07A7AFF)};
   return card;
+}
+
+void EquipCard::Awake() {
+  // Bound here, not when built: a card copied from a template must answer for itself.
+  if (auto* button = GetNode()->GetComponent<engine::Button>()) {
+    button->onClick.RemoveAll();
+    button->onClick.Add([this] { OnClickCard(); });
+  }
 }
 
 void EquipCard::Show(const EquipData& _data) {

@@ -41,6 +41,7 @@ class EquipCard : public engine::Component {
   void OnClickCard();
   const EquipData* Data() const { return data ? &*data : nullptr; }
 
+  void Awake() override;
   void RemapRefs(const engine::CloneMap& map) override;
 
  private:

@@ -27,7 +27,7 @@ IGCard* IGCard::Build(Node* parent, const std::string& name, Vector2 size) {
   Node* root = ScreenKit::Rect(parent, name, {}, size);
   auto* card = root->AddComponent<IGCard>();
   root->AddComponent<engine::Image>()->color = ScreenKit::kEdge;
-  root->AddComponent<engine::Button>()->onClick.Add([card] { card->OnClickSkill(); });
+  root->AddComponent<engine::Button>();
   Node* bg = engine::UiBuilder::CreateRect(root, "Bg", {0, 0}, {1, 1}, {}, {-6, -6});
   auto* bgImage = bg->AddComponent<engine::Image>();
   bgImage->color = ScreenKit::kPlateSolid;
@@ -75,6 +75,14 @@ IGCard* IGCard::Build(Node* parent, const std::string& name, Vector2 size) {
   lock->SetActive(false);
   card->goGuide = Ref<Node>(ScreenKit::GuideArrow(root, "Guide"));
   return card;
+}
+
+void IGCard::Awake() {
+  // Bound here, not when built: a card copied from the template must answer for itself.
+  if (auto* button = GetNode()->GetComponent<engine::Button>()) {
+    button->onClick.RemoveAll();
+    button->onClick.Add([this] { OnClickSkill(); });
+  }
 }
 
 void IGCard::Show(const HeroData* _data, int32_t _deckID) {

@@ -44,6 +44,7 @@ class IGCard : public engine::Component {
   const HeroData* Data() const { return data ? &*data : nullptr; }
   void OnClickSkill();
 
+  void Awake() override;
   void Update() override;
   void RemapRefs(const engine::CloneMap& map) override;
 
