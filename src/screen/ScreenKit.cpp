@@ -67,6 +67,7 @@ engine::Button* ScreenKit::Button(Node* parent, const std::string& name, Vector2
     engine::Text* text = Label(n, "Label", {0, icon.empty() ? 0.0f : -size.y * 0.3f}, {size.x - 8, fontSize * 1.4f},
                                fontSize);
     SetText(text, label);
+    FitWidth(text, size.x - 8, 11.0f);
   }
   return button;
 }
@@ -136,6 +137,20 @@ void ScreenKit::SetText(engine::Text* label, const std::string& text) {
 std::string ScreenKit::Text(LanguageID id) {
   const LanguageManager* language = LanguageManager::Instance();
   return language ? language->GetText(id) : std::string();
+}
+
+void ScreenKit::FitWidth(engine::Text* label, float width, float minSize) {
+  if (label == nullptr) return;
+  while (label->fontSize > minSize && label->preferredWidth() > width) label->fontSize -= 1.0f;
+  if (label->preferredWidth() <= width) return;
+  // Still too long at the smallest size: two lines, growing the label downwards from its top.
+  auto* rt = engine::RectTransform::Of(label->GetNode());
+  if (rt == nullptr) return;
+  label->wrap = true;
+  const float top = rt->anchoredPosition.y + rt->sizeDelta.y * 0.5f;
+  rt->sizeDelta = {width, label->fontSize * 2.5f};
+  rt->anchoredPosition.y = top - rt->sizeDelta.y * 0.5f + label->fontSize * 0.4f;
+  while (label->fontSize > 7.0f && label->preferredHeight() > rt->sizeDelta.y) label->fontSize -= 1.0f;
 }
 
 void ScreenKit::SetActive(Node* node, bool active) {

@@ -61,5 +61,7 @@ class ScreenKit {
   static void SetText(engine::Text* label, LanguageID id);
   static void SetText(engine::Text* label, const std::string& text);
   static std::string Text(LanguageID id);
+  // Shrinks the label's font (not below `minSize`) until its text fits `width` on one line.
+  static void FitWidth(engine::Text* label, float width, float minSize = 10.0f);
   static void SetActive(engine::Node* node, bool active);
 };

@@ -45,6 +45,7 @@ constexpr const char* kSave = "users/data/save";
 
 class HudGame : public TitleGame {
  public:
+  using TitleGame::TitleGame;
   // A new guest in the game scene with the end-of-service notice closed and the battle running.
   void EnterGame() {
     ASSERT_NO_FATAL_FAILURE(SignInAsGuest());
@@ -69,6 +70,7 @@ class HudGame : public TitleGame {
     user->guideMission->UpdateSpecData();
     user->stage = 40;
     LobbyUI::Instance()->CheckLockTab();
+    LobbyUI::Instance()->Refresh(eLobbyTabType::KNIGHTS, true);
     InGameUI::Instance()->UpdateData();
   }
   size_t Saves() { return RequestsTo(kSave).size(); }
@@ -436,7 +438,23 @@ TEST(HudLobbyTest, CardsDrawTheirRecords) {
   EXPECT_FALSE(cell->GetNode()->activeSelf());
 }
 
-// Screenshots: the game scene with the HUD and the lobby closed, and with each tab's panel open.
+// Screenshots: the game scene with the HUD and the lobby closed, and with each tab's panel open,
+// in English, and the battle in the languages with the longest or widest words.
+TEST(HudLobbyTest, ScreenshotsOfTheHudInOtherLanguages) {
+  for (int language : {5, 6, 7}) {  // JP, DE, RU
+    GameHarness::Options options;
+    options.language = language;
+    HudGame game(options);
+    ASSERT_NO_FATAL_FAILURE(game.EnterGame());
+    game.PassTutorial();
+    game.StepSeconds(2);
+    ASSERT_TRUE(game.Screenshot("battle-" + std::to_string(language)));
+    ASSERT_TRUE(game.Click("Lobby/TabBar/Equip"));
+    game.StepSeconds(0.5);
+    ASSERT_TRUE(game.Screenshot("equip-" + std::to_string(language)));
+  }
+}
+
 TEST(HudLobbyTest, ScreenshotsOfTheHudAndEachTab) {
   HudGame game;
   ASSERT_NO_FATAL_FAILURE(game.EnterGame());
