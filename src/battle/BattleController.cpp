@@ -28,7 +28,7 @@
 #include "engine/Engine.h"
 #include "engine/RectTransform.h"
 #include "engine/TweenLibrary.h"
-#include "popups/PopupClearReward.h"
+#include "popups/PopupOpener.h"
 #include "popups/PopupManager.h"
 #include "screen/hud/InGameReward.h"
 #include "screen/hud/InGameUI.h"
@@ -640,8 +640,7 @@ void BattleController::DeadUnit(UnitBase* unit) {
                                                exp, ore, stones, jewels));
       if (!list.empty()) {
         if (RewardManager* rewards = RewardManager::Instance()) rewards->SaveRewards(list);
-        PopupManager::Show(ePopupType::ClearReward);
-        if (auto* popup = PopupManager::GetPopup<PopupClearReward>()) popup->SetData(list);
+        PopupOpener::ShowClearReward(list);
       }
     } else {
       ReceiveReward(GetEnemyRewardType());

@@ -21,7 +21,7 @@
 #include "data/spec/SpecEnums.h"
 #include "engine/Engine.h"
 #include "platform/AppControl.h"
-#include "popups/PopupCommon.h"
+#include "popups/PopupOpener.h"
 #include "popups/PopupManager.h"
 #include "screen/hud/InGameUI.h"
 #include "screen/lobby/LobbyUI.h"
@@ -146,22 +146,20 @@ void InGameManager::MoveStageGame() {
 }
 
 void InGameManager::SkipIntro() {
-  PopupManager::Show(ePopupType::Common);
-  auto* popup = PopupManager::GetPopup<PopupCommon>();
-  if (popup == nullptr) return;
   LanguageManager* lang = LanguageManager::Instance();
-  auto text = [lang](int32_t id) { return lang ? lang->GetText(id) : std::string(); };
-  popup->SetData("", text(200057), text(100001), text(100002),
-                 [] {
-                   InGameManager* m = Instance();
-                   if (m == nullptr) return;
-                   if (UserData* user = DataManager::User()) user->isIntroView = false;
-                   if (DataManager* dm = DataManager::Instance()) dm->SaveData(eDataType::User);
-                   if (engine::Node* game = m->goGame.Get()) game->SetActive(true);
-                   if (engine::Node* movie = m->introMovie.Get()) movie->SetActive(false);
-                   m->StartCoroutine(m->ProcessMoveGame(eBattleMode::Stage));
-                 },
-                 nullptr, true);
+  auto text = [lang](LanguageID id) { return lang ? lang->GetText(id) : std::string(); };
+  PopupOpener::ShowQuestion(
+      text(LanguageID::MSG_INTRO_SKIP), text(LanguageID::COMMON_CANCEL),
+      [] {
+        InGameManager* m = Instance();
+        if (m == nullptr) return;
+        if (UserData* user = DataManager::User()) user->isIntroView = false;
+        if (DataManager* dm = DataManager::Instance()) dm->SaveData(eDataType::User);
+        if (engine::Node* game = m->goGame.Get()) game->SetActive(true);
+        if (engine::Node* movie = m->introMovie.Get()) movie->SetActive(false);
+        m->StartCoroutine(m->ProcessMoveGame(eBattleMode::Stage));
+      },
+      nullptr);
 }
 
 void InGameManager::AddOfflineReward() {

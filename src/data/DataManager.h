@@ -78,6 +78,7 @@ class DataManager : public SceneSingleton<DataManager> {
   // Begins the start-up: the settings are read once the spec is loaded (checked every frame).
   void Start() override;
   void Update() override;
+  void OnApplicationQuit() override;
   // Reads the device settings, applies the frame rate and the volumes.
   void Init();
 
@@ -146,13 +147,27 @@ class DataManager : public SceneSingleton<DataManager> {
   // equipment offers of the best owned set tier, and adds an entry for every attainment row.
   void CheckEquipTimePackage(bool _forcePopupShow);
   void CheckAttainmentPack();
+  // The pass event (no flow calls these): the running event's record with one step per reward row
+  // of its set (id 0 and no steps when none runs); and its adoption, which keeps a record of the
+  // running event (relinked, its set's missing steps added: true when any was) and replaces any
+  // other by a new one, clearing the season's medal count (true).
+  PassEventData CreatePassEvent() const;
+  bool SetPassEvent(std::optional<PassEventData> _data);
 
   // ---- saving by category ------------------------------------------------------------------------
+  // Saves the categories of `type` together with those still held back (PendingSaveMask). The
+  // lobby's red dots are refreshed once the save is handed to the server client.
   void SaveData(int32_t type, SaveCompleteCallback onComplete = nullptr);
   void SaveData(eDataType type, SaveCompleteCallback onComplete = nullptr) {
     SaveData(static_cast<int32_t>(type), std::move(onComplete));
   }
   int32_t SaveRetryCount() const { return saveRetryCount; }
+  // The categories whose latest state may not be on the server, as bits (All for every one): a
+  // new account's until its first save succeeds, and those of a save that was given up or had no
+  // network. Each later save carries them; a success takes off what it carried.
+  int32_t PendingSaveMask() const { return pendingSaveMask; }
+  // Saves the held-back categories, when there are any (the network came back; the game quits).
+  void SavePendingData();
 
   // ---- device settings ---------------------------------------------------------------------------
   static bool IsSettingBGM();
@@ -437,7 +452,8 @@ class DataManager : public SceneSingleton<DataManager> {
   // ---- end of economy ---------------------------------------------------------------------------
 
  private:
-  void OnSaveResult(int32_t type, const SaveCompleteCallback& onComplete, NetworkState state,
+  // `sent`: the mask the upload carried (`type` joined with what was pending).
+  void OnSaveResult(int32_t type, int32_t sent, const SaveCompleteCallback& onComplete, NetworkState state,
                     int32_t result);
   const ConfigData* FindConfig(ConfigType type) const;
 
@@ -448,6 +464,7 @@ class DataManager : public SceneSingleton<DataManager> {
   int64_t scroll = 0;
   bool isDataLoaded = false;
   int32_t saveRetryCount = 0;
+  int32_t pendingSaveMask = 0;
   bool isWaitingForSpec = false;
 
   std::optional<UserData> userData;

@@ -52,6 +52,37 @@ Language LanguageManager::ValidOrRecommended(int32_t value) {
   return GetRecommand();
 }
 
+std::string LanguageManager::Text(LanguageID id) {
+  const LanguageManager* manager = Instance();
+  return manager ? manager->GetText(id) : std::string();
+}
+
+void LanguageManager::SetLabel(engine::Text* label, LanguageID id) {
+  if (const LanguageManager* manager = Instance()) {
+    manager->SetText(label, id);
+  } else if (label) {
+    label->text.clear();
+  }
+}
+
+void LanguageManager::SetLabel(engine::Text* label, const std::string& text) {
+  if (const LanguageManager* manager = Instance()) {
+    manager->SetText(label, text);
+  } else if (label) {
+    label->text = text;
+  }
+}
+
+std::string LanguageManager::ConfirmText() {
+  const LanguageManager* manager = Instance();
+  return manager ? manager->GetConfirmText() : std::string("OKAY");
+}
+
+Language LanguageManager::PlayerLanguage() {
+  const LanguageManager* manager = Instance();
+  return manager ? manager->GetLanguage() : GetRecommand();
+}
+
 std::string LanguageManager::GetText(int32_t id) const {
   const SpecDataManager* spec = SpecDataManager::Instance();
   if (!spec) return {};
@@ -319,6 +350,17 @@ std::string LanguageManager::GetTryAgainText() const {
                                    "請再試一遍。",               "请再试一遍。",
                                    "もう一度やり直してください。", "Bitte versuchs noch mal.",
                                    "Пожалуйста, попробуйте еще раз."};
+  return Pick(t);
+}
+
+std::string LanguageManager::GetSaveFailedText() const {
+  static const char* const t[7] = {"Saving failed. Your progress will be saved later.",
+                                   "저장에 실패했습니다. 진행 상황은 나중에 저장됩니다.",
+                                   "儲存失敗，進度將於稍後儲存。",
+                                   "保存失败，进度将于稍后保存。",
+                                   "保存に失敗しました。進行状況は後で保存されます。",
+                                   "Speichern fehlgeschlagen. Dein Fortschritt wird später gespeichert.",
+                                   "Не удалось сохранить. Прогресс будет сохранён позже."};
   return Pick(t);
 }
 

@@ -8,10 +8,10 @@
 #include "base/Format.h"
 #include "data/DataManager.h"
 #include "data/DontDestroyObject.h"
-#include "data/GameHooks.h"
 #include "data/LanguageManager.h"
 #include "data/Pref.h"
 #include "data/Preference.h"
+#include "data/SpecDataManager.h"
 #include "data/StringConst.h"
 #include "data/Util.h"
 #include "data/records/TimeData.h"
@@ -20,11 +20,11 @@
 #include "platform/AppControl.h"
 #include "platform/NetworkReachability.h"
 #include "platform/UrlOpener.h"
-#include "popups/PopupCommon.h"
-#include "popups/PopupManager.h"
+#include "popups/PopupOpener.h"
 #include "screen/lobby/LobbyTop.h"
 #include "screen/lobby/LobbyUI.h"
 #include "server/AttributionManager.h"
+#include "server/MainUI.h"
 #include "server/RESTfulApi.h"
 
 namespace {
@@ -119,7 +119,22 @@ NetworkManager::~NetworkManager() = default;
 
 void NetworkManager::Awake() {
   SceneSingleton::Awake();
-  if (Instance() == this) InstallDataManagerHooks();
+  engine::Engine* engine = GetEngine();
+  createdAfterStartUp = engine && engine->GetClock().FrameCount() > 0;
+  if (Instance() != this) return;
+  SetPlayerLanguageProvider([] {
+    UserData* user = DataManager::User();
+    return user ? user->lan : std::string();
+  });
+  SetRankReceiver([](int32_t rank) {
+    if (UserData* user = DataManager::User()) user->rank = rank;
+  });
+}
+
+void NetworkManager::Start() {
+  // The platform's start-up resume came before this (app events run before Start), unless this
+  // client was made later: then the clock is refreshed here, as at a resume.
+  if (createdAfterStartUp && !resumeSeen && Instance() == this) UpdateNetwork();
 }
 
 void NetworkManager::OnDestroy() {
@@ -154,7 +169,24 @@ NetworkManager::Reply NetworkManager::Guarded(Reply onReply) {
 }
 
 void NetworkManager::Post(const std::string& path, bool withToken, std::string body, Reply onReply) {
+  if (withToken) {
+    onReply = [this, onReply = std::move(onReply)](bool success, std::optional<std::string> text) {
+      if (!success && text == "401") OnSignInLost();
+      onReply(success, std::move(text));
+    };
+  }
   RESTfulApi::Post(server_REAL + path, withToken ? token : std::nullopt, std::move(body), Guarded(std::move(onReply)));
+}
+
+void NetworkManager::OnSignInLost() {
+  if (signInLost) return;
+  signInLost = true;
+  base::Log::Error("NetworkManager: the server no longer knows this sign-in (401); back to the title");
+  // Before the player's data is loaded the call was the title's own, whose failure offers the
+  // try-again popup that restarts the sign-in.
+  if (!DataManager::IsDataLoaded()) return;
+  LanguageManager* lan = LanguageManager::Instance();
+  PopupOpener::ShowNotice(lan ? lan->GetNeedLoginText() : std::string(), [] { MainUI::RestartGame(); });
 }
 
 void NetworkManager::Update() {
@@ -191,13 +223,20 @@ void NetworkManager::UpdateNetworkTimer(float deltaSeconds) {
     return;
   }
   const bool reachable = platform::NetworkReachability::IsReachable();
-  if (!isNetwork && reachable) {
+  const bool back = !isNetwork && reachable;
+  isNetwork = reachable;
+  checkNetworkTime = 0.0f;
+  if (back) {
     base::Log::Info("NetworkManager: the network is back; checking the version");
     checkVersionTime = -1.0f;
     CheckServerVersion([this] { checkVersionTime = 0.0f; });
+    UpdateServerTime(true, nullptr);
+    OnNetworkBack();
   }
-  isNetwork = reachable;
-  checkNetworkTime = 0.0f;
+}
+
+void NetworkManager::OnNetworkBack() {
+  if (DataManager* data = DataManager::Instance()) data->SavePendingData();
 }
 
 void NetworkManager::UpdatePostTimer(float deltaSeconds) {
@@ -232,12 +271,14 @@ void NetworkManager::OnVersionReply(NetworkState state, const std::optional<Vers
   if (ShowVersionStatusPopup(*info)) return;
   const int32_t stored = Preference::LoadPreference(Pref::SPEC_VERSION, int32_t{0});
   if (info->spec_version == stored) return;
+  // The version the spec manager holds, or the one the title is downloading right now: a restart
+  // would only start that download over.
+  const SpecDataManager* spec = SpecDataManager::Instance();
+  if (spec && info->spec_version == spec->SpecVersion()) return;
   base::Log::Info("NetworkManager: the server names spec version " + std::to_string(info->spec_version) +
                   " (cached " + std::to_string(stored) + "); asking for a restart");
   LanguageManager* lan = LanguageManager::Instance();
-  ShowNoticePopup(lan ? lan->GetNeedNewVersionText() : std::string(), [] {
-    if (GameHooks::restartAtTitle) GameHooks::restartAtTitle();
-  });
+  PopupOpener::ShowNotice(lan ? lan->GetNeedNewVersionText() : std::string(), [] { MainUI::RestartGame(); });
 }
 
 bool NetworkManager::ShowVersionStatusPopup(const VersionInfo& info) {
@@ -248,32 +289,22 @@ bool NetworkManager::ShowVersionStatusPopup(const VersionInfo& info) {
   switch (info.status) {
     case 1:
       if (DataManager* data = DataManager::Instance()) data->ShowInAppUpdate();
-      ShowNoticePopup(text(&LanguageManager::GetNeedUpdateText), [] { platform::UrlOpener::Open(StringConst::MARKET_URL); });
+      PopupOpener::ShowNotice(text(&LanguageManager::GetNeedUpdateText),
+                              [] { platform::UrlOpener::Open(StringConst::MARKET_URL); });
       return true;
     case 3:
-      ShowNoticePopup(text(&LanguageManager::GetServerCheckText), [] { QuitApplication(); });
+      PopupOpener::ShowNotice(text(&LanguageManager::GetServerCheckText), [] { QuitApplication(); });
       return true;
     case 5: {
       const std::string left = info.isBannedExpired != 0 ? Util::GetLeftTimeString(info.isBannedExpired, false)
                                                          : text(&LanguageManager::GetLockPermanentText);
-      ShowNoticePopup(base::Format(text(&LanguageManager::GetAccountLockedTextMsg), info.isBannedMsg, left),
-                      [] { QuitApplication(); });
+      PopupOpener::ShowNotice(base::Format(text(&LanguageManager::GetAccountLockedTextMsg), info.isBannedMsg, left),
+                              [] { QuitApplication(); });
       return true;
     }
     default:
       return false;
   }
-}
-
-void NetworkManager::ShowNoticePopup(const std::string& message, std::function<void()> onConfirm) {
-  PopupManager::Show(ePopupType::Common, false);
-  PopupCommon* popup = PopupManager::GetPopup<PopupCommon>();
-  if (!popup) {
-    base::Log::Error("NetworkManager: no common popup to show \"" + message + "\"");
-    return;
-  }
-  LanguageManager* lan = LanguageManager::Instance();
-  popup->SetData("", message, lan ? lan->GetConfirmText() : std::string("OKAY"), "", std::move(onConfirm), nullptr, false);
 }
 
 void NetworkManager::QuitApplication() {
@@ -285,6 +316,7 @@ void NetworkManager::QuitApplication() {
 }
 
 void NetworkManager::OnApplicationPause(bool paused) {
+  if (!paused) resumeSeen = true;
   if (paused) {
     needCheckVersion = true;
     // A phone asks for full-screen display here; a desktop window keeps its mode.
@@ -298,11 +330,13 @@ void NetworkManager::UpdateNetwork() {
     isNetwork = false;
     return;
   }
+  const bool back = !isNetwork;
   isNetwork = true;
   UpdateServerTime(true, [this] {
     if (needCheckVersion) CheckServerVersion(nullptr);
     if (LobbyUI::Instance()) LobbyUI::Instance()->Refresh();
   });
+  if (back) OnNetworkBack();
 }
 
 // ---- endpoints ----------------------------------------------------------------------------------
@@ -455,56 +489,32 @@ void NetworkManager::SaveDataAll(SaveItemList dataList, SaveResultCallback onRes
     return;
   }
   saveReqeustJson = body;
-  Post("users/data/save", true, std::move(body), [this, onResult](bool success, std::optional<std::string> text) {
+  Post("users/data/save", true, body, [this, onResult, body](bool success, std::optional<std::string> text) {
     auto reply = success ? ParseReply<EmptyResponse>("users/data/save", text) : std::nullopt;
+    // Only a stored save may hold back an equal one: after a failure, an answer with no envelope
+    // or any code but success, the next upload of this content must be sent. (A later upload's
+    // body, remembered meanwhile, stays.)
+    if ((!reply || reply->code != ResponseBase::CODE_SUCCESS) && saveReqeustJson == body) saveReqeustJson.clear();
     if (reply) {
       if (onResult) onResult(NetworkState::NORMAL, reply->code);
       return;
     }
-    // Failed (or answered with no envelope): the next upload of this content must be sent.
-    saveReqeustJson.clear();
     if (onResult) onResult(NetworkState::ERROR, success ? 0 : StatusOf(text));
   });
 }
 
-NetworkManager::SaveUploader NetworkManager::MakeSaveUploader() {
-  return [](SaveItemList items, SaveResultCallback onResult) {
-    if (NetworkManager* client = Instance()) {
-      client->SaveDataAll(std::move(items), std::move(onResult));
-    } else {
-      base::Log::Error("NetworkManager: a save with no server client");
-      if (onResult) onResult(NetworkState::ERROR, 0);
-    }
-  };
-}
-
-std::function<int32_t()> NetworkManager::MakeUidProvider() {
-  return [] {
-    NetworkManager* client = Instance();
-    return client ? client->UID() : 0;
-  };
-}
-
-void NetworkManager::InstallDataManagerHooks() {
-  GameHooks::saveUploader = MakeSaveUploader();
-  GameHooks::uidProvider = MakeUidProvider();
-  GameHooks::postRanking = [](const std::string& key, float score, std::optional<RankInfo> info) {
-    if (NetworkManager* client = Instance()) client->UpdateWeeklyRanking(key, score, std::move(info), nullptr);
-  };
-  GameHooks::utcNow = [] {
-    auto sinceEpoch = UtcNow() - Jan1st1970;
-    return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
-        std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>(sinceEpoch.Ticks())));
-  };
+void NetworkManager::UploadSave(SaveItemList dataList, SaveResultCallback onResult) {
   if (NetworkManager* client = Instance()) {
-    client->SetPlayerLanguageProvider([] {
-      UserData* user = DataManager::User();
-      return user ? user->lan : std::string();
-    });
-    client->SetRankReceiver([](int32_t rank) {
-      if (UserData* user = DataManager::User()) user->rank = rank;
-    });
+    client->SaveDataAll(std::move(dataList), std::move(onResult));
+  } else {
+    base::Log::Error("NetworkManager: a save with no server client");
+    if (onResult) onResult(NetworkState::ERROR, 0);
   }
+}
+
+int32_t NetworkManager::CurrentUid() {
+  NetworkManager* client = Instance();
+  return client ? client->UID() : 0;
 }
 
 // ---- server clock -------------------------------------------------------------------------------
@@ -527,12 +537,19 @@ int32_t NetworkManager::DateNumber() {
 base::DateTime NetworkManager::Tommorrow() { return UtcNow().Date().AddDays(1); }
 
 base::DateTime NetworkManager::TimeFromServerTime(int64_t serverTime) {
-  return Jan1st1970.AddTicks(serverTime * base::TimeSpan::TicksPerSecond);
+  return base::DateTime::FromUnixSeconds(serverTime);  // clamped to the date-time range
 }
 
-void NetworkManager::SetServerTime(int64_t serverTime) {
+bool NetworkManager::SetServerTime(int64_t serverTime) {
+  if (serverTime < SERVER_TIME_MIN || serverTime >= SERVER_TIME_END) {
+    base::Log::Error("NetworkManager: time: " + std::to_string(serverTime) + " is no plausible server time");
+    return false;
+  }
+  // The device's clock lies within the date-time range (years 1 to 9999), so neither the
+  // difference nor UtcNow's ticks of it can overflow.
   double deviceSeconds = (base::DateTime::UtcNow() - Jan1st1970).TotalSeconds();
   gapSecond = serverTime - static_cast<int64_t>(deviceSeconds);
+  return true;
 }
 
 void NetworkManager::UpdateServerTime(bool isFirstRequest, CompleteCallback onComplete) {
@@ -545,12 +562,11 @@ void NetworkManager::UpdateServerTime(bool isFirstRequest, CompleteCallback onCo
 void NetworkManager::OnTimeReply(bool success, const std::optional<std::string>& text, CompleteCallback onComplete) {
   if (success) {
     auto reply = ParseReply<TimeInfoResponse>("time", text);
-    if (reply && reply->data && reply->data->serverTime > 0) {
-      SetServerTime(reply->data->serverTime);
+    if (reply && reply->data && SetServerTime(reply->data->serverTime)) {
       if (onComplete) onComplete();
       return;
     }
-    if (reply) base::Log::Error("NetworkManager: time: the reply has no usable serverTime");
+    if (reply && !reply->data) base::Log::Error("NetworkManager: time: the reply has no serverTime");
   }
   if (timeCheckCount < TIME_CHECK_MAX_COUNT) {
     // Real time: the retry does not speed up with the battle.

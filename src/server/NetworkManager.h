@@ -44,7 +44,6 @@ class NetworkManager : public SceneSingleton<NetworkManager> {
   using BoolCallback = std::function<void(NetworkState, bool)>;
   using TextCallback = std::function<void(NetworkState, std::optional<std::string>)>;
   using CompleteCallback = std::function<void()>;
-  using SaveUploader = std::function<void(SaveItemList, SaveResultCallback)>;
 
   static constexpr const char* DEFAULT_SERVER = "http://127.0.0.1:18080/tavrinhold-idle/";
   static constexpr const char* DEFAULT_CDN = "http://127.0.0.1:18080/tavrinhold/prod/tavrinhold-spec-{0}.json";
@@ -62,7 +61,8 @@ class NetworkManager : public SceneSingleton<NetworkManager> {
   const std::string& GetSpecDataUrl() const { return cdn_REAL; }
   std::string GetServerName() const { return "REAL"; }
 
-  int32_t UID() const { return uid; }
+  // The signed-in user id (0 before sign-in).
+  virtual int32_t UID() const { return uid; }
   int32_t DayOfJoin() const { return dayOfJoin; }
   bool HasToken() const { return token.has_value(); }
 
@@ -82,8 +82,8 @@ class NetworkManager : public SceneSingleton<NetworkManager> {
   void SaveServerAndName(const std::string& nickname, BoolCallback onResult);
   // `info` absent: `update` 0 and null `data`. After a NORMAL callback the rank receiver gets
   // `data.myInfo.rank`.
-  void UpdateWeeklyRanking(const std::string& key, float score, std::optional<RankInfo> info,
-                           ResultCallback<WeeklyRankingInfo> onResult);
+  virtual void UpdateWeeklyRanking(const std::string& key, float score, std::optional<RankInfo> info,
+                                   ResultCallback<WeeklyRankingInfo> onResult);
   void GetPostBox(ResultCallback<PostBoxInfo> onResult);
   void GetPostBoxReward(int32_t id, ResultCallback<PostBoxReward> onResult);
   void ReportPayment(const std::string& product_id, const std::string& order_id, const std::string& currency_price,
@@ -101,20 +101,16 @@ class NetworkManager : public SceneSingleton<NetworkManager> {
   // Sends the items in one request to "users/data/save". A body equal to the last one sent (and
   // not failed) is not sent: (DUPLICATED, 0) at once. Otherwise (NORMAL, the reply's code) on an
   // HTTP success with a readable envelope, whatever the code (the caller judges 200 and 70000);
-  // (ERROR, the HTTP status, 0 without one) on a failure, which also forgets the remembered body so
-  // the caller's retry is sent.
-  void SaveDataAll(SaveItemList dataList, SaveResultCallback onResult);
+  // (ERROR, the HTTP status, 0 without one) on a failure. Only a reply with code 200 keeps the
+  // body remembered: any other code or a failure forgets it, so the caller's retry is sent.
+  virtual void SaveDataAll(SaveItemList dataList, SaveResultCallback onResult);
   // The body of the last upload sent that has not failed ("" at first).
   const std::string& LastSaveRequestJson() const { return saveReqeustJson; }
 
-  // Hooks for the data manager: an uploader with SaveDataAll's signature and a provider of the
-  // signed-in uid, both bound to whichever client is registered when they run (with none: the
-  // upload answers (ERROR, 0), the uid is 0).
-  static SaveUploader MakeSaveUploader();
-  static std::function<int32_t()> MakeUidProvider();
-  // Wires the data code to the registered client: the save upload, the uid and the server clock
-  // (GameHooks), and this client's reads of the player's record (language, rank) to DataManager.
-  static void InstallDataManagerHooks();
+  // The data manager's upload: SaveDataAll of the registered client; with none, (ERROR, 0).
+  static void UploadSave(SaveItemList dataList, SaveResultCallback onResult);
+  // The registered client's UID(), 0 without one.
+  static int32_t CurrentUid();
 
   // ---- server clock ----------------------------------------------------------------------------
   // Device UTC (base::DateTime's clock) plus the whole-second offset of the last clock reply.
@@ -126,21 +122,29 @@ class NetworkManager : public SceneSingleton<NetworkManager> {
   static int32_t DateNumber();       // yyyymmdd of UtcNow
   static base::DateTime Tommorrow();  // the next UTC midnight of the corrected date
   static base::DateTime TimeFromServerTime(int64_t serverTime);
-  static void SetServerTime(int64_t serverTime);
+  // Takes the offset from `serverTime` (seconds since 1970). Only a plausible time, from
+  // 2000-01-01 up to (not including) 2100-01-01 UTC, is applied; anything else is refused (false,
+  // the offset unchanged): a reply in milliseconds, say.
+  static bool SetServerTime(int64_t serverTime);
+  static constexpr int64_t SERVER_TIME_MIN = 946'684'800;    // 2000-01-01T00:00:00Z
+  static constexpr int64_t SERVER_TIME_END = 4'102'444'800;  // 2100-01-01T00:00:00Z
   static int64_t GapSecond() { return gapSecond; }
   static const base::DateTime Jan1st1970;
 
   // Asks the server for its time and applies it; `onComplete` (may be empty) runs after a reply was
-  // applied. A failed attempt, or a reply without a usable `serverTime` (missing, null or not
-  // above 0), is retried 1 s later, up to five attempts in all; after the fifth the refresh ends
-  // quietly and the offset keeps its value. `isFirstRequest` starts the count again.
+  // applied. A failed attempt, or a reply without a usable `serverTime` (missing, null or not a
+  // plausible time, see SetServerTime), is retried 1 s later, up to five attempts in all; after
+  // the fifth the refresh ends quietly and the offset keeps its value. `isFirstRequest` starts the
+  // count again.
   void UpdateServerTime(bool isFirstRequest, CompleteCallback onComplete);
 
   // ---- periodic checks and lifecycle -----------------------------------------------------------
   // Three checks run from the client's creation on, on real time (whatever the battle's speed):
-  // the server version every 600 s, the reachability every 3 s (a version check when the network
-  // comes back) and, once the player's data is loaded, the mailbox every 60 s. A timer at -1
-  // waits for its request; the reply sets it back to 0.
+  // the server version every 600 s, the reachability every 3 s and, once the player's data is
+  // loaded, the mailbox every 60 s. A timer at -1 waits for its request; the reply sets it back
+  // to 0. When the network comes back (seen by the reachability check or at a resume) the clock
+  // is refreshed, the version checked (by the reachability check) and the saves the data manager
+  // still holds are sent again.
   static constexpr float CHECK_VERSION_TIME = 600.0f;
   static constexpr float CHECK_NETWORK_TIME = 3.0f;
   static constexpr float CHECK_POST_TIME = 60.0f;
@@ -151,20 +155,23 @@ class NetworkManager : public SceneSingleton<NetworkManager> {
   bool needCheckVersion = false;
 
   // Sends the version request and handles the reply: update required, maintenance and a locked
-  // account open their popups; a spec version other than the cached one opens the restart popup.
+  // account open their popups; a spec version other than the cached one, and other than the one
+  // the spec manager holds or the title is fetching, opens the restart popup.
   // `_callBack` (may be empty) runs when the handling is done, without waiting for the player.
   void CheckServerVersion(CompleteCallback _callBack);
   // The resume step: with a network, refreshes the clock, then (after the first pause) checks the
-  // version and redraws the lobby.
+  // version and redraws the lobby. The platform reports a resume when the game starts; a client
+  // made later (a restart at the title) gets none, so it runs this step itself when it starts.
   void UpdateNetwork();
+
+  // A call with the bearer token was answered 401: the server no longer knows this sign-in. The
+  // player is told once per client, and the confirmation restarts at the title to sign in again.
+  bool SignInLost() const { return signInLost; }
 
   // The popups of a version reply that stop the game: status 1 (update, confirm opens the store),
   // 3 (maintenance, confirm quits) and 5 (locked account with reason and remaining time, confirm
   // quits). False, with nothing shown, for any other status.
   static bool ShowVersionStatusPopup(const VersionInfo& info);
-  // The common popup with an empty title, `message`, the built-in confirm text and no cancel
-  // button.
-  static void ShowNoticePopup(const std::string& message, std::function<void()> onConfirm);
   // Ends the application (the host stops after this frame).
   static void QuitApplication();
 
@@ -172,8 +179,9 @@ class NetworkManager : public SceneSingleton<NetworkManager> {
   void Update() override;
 
  protected:
-  // Registers the client and points the data code's hooks at it.
+  // Registers the client and points its reads of the player's record at the data manager.
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
   // The periodic checks (version, reachability, mailbox); called every frame with the frame's
@@ -191,6 +199,9 @@ class NetworkManager : public SceneSingleton<NetworkManager> {
   void UpdateNetworkTimer(float deltaSeconds);
   void UpdatePostTimer(float deltaSeconds);
   void OnVersionReply(NetworkState state, const std::optional<VersionInfo>& info);
+  void OnSignInLost();
+  // The network is back after an offline spell: the clock and the data manager's held saves.
+  void OnNetworkBack();
 
   std::string server_REAL;
   std::string cdn_REAL;
@@ -199,6 +210,10 @@ class NetworkManager : public SceneSingleton<NetworkManager> {
   int32_t dayOfJoin = 0;
   std::string saveReqeustJson;
   int32_t timeCheckCount = 0;
+  bool signInLost = false;
+  // Made after the game's first frame (a restart at the title): no start-up resume will come.
+  bool createdAfterStartUp = false;
+  bool resumeSeen = false;
 
   std::function<std::string()> languageProvider_;
   std::function<void(int32_t)> rankReceiver_;

@@ -1,9 +1,12 @@
 // Loading the lobby reply: new accounts, repairs of every category, and the one save of exactly
 // the repaired categories.
 #include <map>
+#include <ostream>
 
+#include "base/DateTime.h"
 #include "data/Preference.h"
 #include "tests/data/DataTestSupport.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -36,11 +39,15 @@ struct LoadCase {
   std::function<void()> check;
 };
 
-TEST_F(DataManagerLoadTest, ReconciliationCases) {
-  using J = base::Json;
-  auto user = [](J& l) -> J& { return l["UserData"]["user"]; };
-  auto heroes = [] { return *DataManager::HeroList(); };
-  const std::vector<LoadCase> cases = {
+using J = base::Json;
+J& user(J& l) { return l["UserData"]["user"]; }
+std::vector<HeroData> heroes() { return *DataManager::HeroList(); }
+
+// Lists and failures name the case, not its bytes.
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<LoadCase> ReconciliationCases() {
+  return {
       {"consistent account", [](J&) {}, 0,
        [] { EXPECT_EQ(DataManager::User()->deck, (std::vector<int32_t>{10001, 10002})); }},
       {"new account (null UserData)", [](J& l) { l["UserData"] = nullptr; }, kEveryBit,
@@ -189,24 +196,29 @@ TEST_F(DataManagerLoadTest, ReconciliationCases) {
        },
        1 | 8 | 8192, [] { EXPECT_EQ(DataManager::MileageShop()->size(), 2u); }},
   };
-
-  for (const LoadCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    saves.clear();
-    NewManager();
-    base::Json lobby = Golden();
-    c.edit(lobby);
-    ASSERT_TRUE(Load(base::WriteJson(lobby)));
-    EXPECT_TRUE(DataManager::IsDataLoaded());
-    if (c.mask == 0) {
-      EXPECT_TRUE(saves.empty());
-    } else {
-      ASSERT_EQ(saves.size(), 1u);
-      EXPECT_EQ(MaskOf(saves[0]), c.mask);
-    }
-    c.check();
-  }
 }
+
+class ReconciliationTest : public DataManagerLoadTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(ReconciliationTest, LoadsRepairsAndSavesTheRepairedCategories) {
+  const LoadCase& c = GetParam();
+  saves.clear();
+  NewManager();
+  base::Json lobby = Golden();
+  c.edit(lobby);
+  ASSERT_TRUE(Load(base::WriteJson(lobby)));
+  EXPECT_TRUE(DataManager::IsDataLoaded());
+  if (c.mask == 0) {
+    EXPECT_TRUE(saves.empty());
+  } else {
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(MaskOf(saves[0]), c.mask);
+  }
+  c.check();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReconciliationTest, ::testing::ValuesIn(ReconciliationCases()),
+                         [](const auto& info) { return CaseName(info.param.name); });
 
 TEST_F(DataManagerLoadTest, CategoriesWithoutAccountRecordAreAnError) {
   base::Json lobby = Golden();
@@ -247,6 +259,63 @@ TEST_F(DataManagerLoadTest, EmptyGuideMissionTableNeitherHangsNorCrashes) {
   lobby["UserData"]["user"]["guideMission"]["id"] = 2147483647;
   ASSERT_TRUE(Load(base::WriteJson(lobby)));
   EXPECT_EQ(DataManager::User()->guideMission->id, 2147483647);
+}
+
+TEST_F(DataManagerLoadTest, PassEventIsCreatedForTheRunningEventAndAdoptedOnlyForIt) {
+  base::Json specJson = *base::ParseJson(ReadTextFile(DataFixturePath("data_spec_fixture.json")));
+  specJson["PassEvent"] = base::Json::parse(R"([
+    {"id": 1, "set_id": 1, "start": "2024-01-01T00:00:00Z", "end": "2024-12-31T23:59:59Z"},
+    {"id": 2, "set_id": 2, "start": "2025-01-01T00:00:00Z", "end": "2035-12-31T23:59:59Z"}
+  ])");
+  specJson["PassReward"] = base::Json::parse(R"([
+    {"id": 11, "set_id": 1}, {"id": 21, "set_id": 2}, {"id": 12, "set_id": 1}, {"id": 22, "set_id": 2},
+    {"id": 23, "set_id": 2}
+  ])");
+  ASSERT_TRUE(spec.Load(base::WriteJson(specJson)));
+  ASSERT_TRUE(Load(base::WriteJson(Golden())));
+  EXPECT_EQ(DataManager::PassEvent(), nullptr);  // a load leaves it absent
+  auto steps = [](const PassEventData& pass) {
+    std::vector<int32_t> ids;
+    for (const PassRewardData& step : pass.listReward) ids.push_back(step.id);
+    return ids;
+  };
+  struct ClockGuard {
+    base::DateTime::Clock previous;
+    ~ClockGuard() { base::DateTime::SetClock(std::move(previous)); }
+  } guard{base::DateTime::SetClock([] { return base::DateTime::FromUnixSeconds(1'800'000'000).Ticks(); })};  // 2027
+
+  // Only the running event's own set, in table order.
+  PassEventData created = manager->CreatePassEvent();
+  EXPECT_EQ(created.id, 2);
+  EXPECT_EQ(steps(created), (std::vector<int32_t>{21, 22, 23}));
+
+  // The running event's record keeps its steps (and what was claimed) and gains its set's missing
+  // ones; another season's steps are not added.
+  DataManager::User()->accSeasonGetMedal = 40;
+  PassEventData mine(2);
+  mine.listReward = {PassRewardData(22)};
+  mine.listReward[0].normalRewarded = true;
+  EXPECT_TRUE(manager->SetPassEvent(mine));
+  ASSERT_NE(DataManager::PassEvent(), nullptr);
+  EXPECT_EQ(steps(*DataManager::PassEvent()), (std::vector<int32_t>{22, 21, 23}));
+  EXPECT_TRUE(DataManager::PassEvent()->listReward[0].normalRewarded);
+  EXPECT_FALSE(manager->SetPassEvent(*DataManager::PassEvent()));  // complete: nothing added
+  EXPECT_EQ(DataManager::User()->accSeasonGetMedal, 40);
+
+  // Last season's record, or none, makes a new one and clears the season's medals.
+  for (std::optional<PassEventData> old : {std::optional<PassEventData>(PassEventData(1)), std::optional<PassEventData>()}) {
+    DataManager::User()->accSeasonGetMedal = 40;
+    EXPECT_TRUE(manager->SetPassEvent(old));
+    ASSERT_NE(DataManager::PassEvent(), nullptr);
+    EXPECT_EQ(DataManager::PassEvent()->id, 2);
+    EXPECT_EQ(steps(*DataManager::PassEvent()), (std::vector<int32_t>{21, 22, 23}));
+    EXPECT_EQ(DataManager::User()->accSeasonGetMedal, 0);
+  }
+
+  // No event running: an empty record.
+  base::DateTime::SetClock([] { return base::DateTime::FromUnixSeconds(4'000'000'000).Ticks(); });  // 2096
+  EXPECT_EQ(manager->CreatePassEvent().id, 0);
+  EXPECT_TRUE(manager->CreatePassEvent().listReward.empty());
 }
 
 }  // namespace

@@ -2,11 +2,39 @@
 // account record, the retry schedule, duplicates, the duplicated-device answer and the end of a
 // manager's pending retries.
 #include "base/Log.h"
+#include "data/DontDestroyObject.h"
+#include "data/LanguageManager.h"
+#include "engine/Scene.h"
+#include "popups/ToastPop.h"
+#include "screen/lobby/LobbyUI.h"
 #include "tests/data/DataTestSupport.h"
+#include "tests/data/RecordingPopups.h"
 
 namespace {
 
 using Categories = std::vector<std::string>;
+
+const Categories kEveryCategory = {"user",  "hero", "time",     "equipment", "purchases",   "quest",    "achievement",
+                                   "training", "mission", "rune", "book", "setBonus", "honor", "mileageShop",
+                                   "passEvent"};
+
+class RedDotLobby : public LobbyUI {
+  ENGINE_COMPONENT(RedDotLobby)
+
+ public:
+  int redDots = 0;
+  void UpdateRedDot() override { ++redDots; }
+};
+
+class RecordingToast : public ToastPop {
+  ENGINE_COMPONENT(RecordingToast)
+
+ public:
+  std::vector<std::string> shown;
+
+ protected:
+  void ShowToastText(const std::string& _msg) override { shown.push_back(_msg); }
+};
 
 class DataManagerSaveTest : public DataManagerTestBase {
  protected:
@@ -23,6 +51,14 @@ class DataManagerSaveTest : public DataManagerTestBase {
   void Answer(NetworkState state, int32_t result) {
     ASSERT_FALSE(saves.empty());
     saves.back().answer(state, result);
+  }
+
+  // Answers the last upload with failures (stepping past each retry's wait) until it is given up.
+  void GiveUp() {
+    while (manager->SaveRetryCount() <= DataManager::SAVE_RETRY_MAX) {
+      Answer(NetworkState::ERROR, 0);
+      host.Step(5.0);
+    }
   }
 
   std::vector<bool> results;
@@ -161,24 +197,30 @@ TEST_F(DataManagerSaveTest, DuplicateIsIgnored) {
 }
 
 TEST_F(DataManagerSaveTest, DuplicatedDeviceOpensThePopupWhoseConfirmRestarts) {
-  int popups = 0;
+  // A restart destroys the keep-alive root and loads the title scene.
   int restarts = 0;
-  std::function<void()> confirm;
-  GameHooks::showDuplicatedDevicePopup = [&](std::function<void()> onConfirm) {
-    ++popups;
-    confirm = std::move(onConfirm);
-  };
-  GameHooks::restartAtTitle = [&] { ++restarts; };
+  host.GetEngine().RegisterScene(0, [&](engine::Scene&) { ++restarts; });
+  engine::Ref<engine::Node> root(host.GetEngine().CreateNode("DontDestroyObject"));
+  root->AddComponent<DontDestroyObject>();
+  auto* popups = host.GetEngine().CreateNode("Popup")->AddComponent<CommonPopupManager>();
+  host.Step(0.016);
+
   Save(1);
   Answer(NetworkState::NORMAL, 70000);
   Save(2);
   Answer(NetworkState::NORMAL, 70000);
-  EXPECT_EQ(popups, 2);
+  ASSERT_EQ(popups->commons.size(), 2u);
+  RecordingPopupCommon* popup = popups->commons.back();
+  EXPECT_EQ(popup->cancel, "");
+  EXPECT_FALSE(popup->message.empty());
+  host.Step(0.016);
   EXPECT_EQ(restarts, 0);
   EXPECT_TRUE(results.empty());
   EXPECT_EQ(manager->IsInvoking(), false);
-  confirm();
+  popup->onConfirm();
+  host.Step(0.016);
   EXPECT_EQ(restarts, 1);
+  EXPECT_FALSE(root);
 }
 
 TEST_F(DataManagerSaveTest, PendingRetriesAndLateAnswersDieWithTheManager) {
@@ -197,6 +239,80 @@ TEST_F(DataManagerSaveTest, PendingRetriesAndLateAnswersDieWithTheManager) {
   EXPECT_EQ(saves.size(), sent);
   EXPECT_EQ(manager->SaveRetryCount(), 0);
   EXPECT_TRUE(results.empty());
+}
+
+TEST_F(DataManagerSaveTest, AGivenUpSaveIsHeldBackToldAndJoinedToTheNextSave) {
+  engine::Node* popups = host.GetEngine().CreateNode("Popup");
+  RecordingToast* toast = popups->AddComponent<RecordingToast>();
+  LanguageManager* lan = popups->AddComponent<LanguageManager>();
+  Save(1);  // a nickname change, say
+  GiveUp();
+  EXPECT_EQ(results, std::vector<bool>{false});
+  EXPECT_EQ(toast->shown, std::vector<std::string>{lan->GetSaveFailedText()});
+  EXPECT_EQ(manager->PendingSaveMask(), 1);
+
+  // The next save, of the time alone, carries the user record too; until it is stored, so does
+  // every later one (this one fails at once: the failure count is still above the limit).
+  Save(4);
+  EXPECT_EQ(saves.back().categories, (Categories{"user", "time"}));
+  Answer(NetworkState::ERROR, 0);
+  EXPECT_EQ(manager->PendingSaveMask(), 5);
+  Save(0);
+  EXPECT_EQ(saves.back().categories.size(), 9u);
+  Answer(NetworkState::NORMAL, 200);
+  EXPECT_EQ(manager->PendingSaveMask(), 0);
+  Save(4);
+  EXPECT_EQ(saves.back().categories, Categories{"time"});
+
+  // Without network the save is held back too, and sent by the next call for held-back saves
+  // (the network's return, the quit).
+  platform::NetworkReachability::SetOverride(false);
+  const size_t sent = saves.size();
+  Save(2);
+  EXPECT_EQ(saves.size(), sent);
+  platform::NetworkReachability::SetOverride(true);
+  manager->SavePendingData();
+  ASSERT_EQ(saves.size(), sent + 1);
+  EXPECT_EQ(saves.back().categories, Categories{"hero"});
+  Answer(NetworkState::NORMAL, 200);
+  manager->SavePendingData();  // nothing left to send
+  EXPECT_EQ(saves.size(), sent + 1);
+}
+
+TEST_F(DataManagerSaveTest, QuittingSendsTheHeldBackCategoriesOnceMore) {
+  Save(1);
+  GiveUp();
+  const size_t sent = saves.size();
+  host.GetEngine().Quit();
+  host.Step(0.016);
+  ASSERT_EQ(saves.size(), sent + 1);
+  EXPECT_EQ(saves.back().categories, Categories{"user"});
+}
+
+TEST_F(DataManagerSaveTest, ANewAccountSavesEveryCategoryUntilItsFirstSaveIsStored) {
+  ASSERT_TRUE(Load(R"({"UserData":null})"));
+  ASSERT_EQ(saves.back().categories, kEveryCategory);
+  // While the first save is out, and after it was given up, a save of one category carries all.
+  Save(4);
+  EXPECT_EQ(saves.back().categories, kEveryCategory);
+  saves.pop_back();
+  GiveUp();
+  Save(4);
+  EXPECT_EQ(saves.back().categories, kEveryCategory);
+  Answer(NetworkState::NORMAL, 200);
+  Save(4);
+  EXPECT_EQ(saves.back().categories, Categories{"time"});
+}
+
+TEST_F(DataManagerSaveTest, TheLobbysRedDotsAreRefreshedWhenASaveIsHandedOver) {
+  Save(1);  // no lobby outside the game scene: nothing to refresh
+  RedDotLobby* lobby = host.GetEngine().CreateNode("Lobby")->AddComponent<RedDotLobby>();
+  ASSERT_EQ(LobbyUI::Instance(), lobby);
+  Save(4);
+  EXPECT_EQ(lobby->redDots, 1);  // at once, before any answer
+  platform::NetworkReachability::SetOverride(false);
+  Save(4);
+  EXPECT_EQ(lobby->redDots, 1);
 }
 
 }  // namespace

@@ -93,13 +93,15 @@ class GameRulesTestBase : public DataManagerTestBase {
     ExtendSpec(s);
     ASSERT_TRUE(spec.Load(s.dump()));
     ASSERT_TRUE(Load(R"({"UserData":null})"));
+    // The new account's first save is stored: later saves carry only their own categories.
+    ASSERT_EQ(saves.size(), 1u);
+    saves[0].answer(NetworkState::NORMAL, 200);
     saves.clear();
 
     rules = host.GetEngine().CreateNode("Rules");
     rewards = rules->AddComponent<RewardManager>();
     quests = rules->AddComponent<QuestManager>();
     missions = rules->AddComponent<MissionManager>();
-    GameHooks::isIntroBattle = [this] { return intro; };
     ASSERT_EQ(RewardManager::Instance(), rewards);
     ASSERT_EQ(QuestManager::Instance(), quests);
     ASSERT_EQ(MissionManager::Instance(), missions);
@@ -129,7 +131,6 @@ class GameRulesTestBase : public DataManagerTestBase {
   EquipData& Equip(int32_t id) { return Find(*DataManager::EquipList(), id); }
   GuideMissionData& Mission() { return *DataManager::User()->guideMission; }
 
-  bool intro = false;
   engine::Node* rules = nullptr;
   RewardManager* rewards = nullptr;
   QuestManager* quests = nullptr;

@@ -119,6 +119,9 @@ class ServerClientTest : public ::testing::Test {
     scheme_ = options.tlsCertFile.empty() ? "http" : "https";
     base_ = scheme_ + "://127.0.0.1:" + std::to_string(port);
     client_ = MakeClient();
+    // As after the platform's start-up resume with the network up: stepping the host then shows
+    // no return of the network.
+    client_->isNetwork = true;
     client_->SetServerAddress(base_ + "/tavrinhold-idle/");
     client_->SetCdnAddress(base_ + "/tavrinhold/prod/tavrinhold-spec-{0}.json");
   }

@@ -46,11 +46,12 @@ TEST_F(ServerClockMathTest, DaysAndTomorrowStepAtCorrectedMidnight) {
     int64_t secondsToTomorrow;
     int32_t dateNumber;
   };
+  constexpr double jan2 = 946'771'200.0;  // 2000-01-02T00:00:00Z, day 730'120
   const Case cases[] = {
-      {0.0, 0, 719'162, 86'400, 19700101},
-      {-1.0, 0, 719'161, 1, 19691231},          // 1969-12-31 23:59:59
-      {86'399.0, 0, 719'162, 1, 19700101},     // 23:59:59
-      {86'390.0, 10, 719'163, 86'400, 19700102},  // the offset carries it over midnight
+      {jan2, 0, 730'120, 86'400, 20000102},
+      {jan2 - 1.0, 0, 730'119, 1, 20000101},           // 2000-01-01 23:59:59
+      {jan2 + 86'399.0, 0, 730'120, 1, 20000102},      // 23:59:59
+      {jan2 + 86'390.0, 10, 730'121, 86'400, 20000103},  // the offset carries it over midnight
       {1'700'006'400.0, -3'600, 719'162 + 19'675, 3'600, 20231114},  // corrected 23:00
   };
   for (const auto& c : cases) {
@@ -63,6 +64,50 @@ TEST_F(ServerClockMathTest, DaysAndTomorrowStepAtCorrectedMidnight) {
     EXPECT_EQ(NetworkManager::Tommorrow().TimeOfDay().Ticks(), 0);
     EXPECT_EQ(NetworkManager::DateNumber(), c.dateNumber);
   }
+}
+
+TEST_F(ServerClockMathTest, OnlyAPlausibleServerTimeIsApplied) {
+  SetDevice(1'700'000'000.0);
+  struct Case {
+    int64_t serverTime;
+    bool applied;
+  };
+  const Case cases[] = {
+      {1'700'000'000'000, false},         // milliseconds
+      {-1'700'000'000, false},
+      {0, false},
+      {946'684'799, false},               // 1999-12-31 23:59:59
+      {4'102'444'800, false},             // 2100-01-01 00:00:00
+      {INT64_MAX, false},
+      {INT64_MIN, false},
+      {946'684'800, true},                // 2000-01-01 00:00:00
+      {4'102'444'799, true},              // 2099-12-31 23:59:59
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.serverTime);
+    NetworkManager::SetServerTime(1'700'000'123);
+    ASSERT_EQ(NetworkManager::GapSecond(), 123);
+    EXPECT_EQ(NetworkManager::SetServerTime(c.serverTime), c.applied);
+    EXPECT_EQ(NetworkManager::GapSecond(), c.applied ? c.serverTime - 1'700'000'000 : 123);
+    // "Now" stays a date between the two ends either way.
+    EXPECT_GE(NetworkManager::UtcNow().Year(), 2000);
+    EXPECT_LE(NetworkManager::UtcNow().Year(), 2099);
+  }
+}
+
+TEST_F(ServerClientTest, AReplyInMillisecondsIsAFailedAttempt) {
+  const int64_t gap = NetworkManager::GapSecond();
+  server_->InjectFault("time", Fault::RawBody("{\"code\":200,\"msg\":\"OK\",\"data\":{\"serverTime\":1700000000000}}"));
+  server_->SetClockSkew(3'000);
+  int done = 0;
+  client_->UpdateServerTime(true, [&] { ++done; });
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(NetworkManager::GapSecond(), gap);
+  EXPECT_EQ(done, 0);
+  host_->Step(1.0);  // the retry, answered with the server's own time
+  ASSERT_TRUE(PumpUntil([&] { return done > 0; }));
+  EXPECT_EQ(Requests("time").size(), 2u);
+  EXPECT_NEAR(static_cast<double>(NetworkManager::GapSecond()), 3'000.0, 1.0);
 }
 
 TEST_F(ServerClientTest, RefreshAppliesTheServersTime) {

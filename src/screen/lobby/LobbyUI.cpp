@@ -46,6 +46,10 @@ LobbyTabMainContent* LobbyUI::MainTabContent() {
   return lobby ? lobby->tabMainContent.Get() : nullptr;
 }
 
+void LobbyUI::RefreshMainTabContent(bool isRefresh) {
+  if (LobbyTabMainContent* main = MainTabContent()) main->Refresh(isRefresh);
+}
+
 eLobbyTabType LobbyUI::ActiveTab() {
   const LobbyUI* lobby = Instance();
   return lobby ? lobby->activeTab : eLobbyTabType::None;

@@ -56,6 +56,8 @@ class LobbyUI : public SceneSingleton<LobbyUI> {
   static T* Content(eLobbyTabType type) {
     return dynamic_cast<T*>(FindContent(type));
   }
+  // Redraws the main panel of the registered lobby (nothing without one).
+  static void RefreshMainTabContent(bool isRefresh);
 
   // First drawing after a battle mode is entered.
   virtual void Init();
