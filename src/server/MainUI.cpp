@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "base/DateTime.h"
 #include "base/Log.h"
 #include "data/DataManager.h"
 #include "data/DontDestroyObject.h"
@@ -45,13 +44,6 @@ std::string EventAppKey() {
 
 LanguageManager* Lan() { return LanguageManager::Instance(); }
 
-// Players created after this date report their progress to the in-house service.
-bool CreatedAfterProgressGate(const UserData& user) {
-  if (!user.createdTime) return false;
-  auto created = base::DateTime::Parse(*user.createdTime);
-  auto gate = base::DateTime::Parse("2021-10-13T00:00:00");
-  return created && gate && *created > *gate;
-}
 
 void SetActive(const engine::Ref<engine::Node>& node, bool active) {
   if (node) node->SetActive(active);
@@ -316,7 +308,7 @@ void MainUI::GetLobbyInfo() {
     SetActive(goLogoKr, korean);
     SetActive(goLogoEn, !korean);
     if (Lan() && textStart) Lan()->SetText(textStart.Get(), Lan()->GetStartText());
-    if (user && CreatedAfterProgressGate(*user)) QuilEvent::ReportProgress(0);
+    if (DataManager::CheckUserProgress()) QuilEvent::ReportProgress(0);
     // In memory; it reaches the server with the next save of the time category.
     if (TimeData* time = DataManager::Time()) time->lastLoginDate = NetworkManager::UtcNow().ToString() + "Z";
     SetActive(goStartButton, true);
