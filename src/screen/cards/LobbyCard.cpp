@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/ColorUtil.h"
 #include "data/ImageManager.h"
 #include "data/NumberConst.h"
 #include "data/SpecDataManager.h"
@@ -55,19 +56,6 @@ LobbyCard* LobbyCard::Build(Node* parent, const std::string& name, Vector2 posit
   return card;
 }
 
-engine::Color LobbyCard::GradeColor(eHeroGrade grade) {
-  switch (grade) {
-    case eHeroGrade::COMMON: return engine::Color::FromRgba(0xB0B0B0FF);
-    case eHeroGrade::RARE: return engine::Color::FromRgba(0x4FA3F7FF);
-    case eHeroGrade::EPIC: return engine::Color::FromRgba(0xB061E8FF);
-    case eHeroGrade::HERO: return engine::Color::FromRgba(0xE8A33DFF);
-    case eHeroGrade::LEGEND: return engine::Color::FromRgba(0xF2D24BFF);
-    case eHeroGrade::MYTH: return engine::Color::FromRgba(0xE84B4BFF);
-    case eHeroGrade::ANCIENT: return engine::Color::FromRgba(0x4BE8C1FF);
-    default: return ScreenKit::kEdge;
-  }
-}
-
 engine::SpritePtr LobbyCard::GradeBackground(const engine::SpritePtr& common, const engine::SpritePtr& rare,
                                              const engine::SpritePtr& epic, const engine::SpritePtr& legend,
                                              eHeroGrade grade) {
@@ -105,7 +93,7 @@ void LobbyCard::Draw() {
   if (engine::Image* hero = imageHero.Get(); hero && ImageManager::Instance()) {
     hero->sprite = ImageManager::Instance()->GetHeroProfile(data->id);
   }
-  if (engine::Image* frame = imageFrame.Get()) frame->color = GradeColor(grade);
+  if (engine::Image* frame = imageFrame.Get()) frame->color = ColorUtil::GetGradeColor(grade);
   DrawStars(data->star, listStar, goStarUnder5.Get(), goStarOver5.Get(), textStar.Get());
   const int32_t need = data->GetNeedExp();
   engine::Image* gauge = expGageImage.Get();

@@ -38,8 +38,6 @@ class LobbyCard : public engine::Component {
   // A card of `size` under `parent`, with a gauge and a name line.
   static LobbyCard* Build(engine::Node* parent, const std::string& name, engine::Vector2 position,
                           engine::Vector2 size);
-  // The frame colour of a hero grade.
-  static engine::Color GradeColor(eHeroGrade grade);
   // The background sprite of a grade, or nullptr for a grade without one.
   static engine::SpritePtr GradeBackground(const engine::SpritePtr& common, const engine::SpritePtr& rare,
                                            const engine::SpritePtr& epic, const engine::SpritePtr& legend,
