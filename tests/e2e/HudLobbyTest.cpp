@@ -23,6 +23,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "platform/AttributionServiceStandIn.h"
+#include "platform/DeploymentSettings.h"
 #include "screen/cards/EquipCard.h"
 #include "screen/cards/LobbyCard.h"
 #include "screen/cards/RewardUI.h"
@@ -36,6 +37,7 @@
 #include "screen/lobby/LobbyTabMainContent.h"
 #include "screen/lobby/LobbyTop.h"
 #include "screen/lobby/LobbyUI.h"
+#include "server/AttributionManager.h"
 #include "server/NetworkManager.h"
 #include "tests/e2e/TitleFixture.h"
 
@@ -91,7 +93,8 @@ class HudGame : public TitleGame {
   }
   size_t ShopVisits() {
     size_t n = 0;
-    for (const auto& event : Attribution().Events()) n += event.token == "sh0pvt" ? 1 : 0;
+    const std::string token = platform::DeploymentSettings::Get(AttributionManager::EVENT_SHOP_VISIT_TOKEN_KEY);
+    for (const auto& event : Attribution().Events()) n += event.token == token ? 1 : 0;
     return n;
   }
 };
