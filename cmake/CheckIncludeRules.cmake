@@ -17,9 +17,11 @@ set(allowed_ui_toolkit base engine platform data ui_toolkit)
 # The upward surface of the game code: entry points of the HUD, lobby and popups, the typed
 # openers, and the small enum headers their calls take.
 set(upward_surface
+    screen/hud/InGameReward.h
     screen/hud/InGameUI.h
     screen/hud/NotiUI.h
     screen/lobby/LobbyUI.h
+    screen/lobby/LobbyTabMainContent.h
     screen/lobby/LobbyTop.h
     screen/lobby/eLobbyTabType.h
     popups/PopupManager.h

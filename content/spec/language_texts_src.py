@@ -153,6 +153,9 @@ RUNS = [
         "DUNGEON_GOLD", "DUNGEON_EXP", "DUNGEON_ORE", "DUNGEON_AD_CHARGE_INFO",
         "DUNGEON_JEWEL_CHARGE_INFO",
     ]),
+    (320701, [
+        "COIN_DOUBLE_TITLE", "COIN_DOUBLE_DESC", "COIN_DOUBLE_WATCH_AD", "COIN_DOUBLE_ACTIVE",
+    ]),
     (900001, [
         "END_TITLE_1", "END_TITLE_2", "END_TITLE_3", "END_TITLE_4",
     ]),
@@ -679,6 +682,12 @@ e("DUNGEON_EXP", "EXP Dungeon", "경험치 던전", "経験値ダンジョン", 
 e("DUNGEON_ORE", "Ore Dungeon", "광석 던전", "鉱石ダンジョン", "礦石地下城", "矿石地下城", "Erz-Dungeon", "Рудное подземелье")
 e("DUNGEON_AD_CHARGE_INFO", "Watch an ad to recharge 1 entry.", "광고를 보고 입장 횟수 1회를 충전합니다.", "広告を見て入場回数を1回回復します。", "觀看廣告可補充1次進入次數。", "观看广告可补充1次进入次数。", "Sieh dir Werbung an, um 1 Zutritt aufzuladen.", "Посмотрите рекламу, чтобы восстановить 1 вход.")
 e("DUNGEON_JEWEL_CHARGE_INFO", "Spend jewels to refill all 3 entries.", "보석을 사용해 입장 횟수 3회를 모두 충전합니다.", "宝石を使って入場回数を3回すべて回復します。", "使用寶石補滿全部3次進入次數。", "使用宝石补满全部3次进入次数。", "Setze Juwelen ein, um alle 3 Zutritte aufzufüllen.", "Потратьте самоцветы, чтобы восстановить все 3 входа.")
+
+# ---- 320701 ... : coin double ----
+e("COIN_DOUBLE_TITLE", "Double Gold", "코인 수급 2배", "ゴールド2倍", "金幣雙倍", "金币双倍", "Doppeltes Gold", "Двойное золото")
+e("COIN_DOUBLE_DESC", "Watch an ad to earn double gold in battle for {0} minutes.", "광고를 시청하면 인게임에서 얻는 코인을 {0}분 동안 2배로 수급합니다.", "広告を見ると、バトルで得るゴールドが{0}分間2倍になります。", "觀看廣告後，戰鬥中獲得的金幣{0}分鐘內加倍。", "观看广告后，战斗中获得的金币{0}分钟内翻倍。", "Sieh dir Werbung an und erhalte {0} Minuten lang doppeltes Gold im Kampf.", "Посмотрите рекламу и получайте двойное золото в бою {0} мин.")
+e("COIN_DOUBLE_WATCH_AD", "Watch Ad", "광고보기", "広告を見る", "觀看廣告", "观看广告", "Werbung ansehen", "Смотреть рекламу")
+e("COIN_DOUBLE_ACTIVE", "Double gold is already active.", "코인 2배가 적용 중입니다.", "ゴールド2倍はすでに有効です。", "金幣雙倍已生效。", "金币双倍已生效。", "Doppeltes Gold ist bereits aktiv.", "Двойное золото уже действует.")
 
 # ---- 900001 ... : end-of-service notice ----
 e("END_TITLE_1", "End of Service", "서비스 종료 안내", "サービス終了のお知らせ", "停止營運公告", "停止运营公告", "Einstellung des Dienstes", "Завершение работы сервиса")

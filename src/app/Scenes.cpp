@@ -4,6 +4,8 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "screen/hud/HudScreen.h"
+#include "screen/lobby/LobbyScreen.h"
 #include "server/TitleScene.h"
 
 void Scenes::RegisterAll(engine::Engine& engine) {
@@ -13,4 +15,8 @@ void Scenes::RegisterAll(engine::Engine& engine) {
 
 void Scenes::BuildTitle(engine::Scene& scene) { TitleScene::Build(scene); }
 
-void Scenes::BuildGame(engine::Scene& scene) { BattleScene::Build(scene); }
+void Scenes::BuildGame(engine::Scene& scene) {
+  BattleScene::Build(scene);
+  HudScreen::Build(*scene.GetEngine());
+  LobbyScreen::Build(*scene.GetEngine());
+}

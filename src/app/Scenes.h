@@ -15,6 +15,6 @@ class Scenes {
 
   // The keep-alive root and the title screen.
   static void BuildTitle(engine::Scene& scene);
-  // An empty stage; the battle, the HUD and the lobby come later.
+  // The battle, the HUD over it and the lobby.
   static void BuildGame(engine::Scene& scene);
 };

@@ -46,6 +46,9 @@ class StageBattleFixture : public DataManagerTestBase {
 
   void SetUp() override {
     DataManagerTestBase::SetUp();
+    // The battle scene brings the real in-game manager.
+    engine::DestroyImmediate(battle);
+    battle = nullptr;
     auto specPath = ContentFiles::SpecFile();
     auto configPath = ContentFiles::ConfigFile();
     if (!specPath || !configPath) GTEST_SKIP() << "no sample spec or configuration";
@@ -57,6 +60,10 @@ class StageBattleFixture : public DataManagerTestBase {
     manager->SetConfig(rows);
     ASSERT_TRUE(Load(R"({"UserData":null})"));
     DataManager::User()->isIntroView = false;
+    // The server holds the new account from here on, so later saves carry only their categories.
+    for (RecordedSave& save : saves) {
+      if (save.answer) save.answer(NetworkState::NORMAL, 200);
+    }
     saves.clear();
     Seed(1);
     BattleTrace::SetSink([this](const std::string& line) { trace.push_back(line); });

@@ -51,7 +51,7 @@ class PanelHud : public InGameUI {
   ENGINE_COMPONENT(PanelHud)
 
  public:
-  void SetEffectPanel(Node* panel) { effectPanel = panel; }
+  void SetEffectPanel(Node* panel) { trEffectPanel = engine::Ref<Node>(panel); }
 };
 
 class UnitPartsTest : public battletest::BattleFixture {

@@ -53,13 +53,15 @@ struct RecordedSave {
   }
 };
 
-// The battle as the data code asks it.
+// The battle as the data code asks it (none of the manager's own start-up or frame steps).
 class StubInGameManager : public InGameManager {
   ENGINE_COMPONENT(StubInGameManager)
 
  public:
   bool intro = false;
   bool awaken = false;
+  void Start() override {}
+  void Update() override {}
 
  protected:
   bool IntroBattleRunning() const override { return intro; }

@@ -264,8 +264,11 @@ class TimerBoostDisplayTest : public EconomyTestBase {};
 
 TEST_F(TimerBoostDisplayTest, TheHudRunsTheBoostPlayTimeDownAndShowsTheRunningBoosts) {
   engine::Node* hud = host.GetEngine().CreateNode("BoostState");
-  for (const char* icon : {"Gold", "Exp", "Ore", "SuperBoost"}) host.GetEngine().CreateNode(icon, hud);
-  hud->AddComponent<BoostItemStateUI>();
+  auto* state = hud->AddComponent<BoostItemStateUI>();
+  engine::Ref<engine::Node>* icons[] = {&state->goGoldIcon, &state->goExpIcon, &state->goOreIcon,
+                                        &state->goSuperBoostIcon};
+  const char* names[] = {"Gold", "Exp", "Ore", "SuperBoost"};
+  for (int i = 0; i < 4; ++i) *icons[i] = engine::Ref<engine::Node>(host.GetEngine().CreateNode(names[i], hud));
   manager->AddBoostGold();
   Time().timeBoostOre = 0.01;  // ends within the next frame
   for (int frame = 0; frame < 10; ++frame) host.Step(0.1);

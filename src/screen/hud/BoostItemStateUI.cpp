@@ -1,29 +1,50 @@
 #include "screen/hud/BoostItemStateUI.h"
 
-#include <string_view>
+#include <cmath>
 
+#include "base/Format.h"
 #include "data/DataManager.h"
+#include "data/Util.h"
+#include "data/records/TimeData.h"
 #include "engine/Engine.h"
-#include "engine/Node.h"
-
-namespace {
-
-void ShowIcon(engine::Node* parent, std::string_view name, bool isShow) {
-  if (engine::Node* icon = parent->FindChild(name); icon && icon->activeSelf() != isShow) icon->SetActive(isShow);
-}
-
-}  // namespace
+#include "screen/ScreenKit.h"
+#include "server/NetworkManager.h"
 
 void BoostItemStateUI::Update() {
   TimeData* time = DataManager::Time();
-  if (!DataManager::IsDataLoaded() || !time) return;
-  ShowIcon(GetNode(), "Gold", DataManager::IsBoostGold());
-  ShowIcon(GetNode(), "Exp", DataManager::IsBoostExp());
-  ShowIcon(GetNode(), "Ore", DataManager::IsBoostOre());
-  ShowIcon(GetNode(), "SuperBoost", DataManager::IsThirtyDaysBoost());
+  if (!DataManager::IsDataLoaded() || time == nullptr) return;
+  const bool gold = DataManager::IsBoostGold();
+  const bool exp = DataManager::IsBoostExp();
+  const bool ore = DataManager::IsBoostOre();
+  const bool superBoost = DataManager::IsThirtyDaysBoost();
+  ScreenKit::SetActive(goGoldIcon.Get(), gold);
+  ScreenKit::SetActive(goExpIcon.Get(), exp);
+  ScreenKit::SetActive(goOreIcon.Get(), ore);
+  ScreenKit::SetActive(goSuperBoostIcon.Get(), superBoost);
 
   const double dt = GetEngine()->GetClock().DeltaTime();
-  if (DataManager::IsBoostGold()) time->timeBoostGold -= dt;
-  if (DataManager::IsBoostExp()) time->timeBoostExp -= dt;
-  if (DataManager::IsBoostOre()) time->timeBoostOre -= dt;
+  auto countDown = [dt](bool running, double& seconds, engine::Text* label) {
+    if (!running) return;
+    seconds -= dt;
+    // Minutes to the nearest whole one, halves to even as the number format rounds.
+    if (label != nullptr) label->text = base::Format("{0:n0}M", seconds / 60.0);
+  };
+  countDown(gold, time->timeBoostGold, textGoldRemainTime.Get());
+  countDown(exp, time->timeBoostExp, textExpRemainTime.Get());
+  countDown(ore, time->timeBoostOre, textOreRemainTime.Get());
+  if (superBoost && textSuperBoostRemainTime) {
+    textSuperBoostRemainTime->text =
+        Util::GetLeftTimeStringForOneType(static_cast<int64_t>(time->time30daysBoost - NetworkManager::NowSeconds()));
+  }
+}
+
+void BoostItemStateUI::RemapRefs(const engine::CloneMap& map) {
+  map.Remap(textGoldRemainTime);
+  map.Remap(textExpRemainTime);
+  map.Remap(textOreRemainTime);
+  map.Remap(textSuperBoostRemainTime);
+  map.Remap(goGoldIcon);
+  map.Remap(goExpIcon);
+  map.Remap(goOreIcon);
+  map.Remap(goSuperBoostIcon);
 }

@@ -1,14 +1,20 @@
 #pragma once
-// The battle HUD of the game scene: stage and boss banners, dimmers, boost timers, guide markers,
-// red dots and the floating reward list. It exists only in the game scene: callers that can run
-// elsewhere test `Instance()` (the static accessors answer nullptr or false without one).
+// The battle HUD of the game scene: the stage banner (stage number and name, or the mode's
+// title), the enemy and time-limit gauges, the boss-appear banner, the speed toggle, the
+// coin-double offer, the enter-boss, give-up and continue toggles, the event and shop buttons the
+// guide missions unlock with their red dots and guide arrows, the skill backdrop and the
+// full-screen dimmer; it hosts the reward feed, the boost timers and the coin bubble. It exists
+// only in the game scene: callers that can run elsewhere test `Instance()` (the static accessors
+// answer nullptr or false without one). Every drawing reads the player's data and the battle.
 #include <string>
 
 #include "data/SceneSingleton.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Node.h"
+#include "engine/RectTransform.h"
+#include "engine/Ref.h"
+#include "engine/Text.h"
 
-namespace engine {
-class Node;
-}
 class InGameReward;
 class RewardData;
 
@@ -16,6 +22,25 @@ class InGameUI : public SceneSingleton<InGameUI> {
   ENGINE_COMPONENT(InGameUI)
 
  public:
+  static constexpr float GAUGE_WIDTH = 312.0f;
+  static constexpr float BOSS_APPEAR_PARKED_X = 725.0f;
+  static constexpr double STAGE_INFO_REBUILD_DELAY = 0.1;
+
+  engine::Ref<engine::Text> textStageInfo, textStageName, textWaveInfo, textCoinDoubleRemainTime, textLimitProductTime;
+  engine::Ref<engine::Node> goSkillBg, goSpeed, goCoinDoubleDimmed, goEnterBossButton, goTimeRemain, goBossIcon,
+      goChestIcon, goTimeIcon;
+  engine::Ref<engine::Node> trEffectPanel;
+  engine::Ref<engine::RectTransform> rtStageInfo, rtBossAppear, rtEnemyGauge, rtTimeRemain;
+  engine::Ref<InGameReward> rewardList;
+  engine::Ref<engine::Node> goGuideBoss, goAttendanceButton, goAttendance30Button, goAchieveButton, goTimeEventButton,
+      goRankingButton, goLimitProductButton, goGuideAttendance, goGuideAchieve, goContinueBossButton, goGiveUpButton,
+      goContinueBossCheckDimmed, goBossInfo, goBoostButton, goGuideBoost, goContinueMissionButton,
+      goContinueMissionCheckDimmed, goBoostItemState, goCoinBonus, goAchieveRedDot, goAttendanceRedDot,
+      goAttendance30RedDot, goTimeEventRedDot;
+  engine::Ref<engine::CanvasGroup> cgGameDimmed;
+  // Whether the guide-mission bar is guiding the player (the bar comes with its own work).
+  bool isGuiding = false;
+
   // The boss-appear banner (a UI rectangle the boss-wave sequence moves), the node under which
   // damage numbers are placed, the floating reward list, and whether the guide-mission bar is
   // guiding the player.
@@ -45,10 +70,37 @@ class InGameUI : public SceneSingleton<InGameUI> {
   virtual void GuideAchieveStage();
   virtual void GuideBoostStage();
   virtual void GuideReset();
+  void SettingBtnGuide();
+  void UpdateContinueBossUI();
+  void UpdateContinueMissionUI();
 
- protected:
-  engine::Node* bossAppear = nullptr;
-  engine::Node* effectPanel = nullptr;
-  InGameReward* rewardList = nullptr;
-  bool isGuiding = false;
+  void OnClickSpeed();
+  void OnClickCoinDouble();
+  void OnClickRebirth();
+  void OnClickSevenDayEvent();
+  void OnClickAttendance();
+  void OnClickQuest();
+  void OnClickAchievement();
+  void OnClickEnterBoss();
+  void OnClickBoost();
+  void OnClickContinueBoss();
+  void OnClickContinueMission();
+  void OnClickGiveUp();
+  void OnClickTimeEvent();
+  void OnClickRanking();
+  void OnClickLimitProduct();
+
+  // The promotion battle's name for a class level, and the dungeon battle's name for its row.
+  static std::string PromotionName(int32_t classLevel);
+  static std::string DungeonName();
+
+  void Start() override;
+  void Update() override;
+  void RemapRefs(const engine::CloneMap& map) override;
+
+ private:
+  void ApplyTimeScale();
+  void UpdateLimitProduct();
+  void StartCoinDouble();
+  void OpenPopup(int32_t type);
 };

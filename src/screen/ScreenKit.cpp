@@ -1,0 +1,158 @@
+#include "screen/ScreenKit.h"
+
+#include "data/LanguageManager.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Node.h"
+#include "engine/RectTransform.h"
+#include "engine/SpriteLibrary.h"
+#include "engine/Text.h"
+#include "engine/UiBuilder.h"
+
+using engine::Color;
+using engine::Image;
+using engine::Node;
+using engine::UiBuilder;
+using engine::Vector2;
+
+Node* ScreenKit::Rect(Node* parent, const std::string& name, Vector2 position, Vector2 size) {
+  return UiBuilder::CreateRect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+}
+
+Node* ScreenKit::Anchored(Node* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
+  return UiBuilder::CreateRect(parent, name, anchor, anchor, position, size, anchor);
+}
+
+Node* ScreenKit::Fill(Node* parent, const std::string& name) {
+  return UiBuilder::CreateRect(parent, name, {0, 0}, {1, 1}, {}, {0, 0});
+}
+
+Image* ScreenKit::Plate(Node* parent, const std::string& name, Vector2 position, Vector2 size, Color color) {
+  Node* n = Rect(parent, name, position, size);
+  auto* image = n->AddComponent<Image>();
+  image->color = color;
+  image->raycastTarget = false;
+  return image;
+}
+
+engine::Text* ScreenKit::Label(Node* parent, const std::string& name, Vector2 position, Vector2 size, float fontSize,
+                               Color color, engine::TextAnchor alignment) {
+  Node* n = Rect(parent, name, position, size);
+  auto* text = n->AddComponent<engine::Text>();
+  text->fontSize = fontSize;
+  text->color = color;
+  text->alignment = alignment;
+  text->raycastTarget = false;
+  text->wrap = false;
+  return text;
+}
+
+engine::Button* ScreenKit::Button(Node* parent, const std::string& name, Vector2 position, Vector2 size, Color face,
+                                  const std::string& icon, LanguageID label) {
+  Node* n = Rect(parent, name, position, size);
+  n->AddComponent<Image>()->color = kEdge;
+  Node* faceNode = UiBuilder::CreateRect(n, "Face", {0, 0}, {1, 1}, {}, {-6, -6});
+  auto* faceImage = faceNode->AddComponent<Image>();
+  faceImage->color = face;
+  faceImage->raycastTarget = false;
+  auto* button = n->AddComponent<engine::Button>();
+  button->targetGraphic = engine::Ref<engine::Graphic>(faceImage);
+  const bool hasLabel = label != LanguageID{};
+  if (!icon.empty()) {
+    const float side = hasLabel ? size.y * 0.52f : size.y * 0.7f;
+    Icon(n, "Icon", "ui", icon, {0, hasLabel ? size.y * 0.14f : 0.0f}, {side, side});
+  }
+  if (hasLabel) {
+    const float fontSize = icon.empty() ? size.y * 0.36f : size.y * 0.2f;
+    engine::Text* text = Label(n, "Label", {0, icon.empty() ? 0.0f : -size.y * 0.3f}, {size.x - 8, fontSize * 1.4f},
+                               fontSize);
+    SetText(text, label);
+    FitWidth(text, size.x - 8, 11.0f);
+  }
+  return button;
+}
+
+Image* ScreenKit::Icon(Node* parent, const std::string& name, const std::string& atlas, const std::string& sprite,
+                       Vector2 position, Vector2 size) {
+  Node* n = Rect(parent, name, position, size);
+  auto* image = n->AddComponent<Image>();
+  image->sprite = engine::SpriteLibrary::Instance().Get(atlas, sprite);
+  image->raycastTarget = false;
+  return image;
+}
+
+Image* ScreenKit::Gauge(Node* parent, const std::string& name, Vector2 position, Vector2 size, Color fill) {
+  Image* back = Plate(parent, name, position, size, Color::FromRgba(0x0B0D14E0));
+  Node* bar = UiBuilder::CreateRect(back->GetNode(), "Fill", {0, 0}, {1, 1}, {}, {-4, -4});
+  auto* image = bar->AddComponent<Image>();
+  image->color = fill;
+  image->type = Image::Type::Filled;
+  image->fillMethod = engine::FillMethod::Horizontal;
+  image->raycastTarget = false;
+  return image;
+}
+
+Node* ScreenKit::RedDot(Node* parent, const std::string& name) {
+  Node* n = UiBuilder::CreateRect(parent, name, {1, 1}, {1, 1}, {-8, -8}, {22, 22});
+  auto* image = n->AddComponent<Image>();
+  image->color = Color::FromRgba(0xE53935FF);
+  image->raycastTarget = false;
+  n->SetActive(false);
+  return n;
+}
+
+Node* ScreenKit::GuideArrow(Node* parent, const std::string& name) {
+  Node* n = UiBuilder::CreateRect(parent, name, {0.5f, 1}, {0.5f, 1}, {0, 26}, {40, 40});
+  auto* image = n->AddComponent<Image>();
+  image->sprite = engine::SpriteLibrary::Instance().Get("ui", "guide_arrow");
+  image->raycastTarget = false;
+  n->SetActive(false);
+  return n;
+}
+
+Node* ScreenKit::Cover(Node* parent, const std::string& name, Color color) {
+  Node* n = Fill(parent, name);
+  n->AddComponent<Image>()->color = color;
+  return n;
+}
+
+void ScreenKit::SetText(engine::Text* label, LanguageID id) {
+  if (label == nullptr) return;
+  if (const LanguageManager* language = LanguageManager::Instance()) {
+    language->SetText(label, id);
+  } else {
+    label->text.clear();
+  }
+}
+
+void ScreenKit::SetText(engine::Text* label, const std::string& text) {
+  if (label == nullptr) return;
+  if (const LanguageManager* language = LanguageManager::Instance()) {
+    language->SetText(label, text);
+  } else {
+    label->text = text;
+  }
+}
+
+std::string ScreenKit::Text(LanguageID id) {
+  const LanguageManager* language = LanguageManager::Instance();
+  return language ? language->GetText(id) : std::string();
+}
+
+void ScreenKit::FitWidth(engine::Text* label, float width, float minSize) {
+  if (label == nullptr) return;
+  while (label->fontSize > minSize && label->preferredWidth() > width) label->fontSize -= 1.0f;
+  if (label->preferredWidth() <= width) return;
+  // Still too long at the smallest size: two lines, growing the label downwards from its top.
+  auto* rt = engine::RectTransform::Of(label->GetNode());
+  if (rt == nullptr) return;
+  label->wrap = true;
+  const float top = rt->anchoredPosition.y + rt->sizeDelta.y * 0.5f;
+  rt->sizeDelta = {width, label->fontSize * 2.5f};
+  rt->anchoredPosition.y = top - rt->sizeDelta.y * 0.5f + label->fontSize * 0.4f;
+  while (label->fontSize > 7.0f && label->preferredHeight() > rt->sizeDelta.y) label->fontSize -= 1.0f;
+}
+
+void ScreenKit::SetActive(Node* node, bool active) {
+  if (node != nullptr && node->activeSelf() != active) node->SetActive(active);
+}

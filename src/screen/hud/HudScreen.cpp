@@ -1,0 +1,251 @@
+#include "screen/hud/HudScreen.h"
+
+#include <functional>
+#include <string>
+
+#include "battle/ObjectPoolManager.h"
+#include "engine/AnimationCurve.h"
+#include "engine/Button.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Engine.h"
+#include "engine/HorizontalLayoutGroup.h"
+#include "engine/Image.h"
+#include "engine/Node.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "engine/UiBuilder.h"
+#include "screen/ScreenKit.h"
+#include "screen/hud/BoostItemStateUI.h"
+#include "screen/hud/CoinBonus.h"
+#include "screen/hud/InGameReward.h"
+#include "screen/hud/InGameRewardItem.h"
+#include "screen/hud/InGameUI.h"
+#include "screen/hud/NotiUI.h"
+#include "ui_toolkit/STweenScaleY.h"
+#include "ui_toolkit/SafeAreaPanel.h"
+
+using engine::Color;
+using engine::Node;
+using engine::Ref;
+using engine::UiBuilder;
+using engine::Vector2;
+
+namespace {
+
+constexpr Color kRed = Color::FromRgba(0x8E2B2BFF);
+constexpr Color kGreen = Color::FromRgba(0x2E6B3AFF);
+constexpr Color kBlue = Color::FromRgba(0x2B4A7EFF);
+
+// A button anchored to the top-left of the screen (positions in canvas units from there).
+engine::Button* TopLeftButton(Node* hud, const std::string& name, Vector2 centre, Vector2 size, Color face,
+                              const std::string& icon, LanguageID label, std::function<void()> onClick) {
+  engine::Button* button = ScreenKit::Button(hud, name, {}, size, face, icon, label);
+  auto* rt = engine::RectTransform::Of(button->GetNode());
+  rt->anchorMin = rt->anchorMax = {0, 1};
+  rt->anchoredPosition = {centre.x, -centre.y};
+  button->onClick.Add(std::move(onClick));
+  return button;
+}
+
+Ref<Node> NodeOf(engine::Component* c) { return Ref<Node>(c ? c->GetNode() : nullptr); }
+
+}  // namespace
+
+Node* HudScreen::Build(engine::Engine& engine) {
+  Node* hud = UiBuilder::CreateCanvas(engine, "Hud", SORTING_ORDER);
+  auto* ui = hud->AddComponent<InGameUI>();
+
+  // Damage numbers and the skill backdrop lie behind everything else.
+  ui->trEffectPanel = Ref<Node>(ScreenKit::Fill(hud, "EffectPanel"));
+  Node* skillBg = ScreenKit::Fill(hud, "SkillBg");
+  auto* skillImage = skillBg->AddComponent<engine::Image>();
+  skillImage->color = Color::FromRgba(0x00000070);
+  skillImage->raycastTarget = false;
+  skillBg->SetActive(false);
+  ui->goSkillBg = Ref<Node>(skillBg);
+
+  Node* safe = ScreenKit::Fill(hud, "Safe");
+  safe->AddComponent<SafeAreaPanel>();
+
+  // Stage banner with the two gauges below it.
+  Node* banner = ScreenKit::Anchored(safe, "StageInfo", {0.5f, 1}, {0, -118}, {420, 112});
+  ui->rtStageInfo = Ref<engine::RectTransform>(engine::RectTransform::Of(banner));
+  ScreenKit::Plate(banner, "Bg", {0, 16}, {420, 80}, ScreenKit::kPlate);
+  ui->textStageInfo = Ref<engine::Text>(ScreenKit::Label(banner, "Info", {0, 38}, {400, 30}, 24, ScreenKit::kGold));
+  ui->textStageName = Ref<engine::Text>(ScreenKit::Label(banner, "Name", {0, 8}, {400, 30}, 22));
+  ui->textWaveInfo = Ref<engine::Text>(ScreenKit::Label(banner, "Wave", {0, -12}, {400, 20}, 16));
+  engine::Image* enemyBack = ScreenKit::Plate(banner, "EnemyGauge", {0, -36}, {InGameUI::GAUGE_WIDTH + 8, 22},
+                                              Color::FromRgba(0x0B0D14E0));
+  Node* enemyBar = UiBuilder::CreateRect(enemyBack->GetNode(), "Bar", {0, 0.5f}, {0, 0.5f}, {4, 0},
+                                         {InGameUI::GAUGE_WIDTH, 14}, {0, 0.5f});
+  auto* enemyImage = enemyBar->AddComponent<engine::Image>();
+  enemyImage->color = Color::FromRgba(0xD84343FF);
+  enemyImage->raycastTarget = false;
+  ui->rtEnemyGauge = Ref<engine::RectTransform>(engine::RectTransform::Of(enemyBar));
+  ui->goBossIcon = NodeOf(ScreenKit::Icon(enemyBack->GetNode(), "BossIcon", "ui", "icon_boss",
+                                          {-InGameUI::GAUGE_WIDTH * 0.5f - 22, 0}, {32, 32}));
+  ui->goChestIcon = NodeOf(ScreenKit::Icon(enemyBack->GetNode(), "ChestIcon", "ui", "icon_chest",
+                                           {-InGameUI::GAUGE_WIDTH * 0.5f - 22, 0}, {32, 32}));
+  Node* timeGroup = ScreenKit::Rect(banner, "TimeRemain", {0, -58}, {InGameUI::GAUGE_WIDTH + 8, 14});
+  ui->goTimeRemain = Ref<Node>(timeGroup);
+  ScreenKit::Plate(timeGroup, "Back", {}, {InGameUI::GAUGE_WIDTH + 8, 14}, Color::FromRgba(0x0B0D14E0));
+  Node* timeBar = UiBuilder::CreateRect(timeGroup, "Bar", {0, 0.5f}, {0, 0.5f}, {4, 0}, {InGameUI::GAUGE_WIDTH, 8},
+                                        {0, 0.5f});
+  auto* timeImage = timeBar->AddComponent<engine::Image>();
+  timeImage->color = Color::FromRgba(0xF2C14EFF);
+  timeImage->raycastTarget = false;
+  ui->rtTimeRemain = Ref<engine::RectTransform>(engine::RectTransform::Of(timeBar));
+  ui->goTimeIcon = NodeOf(ScreenKit::Icon(timeGroup, "TimeIcon", "ui", "icon_time",
+                                          {-InGameUI::GAUGE_WIDTH * 0.5f - 22, 0}, {24, 24}));
+  timeGroup->SetActive(false);
+
+  // Boost timers under the banner.
+  Node* boost = ScreenKit::Anchored(safe, "BoostItemState", {0.5f, 1}, {0, -236}, {440, 34});
+  auto* boostUi = boost->AddComponent<BoostItemStateUI>();
+  ui->goBoostItemState = Ref<Node>(boost);
+  auto boostIcon = [&](const char* name, const char* sprite, float x, Ref<Node>& icon, Ref<engine::Text>& label) {
+    Node* n = ScreenKit::Rect(boost, name, {x, 0}, {106, 34});
+    ScreenKit::Plate(n, "Bg", {}, {106, 34}, ScreenKit::kPlate);
+    ScreenKit::Icon(n, "Icon", "ui", sprite, {-36, 0}, {28, 28});
+    label = Ref<engine::Text>(ScreenKit::Label(n, "Time", {14, 0}, {72, 30}, 18, ScreenKit::kText,
+                                               engine::TextAnchor::MiddleLeft));
+    icon = Ref<Node>(n);
+    n->SetActive(false);
+  };
+  boostIcon("Gold", "icon_boost_gold", -165, boostUi->goGoldIcon, boostUi->textGoldRemainTime);
+  boostIcon("Exp", "icon_boost_exp", -55, boostUi->goExpIcon, boostUi->textExpRemainTime);
+  boostIcon("Ore", "icon_boost_ore", 55, boostUi->goOreIcon, boostUi->textOreRemainTime);
+  boostIcon("SuperBoost", "icon_boost_super", 165, boostUi->goSuperBoostIcon, boostUi->textSuperBoostRemainTime);
+
+  // The boss-appear banner, parked off the right edge.
+  Node* bossAppear = ScreenKit::Anchored(safe, "BossAppear", {0.5f, 1}, {InGameUI::BOSS_APPEAR_PARKED_X, -420}, {720, 90});
+  ui->rtBossAppear = Ref<engine::RectTransform>(engine::RectTransform::Of(bossAppear));
+  ScreenKit::Plate(bossAppear, "Bg", {}, {720, 90}, Color::FromRgba(0x5A1010D0));
+  ScreenKit::SetText(ScreenKit::Label(bossAppear, "Text", {}, {680, 60}, 40, ScreenKit::kGold), LanguageID::COMMON_BOSS_ENTER);
+
+  // The reward feed: lines rise from above the main panel.
+  Node* feedNode = ScreenKit::Anchored(safe, "RewardList", {0, 0}, {110, 452}, {240, 220});
+  auto* feed = feedNode->AddComponent<InGameReward>();
+  feed->trItemParent = Ref<Node>(feedNode);
+  ui->rewardList = Ref<InGameReward>(feed);
+  Node* poolNode = engine.FindByPath("Game/Pool");
+  if (auto* pool = poolNode ? poolNode->GetComponent<ObjectPoolManager>() : ObjectPoolManager::Instance()) {
+    Node* templates = ScreenKit::Fill(hud, "Templates");
+    templates->SetActive(false);
+    pool->uiPoolInfo.push_back(
+        {ObjectPool::UIPoolObjectType::InGameRewardItem, Ref<Node>(InGameRewardItem::BuildTemplate(templates)), 12, false});
+  }
+
+  // Left column: quests and events; right column: shop-side offers. Between the banner and the
+  // main panel, clear of the screen's edges.
+  const Vector2 side{84, 84};
+  auto left = [&](const char* name, int row, const char* icon, LanguageID label, std::function<void()> fn) {
+    return TopLeftButton(hud, name, {52, 170.0f + 92.0f * static_cast<float>(row)}, side, ScreenKit::kButton, icon,
+                         label, std::move(fn))
+        ->GetNode();
+  };
+  auto right = [&](const char* name, int row, const char* icon, LanguageID label, std::function<void()> fn) {
+    return TopLeftButton(hud, name, {668, 170.0f + 92.0f * static_cast<float>(row)}, side, ScreenKit::kButton, icon,
+                         label, std::move(fn))
+        ->GetNode();
+  };
+  left("Quest", 0, "icon_quest", LanguageID::COMMON_QUEST, [ui] { ui->OnClickQuest(); });
+  ui->goAchieveButton =
+      Ref<Node>(left("Achieve", 1, "icon_achieve", LanguageID::COMMON_ACHIEVEMENT, [ui] { ui->OnClickAchievement(); }));
+  ui->goAchieveRedDot = Ref<Node>(ScreenKit::RedDot(ui->goAchieveButton.Get(), "RedDot"));
+  ui->goGuideAchieve = Ref<Node>(ScreenKit::GuideArrow(ui->goAchieveButton.Get(), "Guide"));
+  ui->goAttendanceButton = Ref<Node>(
+      left("Attendance", 2, "icon_attendance", LanguageID::COMMON_7DAYS_EVENT, [ui] { ui->OnClickSevenDayEvent(); }));
+  ui->goAttendanceRedDot = Ref<Node>(ScreenKit::RedDot(ui->goAttendanceButton.Get(), "RedDot"));
+  ui->goGuideAttendance = Ref<Node>(ScreenKit::GuideArrow(ui->goAttendanceButton.Get(), "Guide"));
+  ui->goAttendance30Button = Ref<Node>(
+      left("Attendance30", 3, "icon_calendar", LanguageID::COMMON_ATTENDANCE, [ui] { ui->OnClickAttendance(); }));
+  ui->goAttendance30RedDot = Ref<Node>(ScreenKit::RedDot(ui->goAttendance30Button.Get(), "RedDot"));
+  left("Rebirth", 4, "icon_rebirth", LanguageID::COMMON_PROMOTION, [ui] { ui->OnClickRebirth(); });
+  ui->goBoostButton = Ref<Node>(right("Boost", 0, "icon_boost", LanguageID::COMMON_BOOST, [ui] { ui->OnClickBoost(); }));
+  ui->goGuideBoost = Ref<Node>(ScreenKit::GuideArrow(ui->goBoostButton.Get(), "Guide"));
+  ui->goTimeEventButton =
+      Ref<Node>(right("TimeEvent", 1, "icon_time_event", LanguageID::COMMON_TIME_EVENT, [ui] { ui->OnClickTimeEvent(); }));
+  ui->goTimeEventRedDot = Ref<Node>(ScreenKit::RedDot(ui->goTimeEventButton.Get(), "RedDot"));
+  ui->goRankingButton =
+      Ref<Node>(right("Ranking", 2, "icon_ranking", LanguageID::COMMON_RANKING, [ui] { ui->OnClickRanking(); }));
+  Node* limit = right("LimitProduct", 3, "icon_limit", LanguageID{}, [ui] { ui->OnClickLimitProduct(); });
+  ui->goLimitProductButton = Ref<Node>(limit);
+  ui->textLimitProductTime = Ref<engine::Text>(ScreenKit::Label(limit, "Time", {0, -30}, {84, 22}, 15, ScreenKit::kGold));
+
+  // Battle controls along the bottom of the battle view.
+  Node* speed = TopLeftButton(hud, "Speed", {668, 790}, {84, 64}, kBlue, "", LanguageID{}, [ui] { ui->OnClickSpeed(); })
+                    ->GetNode();
+  engine::Text* speedText = ScreenKit::Label(speed, "X2", {}, {80, 50}, 28, ScreenKit::kGold);
+  speedText->text = "x2";
+  Node* speedOne = ScreenKit::Fill(speed, "Normal");
+  speedOne->AddComponent<engine::Image>()->color = kBlue;
+  ScreenKit::Label(speedOne, "X1", {}, {80, 50}, 28)->text = "x1";
+  ui->goSpeed = Ref<Node>(speedOne);
+  TopLeftButton(hud, "CoinDouble", {576, 790}, {84, 64}, kGreen, "icon_coin_double", LanguageID{},
+                [ui] { ui->OnClickCoinDouble(); });
+  Node* enterBoss = TopLeftButton(hud, "EnterBoss", {360, 790}, {240, 66}, kRed, "", LanguageID::COMMON_BOSS_ENTER,
+                                  [ui] { ui->OnClickEnterBoss(); })
+                        ->GetNode();
+  ui->goEnterBossButton = Ref<Node>(enterBoss);
+  ui->goGuideBoss = Ref<Node>(ScreenKit::GuideArrow(enterBoss, "Guide"));
+  ui->goGiveUpButton = Ref<Node>(
+      TopLeftButton(hud, "GiveUp", {280, 790}, {150, 60}, kRed, "", LanguageID::COMMON_GIVE_UP, [ui] { ui->OnClickGiveUp(); })
+          ->GetNode());
+  auto toggle = [&](const char* name, float x, LanguageID label, std::function<void()> fn, Ref<Node>& veil) {
+    Node* n = TopLeftButton(hud, name, {x, 790}, {150, 60}, ScreenKit::kButton, "", label, std::move(fn))->GetNode();
+    Node* cover = ScreenKit::Fill(n, "Off");
+    auto* image = cover->AddComponent<engine::Image>();
+    image->color = Color::FromRgba(0x00000090);
+    image->raycastTarget = false;
+    veil = Ref<Node>(cover);
+    return Ref<Node>(n);
+  };
+  ui->goContinueBossButton =
+      toggle("ContinueBoss", 440, LanguageID::COMMON_CONTINUE_BOSS, [ui] { ui->OnClickContinueBoss(); },
+             ui->goContinueBossCheckDimmed);
+  ui->goContinueMissionButton =
+      toggle("ContinueMission", 440, LanguageID::COMMON_CONTINUE_MISSION, [ui] { ui->OnClickContinueMission(); },
+             ui->goContinueMissionCheckDimmed);
+  for (Node* n : {enterBoss, ui->goGiveUpButton.Get(), ui->goContinueBossButton.Get(), ui->goContinueMissionButton.Get()}) {
+    n->SetActive(false);
+  }
+  ui->goBossInfo = Ref<Node>(TopLeftButton(hud, "BossInfo", {360, 720}, {300, 56}, ScreenKit::kPlateSolid, "",
+                                           LanguageID::MSG_BOSS_CLEAR_INFO, [] {})
+                                 ->GetNode());
+  ui->goBossInfo->SetActive(false);
+
+  // The coin bubble floats at the right of the battle view.
+  Node* bonusNode = ScreenKit::Anchored(hud, "CoinBonus", {0, 1}, {500, -520}, {130, 130});
+  auto* bonus = bonusNode->AddComponent<CoinBonus>();
+  ui->goCoinBonus = Ref<Node>(bonusNode);
+  engine::Button* bubble = ScreenKit::Button(bonusNode, "Body", {}, {120, 120}, Color::FromRgba(0x6B4E16FF), "icon_coin",
+                                             LanguageID{});
+  bubble->onClick.Add([bonus] { bonus->OnClickShowAdd(); });
+  bonus->body = Ref<Node>(bubble->GetNode());
+  bonus->coinText =
+      Ref<engine::Text>(ScreenKit::Label(bubble->GetNode(), "Coin", {0, -38}, {118, 26}, 20, ScreenKit::kGold));
+  bonus->progress = Ref<engine::Image>(
+      ScreenKit::Gauge(bubble->GetNode(), "Progress", {0, -72}, {110, 12}, Color::FromRgba(0xFFD76AFF)));
+  bubble->GetNode()->SetActive(false);
+
+  // The notification banner, top centre.
+  Node* noti = ScreenKit::Anchored(safe, "Noti", {0.5f, 1}, {0, -290}, {600, 64});
+  auto* notiUi = noti->AddComponent<NotiUI>();
+  ScreenKit::Plate(noti, "Bg", {}, {600, 64}, Color::FromRgba(0x1B3A2AE8));
+  notiUi->notiText = Ref<engine::Text>(ScreenKit::Label(noti, "Text", {}, {580, 56}, 24, ScreenKit::kGold));
+  auto* scale = noti->AddComponent<STweenScaleY>();
+  scale->start = 0.0f;
+  scale->end = 1.0f;
+  scale->duration = 2.4f;
+  scale->useCurve = true;
+  scale->animCurve = engine::AnimationCurve({{0.0f, 0.0f}, {0.08f, 1.0f}, {0.92f, 1.0f}, {1.0f, 0.0f}});
+  notiUi->enScaleY = Ref<STweenScaleY>(scale);
+  noti->localScale = {1.0f, 0.0f, 1.0f};
+
+  // The dimmer of scene changes covers everything of the HUD.
+  Node* dimmed = ScreenKit::Fill(hud, "GameDimmed");
+  dimmed->AddComponent<engine::Image>()->color = Color::Black();
+  ui->cgGameDimmed = Ref<engine::CanvasGroup>(dimmed->AddComponent<engine::CanvasGroup>());
+  return hud;
+}

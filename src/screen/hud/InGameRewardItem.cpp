@@ -1,0 +1,144 @@
+#include "screen/hud/InGameRewardItem.h"
+
+#include "base/Decimal.h"
+#include "data/DataManager.h"
+#include "data/Util.h"
+#include "data/records/EquipData.h"
+#include "engine/Engine.h"
+#include "engine/LayoutRebuilder.h"
+#include "engine/TweenLibrary.h"
+#include "engine/UiBuilder.h"
+#include "screen/ScreenKit.h"
+#include "screen/cards/EquipCard.h"
+#include "screen/hud/InGameReward.h"
+
+using engine::Node;
+using engine::Ref;
+
+Node* InGameRewardItem::BuildTemplate(Node* parent) {
+  Node* root = engine::UiBuilder::CreateRect(parent, "InGameRewardItem", {0.5f, 0}, {0.5f, 0}, {},
+                                             {220, InGameReward::REWARD_ITEM_HEIGHT}, {0.5f, 0});
+  auto* item = root->AddComponent<InGameRewardItem>();
+  root->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+  ScreenKit::Plate(root, "Bg", {}, {220, 44}, ScreenKit::kPlate);
+  auto icon = [&](const char* name, const char* sprite) {
+    Node* n = ScreenKit::Icon(root, name, "ui", sprite, {-80, 0}, {40, 40})->GetNode();
+    n->SetActive(false);
+    return Ref<Node>(n);
+  };
+  item->goCoin = icon("Coin", "icon_coin");
+  item->goExp = icon("Exp", "icon_exp");
+  item->goStone = icon("Stone", "icon_stone");
+  item->goOre = icon("Ore", "icon_ore");
+  item->goMedal = icon("Medal", "icon_medal");
+  EquipCard* card = EquipCard::Build(root, "EquipCard", {-80, 0}, {44, 44});
+  card->GetNode()->SetActive(false);
+  item->equipCard = Ref<EquipCard>(card);
+  item->textAmount = Ref<engine::Text>(
+      ScreenKit::Label(root, "Amount", {20, 0}, {150, 40}, 26, ScreenKit::kGold, engine::TextAnchor::MiddleLeft));
+  root->SetActive(false);
+  return root;
+}
+
+float InGameRewardItem::PlaceY(int32_t idx) {
+  if (idx <= 0) return 0.0f;
+  return InGameReward::REWARD_ITEM_HEIGHT * static_cast<float>(idx) * (1.0f - 0.1f * static_cast<float>(idx - 1));
+}
+
+float InGameRewardItem::PlaceScale(int32_t idx) { return idx <= 0 ? 1.0f : 1.0f - 0.1f * static_cast<float>(idx); }
+
+void InGameRewardItem::Show(const RewardData& _data, InGameReward* _parent) {
+  StopCoroutine(life);
+  rtItem = Ref<engine::RectTransform>(engine::RectTransform::Of(GetNode()));
+  cgItem = Ref<engine::CanvasGroup>(GetNode()->GetComponent<engine::CanvasGroup>());
+  data = _data;
+  parent = Ref<InGameReward>(_parent);
+  ScreenKit::SetText(textAmount.Get(), Util::GetThousandCommaText(base::Decimal::Round(_data.count).ToInt64()));
+  const eRewardType type = _data.type;
+  ScreenKit::SetActive(goCoin.Get(), type == eRewardType::COIN);
+  ScreenKit::SetActive(goExp.Get(), type == eRewardType::EXP);
+  ScreenKit::SetActive(goStone.Get(), type == eRewardType::STONE);
+  ScreenKit::SetActive(goOre.Get(), type == eRewardType::ORE);
+  ScreenKit::SetActive(goMedal.Get(), type == eRewardType::MEDAL);
+  if (EquipCard* card = equipCard.Get()) {
+    const EquipData* own = nullptr;
+    if (type == eRewardType::EQUIP) {
+      if (const auto* list = DataManager::Equip()) {
+        for (const EquipData& e : *list) {
+          if (e.id == _data.rewardID) own = &e;
+        }
+      }
+    }
+    ScreenKit::SetActive(card->GetNode(), own != nullptr);
+    if (own != nullptr) {
+      card->Show(*own);
+      card->SetRewardType();
+    }
+  }
+  engine::RectTransform* rt = rtItem.Get();
+  engine::TweenLibrary& tweens = GetEngine()->Tweens();
+  if (rt != nullptr) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+  if (engine::CanvasGroup* group = cgItem.Get()) {
+    tweens.Kill(group);
+    group->alpha = 1.0f;
+  }
+  if (rt != nullptr) {
+    tweens.Kill(rt);
+    tweens.Kill(GetNode());
+    rt->anchoredPosition = {0.0f, -InGameReward::REWARD_ITEM_HEIGHT};
+    rt->anchoredZ = 0.0f;
+  }
+  Move(0);
+  life = StartCoroutine(Life());
+}
+
+void InGameRewardItem::Move(int32_t _idx) {
+  if (_idx > LAST_PLACE) {
+    if (InGameReward* feed = parent.Get()) feed->RemoveReward(this);
+    return;
+  }
+  engine::RectTransform* rt = rtItem.Get();
+  if (rt == nullptr) return;
+  engine::TweenLibrary& tweens = GetEngine()->Tweens();
+  tweens.Kill(rt);
+  tweens.Kill(GetNode());
+  tweens.To<float>(
+           rt, [rt] { return rt->anchoredPosition.y; }, [rt](const float& y) { rt->anchoredPosition.y = y; },
+           PlaceY(_idx), MOVE_SPEED)
+      .SetTimeMode(engine::TimeMode::Real);
+  const float s = PlaceScale(_idx);
+  tweens.ScaleTo(GetNode(), {s, s, s}, MOVE_SPEED).SetTimeMode(engine::TimeMode::Real);
+}
+
+engine::Task InGameRewardItem::Life() {
+  engine::TweenLibrary& tweens = GetEngine()->Tweens();
+  auto fade = [&](float to) {
+    if (engine::CanvasGroup* group = cgItem.Get()) {
+      tweens.AlphaTo(group, [group] { return group->alpha; }, [group](const float& a) { group->alpha = a; }, to,
+                     MOVE_SPEED)
+          .SetTimeMode(engine::TimeMode::Real);
+    }
+  };
+  fade(1.0f);
+  co_await engine::WaitForSeconds{MOVE_SPEED};
+  co_await engine::WaitForSeconds{1.0};
+  fade(0.0f);
+  co_await engine::WaitForSeconds{MOVE_SPEED};
+  if (InGameReward* feed = parent.Get()) feed->RemoveReward(this);
+}
+
+void InGameRewardItem::OnDisable() {
+  engine::TweenLibrary& tweens = GetEngine()->Tweens();
+  if (engine::RectTransform* rt = rtItem.Get()) tweens.Kill(rt);
+  tweens.Kill(GetNode());
+  StopCoroutine(life);
+}
+
+void InGameRewardItem::RemapRefs(const engine::CloneMap& map) {
+  map.Remap(textAmount);
+  for (Ref<Node>* r : {&goCoin, &goExp, &goStone, &goOre, &goMedal}) map.Remap(*r);
+  map.Remap(equipCard);
+  map.Remap(rtItem);
+  map.Remap(cgItem);
+  map.Remap(parent);
+}
