@@ -77,7 +77,7 @@ struct Bed {
   std::vector<NetworkManager*> clients;
 
   explicit Bed(int clientCount) {
-    dir = std::filesystem::temp_directory_path() / ("save-bench-" + std::to_string(::getpid()));
+    dir = std::filesystem::path(TAVRIN_BUILD_DIR) / "test-tmp" / ("save-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     platform::PreferenceStore::Open(dir.string());
     platform::NetworkReachability::SetOverride(true);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -49,8 +50,19 @@ bool App::Init(std::string& error) {
   }
   std::optional<engine::Script> script;
   if (!options_.script.empty()) {
+    // A folder reads as an empty text: refuse it, and a script without a step, rather than run
+    // nothing and report success.
+    std::error_code ec;
+    if (std::filesystem::is_directory(options_.script, ec)) {
+      error = "--script " + options_.script + ": is a folder, not a script file";
+      return false;
+    }
     script = engine::Script::Load(options_.script, error);
     if (!script) return false;
+    if (script->Steps().empty()) {
+      error = "--script " + options_.script + ": holds no step";
+      return false;
+    }
   }
   platform::GameServicesSignInStandIn::Settings signIn;
   if (!options_.signIn.empty()) {
@@ -77,6 +89,7 @@ bool App::Init(std::string& error) {
 
   platform::WebClient::Settings web;
   web.extraCaFile = options_.caFile;
+  web.maxReplyBytes = static_cast<size_t>(options_.maxReplyMb) << 20;
   platform::WebClient::Configure(web);
 
   // The game-server client reads its addresses from here whenever one is made (also after a

@@ -1,6 +1,7 @@
 #pragma once
 // What the command line (and the environment) chose for one run of the game.
 #include <cstdint>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,7 @@ struct AppOptions {
   std::string screenshots;              // folder of the script's screenshots
   std::string script;                   // script file
   std::string caFile;                   // extra CA certificates (PEM) for TLS
+  int maxReplyMb = 32;                  // largest reply (the spec file is the largest) in MB
   std::string signIn;                   // the sign-in stand-in's answer (TAVRIN_SIGNIN); empty: accept
   std::optional<uint64_t> seed;         // seeds both random streams (gameplay and cosmetic)
   std::string battleTrace;              // file the battle trace is written to

@@ -84,6 +84,8 @@ std::string CommandLine::Usage() {
          "  --seed N           seed the random streams: with a script and the headless clock a\n"
          "                     battle plays the same way every run\n"
          "  --battle-trace F   write what the battle decides (hits, kills, rewards) to F\n"
+         "  --max-reply-mb MB  largest reply accepted, the spec file included (default 32;\n"
+         "                     env TAVRIN_MAX_REPLY_MB)\n"
          "  --help             this text\n"
          "The platform sign-in stand-in answers as TAVRIN_SIGNIN says: accept, accept:ID[:NAME],\n"
          "refuse or silent (default accept).\n";
@@ -100,6 +102,8 @@ std::optional<AppOptions> CommandLine::Parse(const std::vector<std::string>& arg
   fromEnv("TAVRIN_CDN", options.cdn);
   fromEnv("TAVRIN_DATA_DIR", options.dataDir);
   fromEnv("TAVRIN_SIGNIN", options.signIn);
+  std::string maxReplyMb;
+  fromEnv("TAVRIN_MAX_REPLY_MB", maxReplyMb);
 
   for (size_t i = 0; i < args.size(); ++i) {
     std::string arg = args[i];
@@ -176,6 +180,8 @@ std::optional<AppOptions> CommandLine::Parse(const std::vector<std::string>& arg
         return std::nullopt;
       }
       options.seconds = seconds;
+    } else if (arg == "--max-reply-mb") {
+      if (!value(maxReplyMb)) return std::nullopt;
     } else if (arg.rfind("-", 0) == 0) {
       error = "unknown option " + arg;
       return std::nullopt;
@@ -185,6 +191,15 @@ std::optional<AppOptions> CommandLine::Parse(const std::vector<std::string>& arg
     }
   }
 
+  if (!maxReplyMb.empty()) {
+    int mb = 0;
+    auto [end, ec] = std::from_chars(maxReplyMb.data(), maxReplyMb.data() + maxReplyMb.size(), mb);
+    if (ec != std::errc() || end != maxReplyMb.data() + maxReplyMb.size() || mb < 1 || mb > 4096) {
+      error = "--max-reply-mb: \"" + maxReplyMb + "\" is not a whole number of megabytes from 1 to 4096";
+      return std::nullopt;
+    }
+    options.maxReplyMb = mb;
+  }
   if (!HasWebScheme(options.server) || HostOf(options.server).empty() || options.server.back() != '/') {
     error = "the game server address must be an http(s) address ending in '/' (e.g. " +
             std::string(AppOptions::DEFAULT_SERVER) + "), not \"" + options.server + "\"";

@@ -18,13 +18,22 @@ class RawNumberSax {
   using string_t = Json::string_t;
   using binary_t = Json::binary_t;
 
-  explicit RawNumberSax(Json& root) : root_(root) {}
+  // `outOfRange`: the ordinal among the numbers the parser reports as floats, and the own text, of
+  // each number beyond the double's range, which the parser sees as a stand-in (see FloatTokens).
+  RawNumberSax(Json& root, std::vector<std::pair<size_t, std::string>> outOfRange)
+      : root_(root), outOfRange_(std::move(outOfRange)) {}
 
   bool null() { return Put(Json(nullptr)); }
   bool boolean(bool v) { return Put(Json(v)); }
   bool number_integer(number_integer_t v) { return Put(Json(v)); }
   bool number_unsigned(number_unsigned_t v) { return Put(Json(v)); }
-  bool number_float(number_float_t, const string_t& text) { return Put(MakeRawNumber(text)); }
+  bool number_float(number_float_t, const string_t& text) {
+    const size_t ordinal = floats_++;
+    if (next_ < outOfRange_.size() && outOfRange_[next_].first == ordinal) {
+      return Put(MakeRawNumber(outOfRange_[next_++].second));
+    }
+    return Put(MakeRawNumber(text));
+  }
   bool string(string_t& v) { return Put(Json(std::move(v))); }
   bool binary(binary_t& v) { return Put(Json::binary(std::move(v))); }
 
@@ -78,7 +87,90 @@ class RawNumberSax {
   std::vector<Json*> stack_;
   std::string key_;
   std::string error_;
+  std::vector<std::pair<size_t, std::string>> outOfRange_;
+  size_t floats_ = 0;
+  size_t next_ = 0;
 };
+
+// The length of the JSON number at the start of `s` (0 when none), by the JSON grammar.
+size_t NumberLength(std::string_view s) {
+  size_t i = 0;
+  auto digits = [&] {
+    size_t start = i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+    return i - start;
+  };
+  if (i < s.size() && s[i] == '-') ++i;
+  if (i < s.size() && s[i] == '0') {
+    ++i;
+  } else if (digits() == 0) {
+    return 0;
+  }
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    if (digits() == 0) return 0;
+  }
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    if (digits() == 0) return 0;
+  }
+  return i;
+}
+
+// The parser turns a number beyond the double's range into infinity and refuses it. Every number
+// is kept as its own text, so such a number is given to the parser as a finite stand-in and its
+// text is put back when the parser reports the stand-in. Counts the numbers the parser will report
+// as floats (those with a fraction or an exponent, and integers beyond 64 bits), fills
+// `outOfRange` with the ordinal and text of those beyond range, and returns the text to parse
+// (`text` itself when nothing was replaced).
+std::string_view FloatTokens(std::string_view text, std::vector<std::pair<size_t, std::string>>& outOfRange,
+                             std::string& replaced) {
+  size_t floats = 0;
+  constexpr std::string_view kStandIn = "0e0";
+  size_t copied = 0;
+  for (size_t i = 0; i < text.size();) {
+    char c = text[i];
+    if (c == '"') {
+      for (++i; i < text.size() && text[i] != '"'; ++i) {
+        if (text[i] == '\\') ++i;
+      }
+      ++i;
+      continue;
+    }
+    if (c != '-' && (c < '0' || c > '9')) {
+      ++i;
+      continue;
+    }
+    size_t length = NumberLength(text.substr(i));
+    if (length == 0) {
+      ++i;
+      continue;
+    }
+    std::string_view token = text.substr(i, length);
+    bool isFloat = token.find_first_of(".eE") != std::string_view::npos;
+    if (!isFloat) {
+      int64_t whole = 0;
+      uint64_t positive = 0;
+      const char* end = token.data() + token.size();
+      isFloat = token[0] == '-' ? std::from_chars(token.data(), end, whole).ec != std::errc()
+                                : std::from_chars(token.data(), end, positive).ec != std::errc();
+    }
+    if (isFloat) {
+      if (!ParseDouble(token)) {
+        outOfRange.emplace_back(floats, token);
+        replaced.append(text.substr(copied, i - copied));
+        replaced.append(kStandIn);
+        copied = i + length;
+      }
+      ++floats;
+    }
+    i += length;
+  }
+  if (copied == 0) return text;
+  replaced.append(text.substr(copied));
+  return replaced;
+}
 
 void WriteTo(const Json& j, std::string& out) {
   switch (j.type()) {
@@ -132,10 +224,18 @@ void WriteTo(const Json& j, std::string& out) {
 
 bool ParseJson(std::string_view text, Json& out, std::string* error) {
   out = Json();
-  RawNumberSax sax(out);
+  // No JSON text holds a NUL byte; one that does was cut or padded on its way here.
+  if (text.find('\0') != std::string_view::npos) {
+    if (error) *error = "the text holds a NUL byte";
+    return false;
+  }
+  std::vector<std::pair<size_t, std::string>> outOfRange;
+  std::string replaced;
+  std::string_view input = FloatTokens(text, outOfRange, replaced);
+  RawNumberSax sax(out, std::move(outOfRange));
   bool ok = false;
   try {
-    ok = Json::sax_parse(text.begin(), text.end(), &sax, nlohmann::detail::input_format_t::json, true);
+    ok = Json::sax_parse(input.begin(), input.end(), &sax, nlohmann::detail::input_format_t::json, true);
   } catch (const std::exception& ex) {
     if (error) *error = ex.what();
     out = Json();

@@ -3,8 +3,10 @@
 //
 // * `Json` keeps object keys in insertion order, so output is deterministic.
 // * `ParseJson` keeps every number that has a fraction or an exponent (and every integer too big
-//   for 64 bits) as its own text, a "raw number", so decimals survive exactly. Raw numbers live in
-//   the DOM as binary values of subtype `kRawNumberSubtype`; read them through the helpers below
+//   for 64 bits) as its own text, a "raw number", so decimals survive exactly; a number beyond
+//   the double's range too (the double reader then reports it out of range, the decimal reader
+//   saturates it with a log line as Decimal does every overflow). A text that holds a NUL byte is
+//   refused. Raw numbers live in the DOM as binary values of subtype `kRawNumberSubtype`; read them through the helpers below
 //   (GetDouble, GetDecimal, the field tables), never with nlohmann's get<double>().
 // * `WriteJson` writes compact JSON and writes raw numbers as their text.
 // * `FieldTable<T>` maps a record's fields to the server's keys in declaration order: reading
@@ -136,6 +138,7 @@ template <class T>
 struct JsonTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static bool Read(const Json& j, T& out, std::string& error) {
     auto v = GetDouble(j);
+    if (!v && IsRawNumber(j)) return error = "number " + RawNumberText(j) + " is out of range", false;
     if (!v) return error = std::string("expected a number, got ") + JsonTypeName(j), false;
     out = static_cast<T>(*v);
     return true;
@@ -279,6 +282,18 @@ class FieldTable {
   FieldTable& Add(const char* key, M B::*member) & {
     AddField<M>(key, static_cast<M T::*>(member));
     return *this;
+  }
+
+  // A field read by `read(json, member, error)` in place of its type's reader (a list that skips
+  // its bad items, say); written as its type writes it.
+  template <class M>
+  FieldTable&& AddWith(const char* key, M T::*member,
+                       std::function<bool(const Json&, M&, std::string&)> read) && {
+    AddField<M>(key, member);
+    entries_.back().read = [member, read = std::move(read)](const Json& j, T& out, std::string& error) {
+      return read(j, out.*member, error);
+    };
+    return std::move(*this);
   }
 
   // Reads the keys of `j` (an object) into `out`. Returns false on the first value of the wrong

@@ -5,6 +5,7 @@
 
 #include "base/Random.h"
 #include "data/DataManager.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/TweenLibrary.h"
 
@@ -29,6 +30,27 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 }
 
 }  // namespace
+
+engine::Camera* CameraManager::RenderCamera() {
+  CameraManager* manager = Instance();
+  engine::Node* cam = manager ? manager->tr3DCamera.Get() : nullptr;
+  return cam ? cam->GetComponent<engine::Camera>() : nullptr;
+}
+
+CameraManager* CameraManager::CreateRig(engine::Engine& engine, engine::Node* parent) {
+  engine::Node* root = engine.CreateNode("CameraManager", parent);
+  engine::Node* anchor = root->CreateChild("Anchor");
+  engine::Node* camNode = anchor->CreateChild("3DCamera");
+  camNode->localPosition = {0.0f, kCameraHeight, -kCameraDistance};
+  camNode->localEulerAngles = {kCameraTilt, 0.0f, 0.0f};
+  auto* cam = camNode->AddComponent<engine::Camera>();
+  cam->projection = engine::Projection::Perspective;
+  cam->fieldOfView = kFieldOfView;
+  auto* manager = root->AddComponent<CameraManager>();
+  manager->trAnchor = anchor;
+  manager->tr3DCamera = camNode;
+  return manager;
+}
 
 void CameraManager::Awake() {
   SceneSingleton::Awake();

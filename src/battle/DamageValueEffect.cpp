@@ -19,33 +19,37 @@ void DamageValueEffect::RemapRefs(const engine::CloneMap& map) {
   map.Remap(trObj);
   map.Remap(cgDamage);
   map.Remap(rtDamage);
+  map.Remap(worldAnchor);
 }
 
 void DamageValueEffect::FindParts() {
   if (!trObj) trObj = GetNode();
   if (!cgDamage) cgDamage = GetComponent<engine::CanvasGroup>();
   if (!rtDamage) rtDamage = GetComponent<engine::RectTransform>();
+  if (!worldAnchor && rtDamage) {
+    worldAnchor = GetComponent<engine::UiWorldAnchor>();
+    if (!worldAnchor) worldAnchor = rtDamage->GetNode()->AddComponent<engine::UiWorldAnchor>();
+  }
 }
 
 void DamageValueEffect::SetAmount(engine::Text* label, const std::string& amount) const {
   if (label == nullptr) return;
-  if (LanguageManager* language = LanguageManager::Instance()) {
-    language->SetText(label, amount);
-  } else {
-    label->text = amount;
-  }
+  LanguageManager::SetLabel(label, amount);
 }
 
 void DamageValueEffect::Show(engine::Vector3 position, const DamageData& data, eUnitTeam team) {
   (void)team;
   FindParts();
-  engine::Node* obj = trObj.Get();
   engine::RectTransform* rt = rtDamage.Get();
   engine::CanvasGroup* cg = cgDamage.Get();
 
-  engine::Vector3 cameraPos;
-  if (CameraManager* camera = CameraManager::Instance()) cameraPos = camera->GetNode()->GetPosition();
-  if (obj != nullptr) obj->SetPosition(position - cameraPos);
+  // Over the hit as the battle camera sees it; every reuse starts again from that point.
+  engine::UiWorldAnchor* anchor = worldAnchor.Get();
+  if (anchor != nullptr) {
+    anchor->worldPosition = position;
+    anchor->offset = engine::Vector2::Zero();
+    anchor->camera = CameraManager::RenderCamera();
+  }
   if (rt != nullptr) rt->anchoredZ = 0.0f;
 
   bool miss = data.isMiss;
@@ -70,16 +74,18 @@ void DamageValueEffect::Show(engine::Vector3 position, const DamageData& data, e
     runDamage = {};
   }
   if (cg != nullptr) cg->alpha = 0.0f;
-  engine::Node* scaled = rt != nullptr ? rt->GetNode() : obj;
+  engine::Node* scaled = rt != nullptr ? rt->GetNode() : trObj.Get();
   if (scaled != nullptr) scaled->localScale = engine::Vector3::Zero();
   auto& random = base::Random::Cosmetic();
-  if (rt != nullptr) {
-    rt->anchoredPosition.x += random.Range(-kJitter, kJitter);
-    rt->anchoredPosition.y += random.Range(-kJitter, kJitter);
+  if (anchor != nullptr) {
+    anchor->offset.x = random.Range(-kJitter, kJitter);
+    anchor->offset.y = random.Range(-kJitter, kJitter);
+    anchor->Place();
   }
 
   auto& tweens = eng->Tweens();
   if (rt != nullptr) tweens.Kill(rt);
+  if (anchor != nullptr) tweens.Kill(anchor);
   if (scaled != nullptr) tweens.Kill(scaled);
   if (cg != nullptr) tweens.Kill(cg);
   if (scaled != nullptr) tweens.ScaleTo(scaled, engine::Vector3::One(), 0.3f).SetEase(engine::Ease::OutElastic);
@@ -90,15 +96,15 @@ void DamageValueEffect::Show(engine::Vector3 position, const DamageData& data, e
   };
   if (cg != nullptr) tweens.AlphaTo(cg, getAlpha, setAlpha, 1.0f, 0.5f).SetEase(engine::Ease::OutElastic);
 
-  engine::Ref<engine::RectTransform> rtRef(rt);
+  engine::Ref<engine::UiWorldAnchor> anchorRef(anchor);
   engine::Ref<engine::Node> self(GetNode());
-  runDamage = Invoke(0.3, [this, rtRef, cgRef, getAlpha, setAlpha, self] {
+  runDamage = Invoke(0.3, [this, anchorRef, cgRef, getAlpha, setAlpha, self] {
     auto& tw = GetEngine()->Tweens();
-    if (engine::RectTransform* r = rtRef.Get()) {
-      float toY = r->anchoredPosition.y + kRise;
-      tw.ValueTo(r, r->anchoredPosition.y, toY, 1.0f,
-                 [rtRef](float y) {
-                   if (rtRef) rtRef->anchoredPosition.y = y;
+    if (engine::UiWorldAnchor* a = anchorRef.Get()) {
+      float toY = a->offset.y + kRise;
+      tw.ValueTo(a, a->offset.y, toY, 1.0f,
+                 [anchorRef](float y) {
+                   if (anchorRef) anchorRef->offset.y = y;
                  })
           .SetEase(engine::Ease::OutCubic);
     }

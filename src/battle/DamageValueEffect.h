@@ -1,6 +1,8 @@
 #pragma once
 // The floating damage number of a hit: pops in, rises and fades, then goes back to its pool
 // (about 1.3 s of game time). One of the normal, critical, super-critical and miss displays shows.
+// It is drawn over the hit's world position as the battle camera sees it (a UiWorldAnchor keeps it
+// there while the camera moves); the jitter and the rise are offsets from that point.
 #include "battle/eUnitTeam.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Component.h"
@@ -9,6 +11,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Ref.h"
 #include "engine/Text.h"
+#include "engine/UiWorldAnchor.h"
 #include "engine/Vector3.h"
 
 struct DamageData;
@@ -27,6 +30,7 @@ class DamageValueEffect : public engine::Component {
   engine::Ref<engine::CanvasGroup> cgDamage;
   engine::Ref<engine::RectTransform> rtDamage;
   engine::DelayedCall runDamage;
+  engine::Ref<engine::UiWorldAnchor> worldAnchor;
 
   static constexpr float kJitter = 5.0f;
   static constexpr float kRise = 100.0f;

@@ -47,8 +47,15 @@ class InGameManager : public SceneSingleton<InGameManager> {
   // --- the battle as the rest of the game sees it ---
   static eBattleMode BattleMode();
   static BattleController* Battle();
-  static bool IsIntroBattle() { return BattleMode() == eBattleMode::Intro; }
-  static bool IsAwakenActive() { return AwakenState() == eAwakenState::ACTIVE; }
+  // The registered manager's answers; false without one.
+  static bool IsIntroBattle() {
+    const InGameManager* m = Instance();
+    return m != nullptr && m->IntroBattleRunning();
+  }
+  static bool IsAwakenActive() {
+    const InGameManager* m = Instance();
+    return m != nullptr && m->AwakenRunning();
+  }
   static DungeonBattleData& DungeonData() { return dungeonBattleData; }
   static BanditBattleData& BanditData() { return banditBattleData; }
   static void SetDungeonBattleData(const DungeonBattleData& data) { dungeonBattleData = data; }
@@ -95,6 +102,11 @@ class InGameManager : public SceneSingleton<InGameManager> {
   void Update() override;
   void OnDestroy() override;
   void RemapRefs(const engine::CloneMap& map) override;
+
+ protected:
+  // What the two questions above read; a test's stand-in answers its own.
+  virtual bool IntroBattleRunning() const { return battleMode == eBattleMode::Intro; }
+  virtual bool AwakenRunning() const { return awakenState == eAwakenState::ACTIVE; }
 
  private:
   engine::Task StartGame();

@@ -52,6 +52,37 @@ Language LanguageManager::ValidOrRecommended(int32_t value) {
   return GetRecommand();
 }
 
+std::string LanguageManager::Text(LanguageID id) {
+  const LanguageManager* manager = Instance();
+  return manager ? manager->GetText(id) : std::string();
+}
+
+void LanguageManager::SetLabel(engine::Text* label, LanguageID id) {
+  if (const LanguageManager* manager = Instance()) {
+    manager->SetText(label, id);
+  } else if (label) {
+    label->text.clear();
+  }
+}
+
+void LanguageManager::SetLabel(engine::Text* label, const std::string& text) {
+  if (const LanguageManager* manager = Instance()) {
+    manager->SetText(label, text);
+  } else if (label) {
+    label->text = text;
+  }
+}
+
+std::string LanguageManager::ConfirmText() {
+  const LanguageManager* manager = Instance();
+  return manager ? manager->GetConfirmText() : std::string("OKAY");
+}
+
+Language LanguageManager::PlayerLanguage() {
+  const LanguageManager* manager = Instance();
+  return manager ? manager->GetLanguage() : GetRecommand();
+}
+
 std::string LanguageManager::GetText(int32_t id) const {
   const SpecDataManager* spec = SpecDataManager::Instance();
   if (!spec) return {};

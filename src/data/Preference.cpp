@@ -25,7 +25,13 @@ void Preference::SavePreference(Pref pref, bool value) {
 void Preference::SavePreference(Pref pref, float value) { Store().SetFloat(KeyName(pref), value); }
 
 void Preference::SavePreference(Pref pref, std::string_view value) {
-  Store().SetString(KeyName(pref), value);
+  // The guest id is a guest account's whole credential: it is also kept beside the store, so a
+  // damaged store does not orphan the account.
+  if (pref == Pref::GUEST_ID) {
+    Store().SetKeptString(KeyName(pref), value);
+  } else {
+    Store().SetString(KeyName(pref), value);
+  }
 }
 
 int32_t Preference::LoadPreference(Pref pref, int32_t defaultValue) {

@@ -52,7 +52,8 @@ class RewardManager : public SceneSingleton<RewardManager> {
   // One of each of the player's items of the set's rarity and grade (empty for an unknown set).
   std::vector<RewardData> GetSetEquipment(int32_t setId);
   std::vector<RewardData> GetRewardPackage(const PackageMetaData& row);
-  // Shows one mailed reward in the reward popup and grants it.
+  // Shows one mailed reward in the reward popup and grants it; a count below 1 is refused with a
+  // log line (nothing shown, nothing granted).
   void GetMailReward(const RewardData& reward);
 
   // The title hero never comes out of a draw.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/AnimationClipLibrary.h"
 #include "engine/Engine.h"
 #include "engine/SpriteRenderer.h"
 
@@ -15,6 +16,26 @@ void Animator::AddClip(AnimationClip clip) {
     }
   }
   clips_.push_back(std::move(clip));
+}
+
+void Animator::LoadClips(std::string_view unitId) {
+  AnimationClipLibrary::Instance().Apply(*this, unitId);
+}
+
+const AnimationClip* Animator::GetClip(std::string_view state) const {
+  for (const auto& c : clips_) {
+    if (c.name == state) return &c;
+  }
+  return nullptr;
+}
+
+std::optional<float> Animator::EventTime(std::string_view state, std::string_view functionName) const {
+  if (const AnimationClip* clip = GetClip(state)) {
+    for (const auto& e : clip->events) {
+      if (e.functionName == functionName) return e.time;
+    }
+  }
+  return std::nullopt;
 }
 
 bool Animator::HasState(std::string_view state) const {

@@ -8,6 +8,7 @@
 //   step after Play). Events go to the node's IAnimationEventReceiver components, or, when it
 //   has none, to the node's methods registered under the event's name (SendMessage).
 // * A looping clip wraps; a clip that does not loop holds its last frame.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,14 @@ class Animator : public Component {
   float speed = 1.0f;
 
   void AddClip(AnimationClip clip);
+  // Every state of a battle unit from the clip content file (AnimationClipLibrary), e.g.
+  // "hero.10004"; a state the file lacks gets a default clip (logged).
+  void LoadClips(std::string_view unitId);
   bool HasState(std::string_view state) const;
+  const AnimationClip* GetClip(std::string_view state) const;
+  // Seconds into `state`'s clip of its first event named `functionName` (the attack blow, the
+  // skill's hit), or nothing.
+  std::optional<float> EventTime(std::string_view state, std::string_view functionName) const;
   // False (and nothing changes) when there is no such state.
   bool Play(std::string_view state);
   const std::string& CurrentState() const { return state_; }

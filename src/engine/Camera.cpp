@@ -2,6 +2,7 @@
 #include "engine/Node.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -20,20 +21,52 @@ Vector2 Camera::ScreenSize() const {
   return {720.0f, 1280.0f};
 }
 
-float Camera::PixelsPerUnit() const { return ScreenSize().y / (2.0f * HalfHeight()); }
-
-Vector2 Camera::WorldToScreenPoint(Vector3 world) const {
-  Vector2 s = ScreenSize();
-  Vector3 c = GetNode()->GetPosition();
-  float ppu = PixelsPerUnit();
-  return {s.x * 0.5f + (world.x - c.x) * ppu, s.y * 0.5f - (world.y - c.y) * ppu};
+float Camera::FocalPixels() const {
+  float fov = std::clamp(fieldOfView, 1.0f, 170.0f) * 3.14159265f / 180.0f;
+  float z = zoom > 0.0f ? zoom : 1.0f;
+  return ScreenSize().y * 0.5f / std::tan(fov * 0.5f) * z;
 }
+
+float Camera::PixelsPerUnit() const {
+  if (projection == Projection::Orthographic) return ScreenSize().y / (2.0f * HalfHeight());
+  float ahead = -GetNode()->GetPosition().z;
+  return FocalPixels() / std::max(ahead, std::max(nearClipPlane, 1e-3f));
+}
+
+ProjectedPoint Camera::Project(Vector3 world) const {
+  Vector2 s = ScreenSize();
+  Vector3 q = GetNode()->InverseTransformPoint(world);
+  ProjectedPoint p;
+  p.depth = q.z;
+  if (projection == Projection::Orthographic) {
+    p.pixelsPerUnit = s.y / (2.0f * HalfHeight());
+  } else {
+    p.visible = q.z >= std::max(nearClipPlane, 1e-3f);
+    p.pixelsPerUnit = FocalPixels() / std::max(q.z, std::max(nearClipPlane, 1e-3f));
+  }
+  p.screen = {s.x * 0.5f + q.x * p.pixelsPerUnit, s.y * 0.5f - q.y * p.pixelsPerUnit};
+  return p;
+}
+
+Vector2 Camera::WorldToScreenPoint(Vector3 world) const { return Project(world).screen; }
 
 Vector3 Camera::ScreenToWorldPoint(Vector2 screen) const {
   Vector2 s = ScreenSize();
-  Vector3 c = GetNode()->GetPosition();
-  float ppu = PixelsPerUnit();
-  return {c.x + (screen.x - s.x * 0.5f) / ppu, c.y - (screen.y - s.y * 0.5f) / ppu, 0.0f};
+  const Node* node = GetNode();
+  if (projection == Projection::Orthographic) {
+    float ppu = PixelsPerUnit();
+    Vector3 local{(screen.x - s.x * 0.5f) / ppu, -(screen.y - s.y * 0.5f) / ppu, 0.0f};
+    Vector3 w = node->TransformPoint(local);
+    return {w.x, w.y, 0.0f};
+  }
+  // The ray through the pixel, met with the plane z = 0.
+  float f = FocalPixels();
+  Vector3 origin = node->GetPosition();
+  Vector3 through = node->TransformPoint({(screen.x - s.x * 0.5f) / f, -(screen.y - s.y * 0.5f) / f, 1.0f});
+  Vector3 dir = through - origin;
+  if (std::fabs(dir.z) < 1e-6f) return {origin.x, origin.y, 0.0f};
+  float t = -origin.z / dir.z;
+  return {origin.x + dir.x * t, origin.y + dir.y * t, 0.0f};
 }
 
 Vector2 Camera::WorldToViewportPoint(Vector3 world) const {

@@ -1,7 +1,14 @@
 #pragma once
-// Camera: orthographic view of the world. It looks at its node's position; the view is
-// 2 * orthographicSize / zoom world units high and as wide as the screen's aspect gives.
-// Cameras draw in depth order, before the root canvases.
+// Camera: the view of the world from its node, looking along the node's local +z.
+//
+// * Orthographic (the default): the view is 2 * orthographicSize / zoom world units high and as
+//   wide as the screen's aspect gives; depth changes nothing.
+// * Perspective: a vertical field of view; a point's size on screen falls with its distance
+//   along the view axis, so nearer things draw larger and moving the camera forward zooms in.
+//   Points closer than nearClipPlane (or behind the camera) are not drawn.
+//
+// The node's rotation turns the view (a tilt about x looks down on the scene). Cameras draw in
+// depth order, before the root canvases.
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Vector2.h"
@@ -12,10 +19,24 @@ namespace engine {
 class Canvas;
 class Engine;
 
+enum class Projection { Orthographic, Perspective };
+
+// Where a world point lands: target pixels (y down), pixels per world unit at its depth, and
+// its distance along the view axis.
+struct ProjectedPoint {
+  Vector2 screen;
+  float pixelsPerUnit = 0.0f;
+  float depth = 0.0f;
+  bool visible = true;
+};
+
 class Camera : public Component {
   ENGINE_COMPONENT(Camera)
  public:
+  Projection projection = Projection::Orthographic;
   float orthographicSize = 5.0f;
+  float fieldOfView = 30.0f;  // vertical, degrees (perspective)
+  float nearClipPlane = 0.3f;
   float zoom = 1.0f;
   float depth = 0.0f;
   bool clearWithColor = true;
@@ -23,7 +44,9 @@ class Camera : public Component {
   bool isMain = true;
 
   float HalfHeight() const;
-  // World units to target pixels (y down) of the UI system's screen, and back.
+  ProjectedPoint Project(Vector3 world) const;
+  // World units to target pixels (y down) of the UI system's screen, and back (perspective:
+  // the point on the world plane z = 0 under the pixel).
   Vector2 WorldToScreenPoint(Vector3 world) const;
   Vector3 ScreenToWorldPoint(Vector2 screen) const;
   // 0..1 across the screen, y up.
@@ -31,12 +54,15 @@ class Camera : public Component {
   // Canvas units relative to the canvas centre: the anchored position of a HUD marker that is
   // anchored at the centre of a root canvas.
   Vector2 WorldToCanvasPoint(Vector3 world, const Canvas& canvas) const;
-  // Pixels per world unit.
+  // Pixels per world unit (perspective: on the world plane z = 0 straight ahead).
   float PixelsPerUnit() const;
   Vector2 ScreenSize() const;
 
   // The first enabled main camera on an active node (lowest depth), or nullptr.
   static Camera* Main(const Engine& engine);
+
+ private:
+  float FocalPixels() const;
 };
 
 }  // namespace engine

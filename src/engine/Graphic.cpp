@@ -14,7 +14,9 @@ DrawCommand Graphic::Base(DrawKind kind, const UiFrame& frame, float alpha) cons
   c.rect = frame.toScreen.Bounds(frame.rect);
   c.color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * alpha};
   if (!frame.toScreen.IsAxisAligned()) {
-    c.rotation = std::atan2(frame.toScreen.b, frame.toScreen.a) * 57.2957795f;
+    const Affine2& m = frame.toScreen;
+    c.rotation = std::atan2(m.b, m.a) * 57.2957795f;
+    c.size = {frame.rect.width * std::hypot(m.a, m.b), frame.rect.height * std::hypot(m.c, m.d)};
   }
   return c;
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "base/Log.h"
+#include "engine/ArtLibrary.h"
 
 namespace engine {
 
@@ -51,7 +52,8 @@ std::string MixerAudioBackend::FileFor(const std::string& id) const {
     std::error_code ec;
     if (std::filesystem::is_regular_file(p, ec)) return p.string();
   }
-  return {};
+  // Else the installed art set's sound for that id.
+  return ArtLibrary::Instance().SoundFile(id);
 }
 
 void MixerAudioBackend::PlaySfx(const std::string& id, float volume) {

@@ -1,7 +1,8 @@
 #pragma once
-// SDL_mixer back end: plays content/sound/<id>.ogg (or .wav) when the file exists and stays
-// silent otherwise. Without an audio device (or with SDL_AUDIODRIVER=dummy) it opens silently
-// or not at all, and is ready either way: no sound, no error for the callers.
+// SDL_mixer back end: plays content/sound/<id>.ogg (or .wav) when the file exists, else the art
+// set's sound for that id (ArtLibrary), and stays silent otherwise. Without an audio device (or
+// with SDL_AUDIODRIVER=dummy) it opens silently or not at all, and is ready either way: no sound,
+// no error for the callers.
 #include <map>
 #include <string>
 

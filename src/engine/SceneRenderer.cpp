@@ -22,6 +22,67 @@ struct WorldItem {
   ParticleSystem* particles;
 };
 
+float Degrees(Vector2 axis) {
+  float r = std::atan2(axis.y, axis.x) * 57.2957795f;
+  return std::fabs(r) < 1e-3f ? 0.0f : r;
+}
+
+// A quad of `w` x `h` pixels centred at `centre`, turned by `rotation` degrees: its bounds go to
+// `rect`, and a turned quad keeps its own size.
+void PlaceQuad(DrawCommand& c, Vector2 centre, float w, float h, float rotation) {
+  c.rotation = rotation;
+  if (rotation == 0.0f) {
+    c.rect = {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    return;
+  }
+  float r = rotation * 3.14159265f / 180.0f;
+  float cs = std::fabs(std::cos(r)), sn = std::fabs(std::sin(r));
+  float bw = w * cs + h * sn, bh = w * sn + h * cs;
+  c.rect = {centre.x - bw * 0.5f, centre.y - bh * 0.5f, bw, bh};
+  c.size = {w, h};
+}
+
+// The sprite's quad is projected through the camera: its centre and the ends of its two half
+// axes, so depth, the node's rotation and its tilt against the camera all show.
+void EmitSprite(const Camera& cam, const SpriteRenderer& s, std::vector<DrawCommand>& out) {
+  Node* node = s.GetNode();
+  Vector3 scale = node->GetLossyScale();
+  Vector2 size = s.WorldSize();
+  float sx = scale.x < 0.0f ? -1.0f : 1.0f, sy = scale.y < 0.0f ? -1.0f : 1.0f;
+  ProjectedPoint centre = cam.Project(node->GetPosition());
+  if (!centre.visible) return;
+  Vector2 ax = cam.Project(node->TransformPoint({sx * size.x * 0.5f, 0, 0})).screen - centre.screen;
+  Vector2 ay = cam.Project(node->TransformPoint({0, sy * size.y * 0.5f, 0})).screen - centre.screen;
+  DrawCommand c;
+  c.kind = s.sprite ? DrawKind::Sprite : DrawKind::Rect;
+  c.node = Ref<Node>(node);
+  PlaceQuad(c, centre.screen, 2.0f * ax.Magnitude(), 2.0f * ay.Magnitude(), Degrees(ax));
+  c.color = s.color;
+  c.sprite = s.sprite;
+  c.flash = s.addColorFade;
+  c.flipX = s.flipX != (scale.x < 0.0f);
+  out.push_back(std::move(c));
+}
+
+void EmitParticles(const Camera& cam, const ParticleSystem& p, std::vector<DrawCommand>& out) {
+  Vector3 origin = p.GetNode()->GetPosition();
+  Ref<Node> node(p.GetNode());
+  for (const auto& q : p.Particles()) {
+    ProjectedPoint at = cam.Project(origin + q.position);
+    if (!at.visible) continue;
+    float px = p.SizeOf(q) * at.pixelsPerUnit;
+    if (px <= 0.0f) continue;
+    DrawCommand c;
+    c.kind = p.sprite ? DrawKind::Sprite : DrawKind::Rect;
+    c.node = node;
+    c.sprite = p.sprite;
+    c.blend = p.blendMode;
+    PlaceQuad(c, at.screen, px, px * p.aspect, q.rotation == 0.0f ? 0.0f : -q.rotation);
+    c.color = p.ColorOf(q);
+    out.push_back(std::move(c));
+  }
+}
+
 void DrawWorld(const Engine& engine, const Camera& cam, std::vector<DrawCommand>& out, int w,
                int h) {
   if (cam.clearWithColor) {
@@ -50,37 +111,11 @@ void DrawWorld(const Engine& engine, const Camera& cam, std::vector<DrawCommand>
     if (a.z != b.z) return a.z > b.z;  // farther first
     return a.sequence < b.sequence;
   });
-  float ppu = cam.PixelsPerUnit();
   for (const WorldItem& it : items) {
     if (it.sprite) {
-      const SpriteRenderer& s = *it.sprite;
-      Node* node = s.GetNode();
-      Vector3 scale = node->GetLossyScale();
-      Vector2 size = s.WorldSize();
-      float pw = size.x * std::fabs(scale.x) * ppu, ph = size.y * std::fabs(scale.y) * ppu;
-      Vector2 centre = cam.WorldToScreenPoint(node->GetPosition());
-      DrawCommand c;
-      c.kind = s.sprite ? DrawKind::Sprite : DrawKind::Rect;
-      c.node = Ref<Node>(node);
-      c.rect = {centre.x - pw * 0.5f, centre.y - ph * 0.5f, pw, ph};
-      c.color = s.color;
-      c.sprite = s.sprite;
-      c.flash = s.addColorFade;
-      c.flipX = s.flipX != (scale.x < 0.0f);
-      out.push_back(std::move(c));
+      EmitSprite(cam, *it.sprite, out);
     } else {
-      const ParticleSystem& p = *it.particles;
-      Vector3 origin = p.GetNode()->GetPosition();
-      for (const auto& q : p.Particles()) {
-        float life = q.lifetime > 0.0f ? q.age / q.lifetime : 1.0f;
-        float px = p.startSize * ppu * (1.0f - 0.5f * life);
-        Vector2 at = cam.WorldToScreenPoint(origin + q.position);
-        DrawCommand c;
-        c.node = Ref<Node>(p.GetNode());
-        c.rect = {at.x - px * 0.5f, at.y - px * 0.5f, px, px};
-        c.color = p.startColor.WithAlpha(p.startColor.a * (1.0f - life));
-        out.push_back(c);
-      }
+      EmitParticles(cam, *it.particles, out);
     }
   }
 }

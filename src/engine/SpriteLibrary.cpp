@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "base/Log.h"
+#include "engine/ArtLibrary.h"
 #include "engine/FontLibrary.h"
 
 namespace engine {
@@ -94,6 +95,12 @@ SpritePtr SpriteLibrary::Get(std::string_view atlas, std::string_view name) {
       break;
     }
   }
+  if (!sprite && safe) {
+    ArtLibrary& art = ArtLibrary::Instance();
+    if (std::string role = art.RoleForSprite(atlas, name); !role.empty()) {
+      sprite = art.Load(role, 0, ArtLibrary::TeamOf(role));
+    }
+  }
   if (!sprite) sprite = MakePlaceholder(atlas, name);
   cache_[key] = sprite;
   return sprite;
@@ -161,6 +168,30 @@ SpritePtr SpriteLibrary::MakePlaceholder(std::string_view atlas, std::string_vie
   }
   sprite->surface = Own(surf);
   return sprite;
+}
+
+SpritePtr SpriteLibrary::Glow() {
+  static SpritePtr glow = [] {
+    constexpr int kSize = 32;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->atlas = "fx", sprite->name = "glow", sprite->placeholder = true;
+    sprite->region = {0, 0, kSize, kSize};
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surf) return sprite;
+    SDL_LockSurface(surf);
+    auto* px = static_cast<Uint32*>(surf->pixels);
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        float dx = (x + 0.5f) / kSize * 2.0f - 1.0f, dy = (y + 0.5f) / kSize * 2.0f - 1.0f;
+        float a = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+        px[y * (surf->pitch / 4) + x] = Argb(1, 1, 1, a * a);
+      }
+    }
+    SDL_UnlockSurface(surf);
+    sprite->surface = Own(surf);
+    return sprite;
+  }();
+  return glow;
 }
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // Sprites by atlas and name. content/art/<atlas>/<name>.png (or .jpg) is loaded with SDL_image
 // when it exists; otherwise a placeholder is generated so every screen still draws: its shape
 // and colour come from a hash of the name and it carries a short label (the last part of the
-// name). Sprites are cached; the same atlas and name give the same object. Main thread only.
+// name). Between the two, a sprite that the art set's id table maps (ArtLibrary) comes from the
+// installed art set. Sprites are cached; the same atlas and name give the same object. Main thread only.
 #include <map>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ class SpriteLibrary {
   // The label a placeholder shows for `name`.
   static std::string PlaceholderLabel(std::string_view name);
   static uint32_t Hash(std::string_view text);
+  // A soft round glow, white with alpha falling to the edge (the particles' default spark).
+  static SpritePtr Glow();
 
  private:
   SpriteLibrary();

@@ -15,6 +15,8 @@ namespace {
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
+Uint32 Rgb(Color c) { return (Uint32{Byte(c.r)} << 16) | (Uint32{Byte(c.g)} << 8) | Byte(c.b); }
+
 SDL_Rect ToPixels(const Rect& r) {
   int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
   int x1 = static_cast<int>(std::lround(r.x + r.width));
@@ -29,6 +31,15 @@ inline Uint32 Blend(Uint32 dst, Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
   Uint32 oa = a + da * ia / 255;
   Uint32 orr = (r * a + dr * ia) / 255, og = (g * a + dg * ia) / 255, ob = (b * a + db * ia) / 255;
   return (oa << 24) | (orr << 16) | (og << 8) | ob;
+}
+
+// Adds colour (r, g, b) at coverage a (0..255) to one ARGB pixel.
+inline Uint32 Add(Uint32 dst, Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
+  Uint32 dr = (dst >> 16) & 0xFF, dg = (dst >> 8) & 0xFF, db = dst & 0xFF;
+  dr = std::min<Uint32>(255, dr + r * a / 255);
+  dg = std::min<Uint32>(255, dg + g * a / 255);
+  db = std::min<Uint32>(255, db + b * a / 255);
+  return (dst & 0xFF000000u) | (dr << 16) | (dg << 8) | db;
 }
 
 }  // namespace
@@ -66,6 +77,15 @@ void SurfaceBackend::Render(const std::vector<DrawCommand>& commands, int width,
       SDL_SetClipRect(target_, &clip);
     } else {
       SDL_SetClipRect(target_, nullptr);
+    }
+    bool turned = c.rotation != 0.0f && c.size.x > 0.0f && c.size.y > 0.0f;
+    if (c.kind != DrawKind::Text && (turned || c.blend == BlendMode::Additive) &&
+        c.fill == FillMethod::None) {
+      bool textured = c.kind == DrawKind::Sprite && c.sprite && c.sprite->surface;
+      DrawCommand q = c;
+      if (!turned) q.rotation = 0.0f, q.size = c.rect.size();
+      DrawQuad(textured ? c.sprite->surface.get() : nullptr, textured ? c.sprite->region : Rect{}, q);
+      continue;
     }
     switch (c.kind) {
       case DrawKind::Rect: FillRect(c); break;
@@ -217,26 +237,147 @@ void SurfaceBackend::DrawRadial(SDL_Surface* src, const DrawCommand& c) {
   if (src) SDL_UnlockSurface(src);
 }
 
-void SurfaceBackend::DrawText(const DrawCommand& c) {
-  if (!c.text || c.color.a <= 0.0f) return;
+SDL_Surface* SurfaceBackend::Glyphs(const TextPiece& p) {
+  std::string key = std::to_string(reinterpret_cast<uintptr_t>(p.font)) + '\n' + p.text;
+  if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+  SDL_Surface* glyphs = TTF_RenderUTF8_Blended(p.font, p.text.c_str(), SDL_Color{255, 255, 255, 255});
+  if (glyphs) glyphs_[key] = glyphs;
+  return glyphs;
+}
+
+SDL_Surface* SurfaceBackend::Outlined(const TextPiece& p, Color outline, int width) {
+  std::string key = std::to_string(reinterpret_cast<uintptr_t>(p.font)) + '\n' + p.text + '\n' +
+                    std::to_string(Rgb(p.color)) + '/' +
+                    std::to_string(Rgb(outline)) + '/' +
+                    std::to_string(width);
+  if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+  SDL_Surface* glyphs = Glyphs(p);
+  if (!glyphs) return nullptr;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, glyphs->w + 2 * width, glyphs->h + 2 * width, 32,
+                                                    SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return nullptr;
+  SDL_FillRect(out, nullptr, 0);
+  SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+  SDL_SetSurfaceAlphaMod(glyphs, 255);
+  SDL_SetSurfaceColorMod(glyphs, Byte(outline.r), Byte(outline.g), Byte(outline.b));
+  for (int k = 0; k < 8; ++k) {
+    float a = static_cast<float>(k) * 0.785398163f;
+    SDL_Rect at{width + static_cast<int>(std::lround(std::cos(a) * width)),
+                width + static_cast<int>(std::lround(std::sin(a) * width)), glyphs->w, glyphs->h};
+    SDL_BlitSurface(glyphs, nullptr, out, &at);
+  }
+  SDL_SetSurfaceColorMod(glyphs, Byte(p.color.r), Byte(p.color.g), Byte(p.color.b));
+  SDL_Rect centre{width, width, glyphs->w, glyphs->h};
+  SDL_BlitSurface(glyphs, nullptr, out, &centre);
+  glyphs_[key] = out;
+  return out;
+}
+
+void SurfaceBackend::DrawTextPieces(SDL_Surface* dst, const DrawCommand& c, float x, float y,
+                                    float alpha) {
+  const int outline = c.outlineColor.a > 0.0f ? static_cast<int>(std::lround(c.outlineWidth)) : 0;
+  auto blit = [&](SDL_Surface* src, float px, float py, Color mod, float a) {
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceColorMod(src, Byte(mod.r), Byte(mod.g), Byte(mod.b));
+    SDL_SetSurfaceAlphaMod(src, Byte(a * alpha));
+    SDL_Rect at{static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)), src->w, src->h};
+    SDL_BlitSurface(src, nullptr, dst, &at);
+  };
   for (const TextPiece& p : c.text->pieces) {
     if (!p.font || p.text.empty()) continue;
-    std::string key = std::to_string(reinterpret_cast<uintptr_t>(p.font)) + '\n' + p.text;
-    SDL_Surface* glyphs = nullptr;
-    if (auto it = glyphs_.find(key); it != glyphs_.end()) {
-      glyphs = it->second;
-    } else {
-      glyphs = TTF_RenderUTF8_Blended(p.font, p.text.c_str(), SDL_Color{255, 255, 255, 255});
-      if (!glyphs) continue;
-      glyphs_[key] = glyphs;
+    SDL_Surface* glyphs = Glyphs(p);
+    if (!glyphs) continue;
+    // A shadow or outline is as opaque as the piece it sits under.
+    if (c.shadowColor.a > 0.0f) {
+      blit(glyphs, x + p.x + c.shadowOffset.x, y + p.y + c.shadowOffset.y, c.shadowColor,
+           c.shadowColor.a * p.color.a);
     }
-    SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
-    SDL_SetSurfaceColorMod(glyphs, Byte(p.color.r), Byte(p.color.g), Byte(p.color.b));
-    SDL_SetSurfaceAlphaMod(glyphs, Byte(p.color.a * c.color.a));
-    SDL_Rect at{static_cast<int>(std::lround(c.rect.x + p.x)),
-                static_cast<int>(std::lround(c.rect.y + p.y)), glyphs->w, glyphs->h};
-    SDL_BlitSurface(glyphs, nullptr, target_, &at);
+    if (outline > 0) {
+      // Outline and glyphs are composed once and kept with the glyph cache.
+      if (SDL_Surface* o = Outlined(p, c.outlineColor, outline)) {
+        blit(o, x + p.x - static_cast<float>(outline), y + p.y - static_cast<float>(outline), Color::White(),
+             c.outlineColor.a * p.color.a);
+        continue;
+      }
+    }
+    blit(glyphs, x + p.x, y + p.y, p.color, p.color.a);
   }
+}
+
+void SurfaceBackend::DrawText(const DrawCommand& c) {
+  if (!c.text || c.color.a <= 0.0f) return;
+  if (c.rotation == 0.0f || c.size.x < 1.0f || c.size.y < 1.0f) {
+    DrawTextPieces(target_, c, c.rect.x, c.rect.y, c.color.a);
+    return;
+  }
+  // Turned: the label is drawn upright into a box of its own, which is then turned.
+  int w = static_cast<int>(std::ceil(c.size.x)), h = static_cast<int>(std::ceil(c.size.y));
+  if (w > 4096 || h > 4096) return;
+  SDL_Surface* box = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!box) return;
+  SDL_FillRect(box, nullptr, 0);
+  DrawTextPieces(box, c, 0.0f, 0.0f, 1.0f);
+  DrawCommand q = c;
+  q.color = Color::White().WithAlpha(c.color.a);
+  q.flipX = false, q.flash = 0.0f;
+  DrawQuad(box, {0, 0, static_cast<float>(w), static_cast<float>(h)}, q);
+  SDL_FreeSurface(box);
+}
+
+void SurfaceBackend::DrawQuad(SDL_Surface* src, const Rect& region, const DrawCommand& c) {
+  if (c.color.a <= 0.0f || c.size.x <= 0.0f || c.size.y <= 0.0f) return;
+  SDL_Rect d = ToPixels(c.rect), clip, area;
+  SDL_GetClipRect(target_, &clip);
+  if (!SDL_IntersectRect(&d, &clip, &area)) return;
+  SDL_Rect s = src ? ToPixels(region) : SDL_Rect{0, 0, 1, 1};
+  if (src) {
+    SDL_Rect all{0, 0, src->w, src->h};
+    if (!SDL_IntersectRect(&s, &all, &s)) return;
+  }
+  const float w = c.size.x, h = c.size.y;
+  const float r = c.rotation * 3.14159265f / 180.0f;
+  const float cs = std::cos(r), sn = std::sin(r);
+  const Vector2 centre = c.rect.center();
+  const Uint32 cr = Byte(c.color.r), cg = Byte(c.color.g), cb = Byte(c.color.b);
+  const float ca = std::clamp(c.color.a, 0.0f, 1.0f);
+  const Uint32 flash = Byte(c.flash);
+  const bool add = c.blend == BlendMode::Additive;
+  SDL_Surface* argb = src;
+  if (src && src->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    argb = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return;
+  }
+  if (argb) SDL_LockSurface(argb);
+  SDL_LockSurface(target_);
+  auto* px = static_cast<Uint32*>(target_->pixels);
+  const int pitch = target_->pitch / 4;
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    for (int x = area.x; x < area.x + area.w; ++x) {
+      float dx = x + 0.5f - centre.x, dy = y + 0.5f - centre.y;
+      float u = (cs * dx + sn * dy) / w + 0.5f, v = (-sn * dx + cs * dy) / h + 0.5f;
+      if (u < 0.0f || u >= 1.0f || v < 0.0f || v >= 1.0f) continue;
+      if (c.flipX) u = 1.0f - u;
+      Uint32 sr = 255, sg = 255, sb = 255, sa = 255;
+      if (argb) {
+        int sx = s.x + std::min(s.w - 1, static_cast<int>(u * static_cast<float>(s.w)));
+        int sy = s.y + std::min(s.h - 1, static_cast<int>(v * static_cast<float>(s.h)));
+        Uint32 p = static_cast<const Uint32*>(argb->pixels)[sy * (argb->pitch / 4) + sx];
+        sa = p >> 24, sr = (p >> 16) & 0xFF, sg = (p >> 8) & 0xFF, sb = p & 0xFF;
+        if (sa == 0) continue;
+      }
+      sr = sr * cr / 255, sg = sg * cg / 255, sb = sb * cb / 255;
+      if (flash) {
+        sr += (255 - sr) * flash / 255, sg += (255 - sg) * flash / 255, sb += (255 - sb) * flash / 255;
+      }
+      Uint32 a = static_cast<Uint32>(static_cast<float>(sa) * ca);
+      if (a == 0) continue;
+      Uint32& out = px[y * pitch + x];
+      out = add ? Add(out, sr, sg, sb, a) : Blend(out, sr, sg, sb, a);
+    }
+  }
+  SDL_UnlockSurface(target_);
+  if (argb) SDL_UnlockSurface(argb);
+  if (argb && argb != src) SDL_FreeSurface(argb);
 }
 
 bool SurfaceBackend::SavePng(const std::string& path) const {

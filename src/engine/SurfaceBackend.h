@@ -31,6 +31,13 @@ class SurfaceBackend : public RenderBackend {
   void DrawSprite(const DrawCommand& c);
   void DrawRadial(SDL_Surface* src, const DrawCommand& c);
   void DrawText(const DrawCommand& c);
+  // Draws the text's pieces (shadow and outline first) with the box's top-left at (x, y) of `dst`.
+  void DrawTextPieces(SDL_Surface* dst, const DrawCommand& c, float x, float y, float alpha);
+  SDL_Surface* Glyphs(const TextPiece& p);
+  SDL_Surface* Outlined(const TextPiece& p, Color outline, int width);
+  // Turned or additive quads: every target pixel under the quad samples `src` (or the flat colour
+  // without one) inside region `s`.
+  void DrawQuad(SDL_Surface* src, const Rect& s, const DrawCommand& c);
   SDL_Surface* Variant(const Sprite& sprite, bool flipped, bool white);
 
   SDL_Surface* target_ = nullptr;

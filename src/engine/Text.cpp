@@ -16,6 +16,9 @@ TextStyle Text::Style() const {
   s.wrap = wrap;
   s.richText = richText;
   s.lineSpacing = lineSpacing;
+  s.bestFit = bestFit;
+  s.minFontSize = minFontSize;
+  s.ellipsis = ellipsis;
   return s;
 }
 
@@ -38,7 +41,9 @@ void Text::Emit(std::vector<DrawCommand>& out, const UiFrame& frame, float alpha
   TextStyle style = Style();
   style.color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
   c.color = {1, 1, 1, alpha};
-  Vector2 box{std::round(c.rect.width), std::round(c.rect.height)};
+  // A turned label lays out in its own rect, not in the bounds of the turned one.
+  Vector2 unturned = c.rotation != 0.0f ? c.size : c.rect.size();
+  Vector2 box{std::round(unturned.x), std::round(unturned.y)};
   if (!cache_ || cache_->text != text || !(cache_->style == style) || !(cache_->box == box) ||
       cache_->scale != scale) {
     auto fresh = std::make_shared<Cache>();
@@ -47,6 +52,10 @@ void Text::Emit(std::vector<DrawCommand>& out, const UiFrame& frame, float alpha
     cache_ = fresh;
   }
   c.text = cache_->layout;
+  c.outlineColor = outlineColor;
+  c.outlineWidth = outlineWidth * scale;
+  c.shadowColor = shadowColor;
+  c.shadowOffset = {shadowOffset.x * scale, -shadowOffset.y * scale};
   c.plainText = richText ? RichText::StripTags(text) : text;
   out.push_back(std::move(c));
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Text: a UTF-8 label with a font chosen by name, size (canvas units), colour, alignment,
 // wrapping and the rich-text tags of RichText. Text from outside goes through
-// RichText::Escape first.
+// RichText::Escape first. What does not fit its rect can shrink (bestFit, down to minFontSize)
+// and then be cut with an ellipsis; an outline and a drop shadow (canvas units) help it read
+// over art.
 #include <memory>
 #include <string>
 
@@ -20,6 +22,13 @@ class Text : public Graphic {
   bool wrap = true;
   bool richText = true;
   float lineSpacing = 1.0f;
+  bool bestFit = false;
+  float minFontSize = 14.0f;
+  bool ellipsis = false;
+  Color outlineColor = Color::Clear();
+  float outlineWidth = 0.0f;
+  Color shadowColor = Color::Clear();
+  Vector2 shadowOffset{2.0f, -2.0f};
 
   TextStyle Style() const;
   // Unwrapped width; height at the current width when wrapping.
@@ -30,6 +39,8 @@ class Text : public Graphic {
             float scale) const override;
   bool HasPreferredSize() const override { return true; }
   Vector2 PreferredSize(float width) const override;
+  // The layout of the last frame drawn (nullptr before the first).
+  std::shared_ptr<const TextLayoutResult> LastLayout() const { return cache_ ? cache_->layout : nullptr; }
 
  private:
   struct Cache {

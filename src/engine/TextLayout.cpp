@@ -84,8 +84,90 @@ bool TextLayout::IsCjk(char32_t c) {
          (c >= 0x20000 && c <= 0x2FFFF);
 }
 
+namespace {
+
+TextLayoutResult LayoutOnce(std::string_view text, const TextStyle& style, Vector2 boxSize,
+                            float scale);
+
+}  // namespace
+
+bool TextLayout::Fits(const TextLayoutResult& r, Vector2 boxSize) {
+  return (boxSize.x <= 0.0f || r.contentSize.x <= boxSize.x + 0.5f) &&
+         (boxSize.y <= 0.0f || r.contentSize.y <= boxSize.y + 0.5f);
+}
+
 TextLayoutResult TextLayout::Layout(std::string_view text, const TextStyle& style,
                                     Vector2 boxSize, float scale) {
+  if (scale <= 0.0f) scale = 1.0f;
+  TextLayoutResult r = LayoutOnce(text, style, boxSize, scale);
+  r.fontSize = style.fontSize;
+  if (Fits(r, boxSize) || (!style.bestFit && !style.ellipsis)) {
+    r.overflows = !Fits(r, boxSize);
+    return r;
+  }
+  TextStyle s = style;
+  if (style.bestFit) {
+    // The largest whole pixel size between the smallest allowed and the asked one that fits.
+    int lo = std::max(1, static_cast<int>(std::ceil(std::min(style.minFontSize, style.fontSize) * scale)));
+    int hi = std::max(lo, static_cast<int>(std::lround(style.fontSize * scale)) - 1);
+    s.fontSize = static_cast<float>(lo) / scale;
+    TextLayoutResult best = LayoutOnce(text, s, boxSize, scale);
+    best.fontSize = s.fontSize;
+    if (Fits(best, boxSize)) {
+      while (lo < hi) {
+        int mid = (lo + hi + 1) / 2;
+        TextStyle m = style;
+        m.fontSize = static_cast<float>(mid) / scale;
+        TextLayoutResult t = LayoutOnce(text, m, boxSize, scale);
+        if (Fits(t, boxSize)) {
+          lo = mid, best = std::move(t), best.fontSize = m.fontSize;
+        } else {
+          hi = mid - 1;
+        }
+      }
+      return best;
+    }
+    r = std::move(best);
+  }
+  if (!style.ellipsis) {
+    r.overflows = true;
+    return r;
+  }
+  // The longest start of the plain text that fits with "…" after it.
+  std::string plain = style.richText ? RichText::StripTags(text) : std::string(text);
+  std::vector<size_t> cuts;
+  for (size_t i = 0; i < plain.size();) {
+    NextCodepoint(plain, i);
+    cuts.push_back(i);
+  }
+  s.richText = false;
+  auto attempt = [&](size_t n) {
+    std::string t = plain.substr(0, n == 0 ? 0 : cuts[n - 1]);
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    TextLayoutResult lr = LayoutOnce(t + "\u2026", s, boxSize, scale);
+    lr.fontSize = s.fontSize;
+    lr.truncated = true;
+    return lr;
+  };
+  size_t lo = 0, hi = cuts.size();
+  TextLayoutResult best = attempt(0);
+  while (lo < hi) {
+    size_t mid = (lo + hi + 1) / 2;
+    TextLayoutResult t = attempt(mid);
+    if (Fits(t, boxSize)) {
+      lo = mid, best = std::move(t);
+    } else {
+      hi = mid - 1;
+    }
+  }
+  best.overflows = !Fits(best, boxSize);
+  return best;
+}
+
+namespace {
+
+TextLayoutResult LayoutOnce(std::string_view text, const TextStyle& style, Vector2 boxSize,
+                            float scale) {
   TextLayoutResult result;
   if (scale <= 0.0f) scale = 1.0f;
   FontLibrary& fonts = FontLibrary::Instance();
@@ -98,7 +180,7 @@ TextLayoutResult TextLayout::Layout(std::string_view text, const TextStyle& styl
     size_t i = 0;
     while (i < run.text.size()) {
       size_t start = i;
-      char32_t cp = NextCodepoint(run.text, i);
+      char32_t cp = TextLayout::NextCodepoint(run.text, i);
       if (cp == '\r') continue;
       if (cp == '\n') {
         Atom a;
@@ -107,10 +189,10 @@ TextLayoutResult TextLayout::Layout(std::string_view text, const TextStyle& styl
         continue;
       }
       bool space = cp == ' ' || cp == '\t' || cp == 0x3000;
-      bool cjk = IsCjk(cp);
+      bool cjk = TextLayout::IsCjk(cp);
       TTF_Font* font = fonts.ForGlyph(style.fontName, pixels, cp);
       Atom* last = atoms.empty() ? nullptr : &atoms.back();
-      bool lastIsWord = last && !last->newline && !last->space && !IsCjk(FirstCodepoint(last->text));
+      bool lastIsWord = last && !last->newline && !last->space && !TextLayout::IsCjk(FirstCodepoint(last->text));
       bool extend = last && !last->newline && last->font == font && last->color == run.color &&
                     !cjk && ((space && last->space) || (!space && lastIsWord));
       if (extend) {
@@ -143,7 +225,7 @@ TextLayoutResult TextLayout::Layout(std::string_view text, const TextStyle& styl
       bool first = true;
       while (i < a.text.size()) {
         size_t s = i;
-        NextCodepoint(a.text, i);
+        TextLayout::NextCodepoint(a.text, i);
         Atom c = a;
         c.text = a.text.substr(s, i - s);
         c.width = Measure(c.font, c.text);
@@ -247,10 +329,13 @@ TextLayoutResult TextLayout::Layout(std::string_view text, const TextStyle& styl
   return result;
 }
 
+}  // namespace
+
 Vector2 TextLayout::PreferredSize(std::string_view text, const TextStyle& style, float wrapWidth) {
   TextStyle s = style;
   s.alignment = TextAnchor::UpperLeft;
   if (wrapWidth <= 0.0f) s.wrap = false;
+  s.bestFit = false, s.ellipsis = false;
   TextLayoutResult r = Layout(text, s, {wrapWidth > 0.0f ? wrapWidth : 0.0f, 0.0f}, 1.0f);
   return r.contentSize;
 }

@@ -23,6 +23,11 @@ struct TextStyle {
   bool wrap = true;
   bool richText = true;
   float lineSpacing = 1.0f;
+  // Overflow: with bestFit the size shrinks (down to minFontSize) until the text fits the box;
+  // with ellipsis what still does not fit is cut and ends in "…".
+  bool bestFit = false;
+  float minFontSize = 14.0f;
+  bool ellipsis = false;
   bool operator==(const TextStyle&) const = default;
 };
 
@@ -40,6 +45,9 @@ struct TextLayoutResult {
   std::vector<TextPiece> pieces;
   Vector2 contentSize;  // the laid-out text's size in pixels
   int lineCount = 0;
+  float fontSize = 0.0f;   // canvas units, after best fit
+  bool truncated = false;  // cut with an ellipsis
+  bool overflows = false;  // larger than the box even so
 };
 
 class TextLayout {
@@ -50,6 +58,8 @@ class TextLayout {
                                  float scale);
   // The size the text wants in canvas units: unwrapped width, or with `wrapWidth` > 0 the height
   // it needs when wrapped at that width.
+  // Whether a laid-out text stays inside a box (a zero box side does not limit).
+  static bool Fits(const TextLayoutResult& r, Vector2 boxSize);
   static Vector2 PreferredSize(std::string_view text, const TextStyle& style,
                                float wrapWidth = 0.0f);
   // Decodes one code point at `i` (advancing it); malformed bytes read as U+FFFD.

@@ -1,5 +1,6 @@
 #include "platform/PreferenceStore.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sqlite3.h>
@@ -7,7 +8,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <iterator>
 
 #include "base/Log.h"
 
@@ -70,19 +76,26 @@ class StatementScope {
 PreferenceStore::PreferenceStore(std::string dataDir) : dataDir_(std::move(dataDir)) {
   if (dataDir_.empty()) dataDir_ = DefaultDataDir();
   while (dataDir_.size() > 1 && dataDir_.back() == '/') dataDir_.pop_back();
-  if (OpenFile()) {
-    persistent_ = true;
-  } else {
-    base::Log::Error("PreferenceStore: cannot open " + FilePath() +
-                     "; preferences are kept in memory for this run only");
-    OpenInMemory();
+  std::string reason;
+  switch (OpenFile(reason)) {
+    case Opened::Writable:
+      persistent_ = true;
+      break;
+    case Opened::ReadOnly:
+      // The values are read (the guest id among them); changes live in memory for this run.
+      base::Log::Warning("PreferenceStore: " + FilePath() + " cannot be written (" + reason +
+                         "); its values are read, and changes are kept in memory for this run only");
+      break;
+    case Opened::Failed:
+      base::Log::Error("PreferenceStore: cannot open " + FilePath() + " (" + reason +
+                       "); preferences are kept in memory for this run only");
+      OpenInMemory();
+      break;
   }
+  RestoreKeptCopies();
 }
 
-PreferenceStore::~PreferenceStore() {
-  statements_.reset();
-  if (db_) sqlite3_close(db_);
-}
+PreferenceStore::~PreferenceStore() { CloseDb(); }
 
 std::string PreferenceStore::DefaultDataDir() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -118,32 +131,163 @@ void PreferenceStore::CloseCurrent() {
   CurrentStore().reset();
 }
 
-bool PreferenceStore::OpenFile() {
-  if (!MakeDirs(dataDir_)) return false;
+namespace {
+
+std::string SqliteReason(sqlite3* db, int rc) { return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc); }
+
+// What `PRAGMA quick_check` says: SQLITE_ROW with "ok" for a sound file, SQLITE_ROW with the
+// faults found, or the error code that stopped it (with its text in `text`).
+int QuickCheck(sqlite3* db, std::string& text) {
+  sqlite3_stmt* s = nullptr;
+  int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &s, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(s);
+  if (rc == SQLITE_ROW) {
+    const auto* row = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+    text = row ? row : "";
+  } else {
+    rc = sqlite3_errcode(db);
+    text = SqliteReason(db, rc);
+  }
+  sqlite3_finalize(s);
+  return rc;
+}
+
+bool IsCorruptCode(int rc) { return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT; }
+
+std::string Timestamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  ::gmtime_r(&now, &tm);
+  char buffer[32];
+  std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &tm);
+  return buffer;
+}
+
+}  // namespace
+
+PreferenceStore::Opened PreferenceStore::OpenFile(std::string& reason) {
+  if (!MakeDirs(dataDir_)) {
+    reason = "the folder cannot be made";
+    return Opened::Failed;
+  }
   const std::string path = FilePath();
   // Create the file ourselves so it is private from the first byte; SQLite gives its journal
   // files the same mode as the database file.
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    reason = std::strerror(errno);
+    return ::access(path.c_str(), R_OK) == 0 ? OpenReadOnlyCopy(reason) : Opened::Failed;
+  }
   bool modeOk = ::fchmod(fd, 0600) == 0;
   ::close(fd);
-  if (!modeOk) return false;
+  if (!modeOk) {
+    reason = "its mode cannot be set";
+    return Opened::Failed;
+  }
 
-  if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) !=
-      SQLITE_OK) {
-    if (db_) sqlite3_close(db_);
-    db_ = nullptr;
-    return false;
+  int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
+  if (rc != SQLITE_OK) {
+    reason = SqliteReason(db_, rc);
+    CloseDb();
+    return Opened::Failed;
   }
   sqlite3_busy_timeout(db_, 2000);
-  // WAL with synchronous=FULL: each committed write is on disk before the call returns.
-  if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") || !Prepare()) {
-    statements_.reset();
-    sqlite3_close(db_);
-    db_ = nullptr;
-    return false;
+  std::string check;
+  rc = QuickCheck(db_, check);
+  if (rc != SQLITE_ROW || check != "ok") {
+    CloseDb();
+    if (rc != SQLITE_ROW && !IsCorruptCode(rc)) {  // busy, out of memory, input/output: not the file's fault
+      reason = check;
+      return Opened::Failed;
+    }
+    if (!MoveAside(check)) {
+      reason = "damaged (" + check + ") and it cannot be moved aside";
+      return Opened::Failed;
+    }
+    return OpenFile(reason);
   }
-  return true;
+  if (!Prepare()) {
+    reason = sqlite3_errmsg(db_);
+    CloseDb();
+    return Opened::Failed;
+  }
+  // A store that can be read but not written (a read-only file or folder, or a file that a newer
+  // format wrote): a write that is rolled back at once finds out.
+  rc = sqlite3_exec(db_,
+                    "SAVEPOINT probe; INSERT OR REPLACE INTO preferences(key, kind, value) VALUES(x'00', 0, NULL); "
+                    "ROLLBACK TO probe; RELEASE probe",
+                    nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    reason = SqliteReason(db_, rc);
+    CloseDb();
+    return OpenReadOnlyCopy(reason);
+  }
+  // WAL with synchronous=FULL: each committed write is on disk before the call returns.
+  if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL")) {
+    reason = sqlite3_errmsg(db_);
+    CloseDb();
+    return Opened::Failed;
+  }
+  return Opened::Writable;
+}
+
+PreferenceStore::Opened PreferenceStore::OpenReadOnlyCopy(std::string& reason) {
+  const std::string path = FilePath();
+  sqlite3* file = nullptr;
+  // Immutable: no journal or lock file is made beside a file that cannot be written.
+  std::string uri = "file:";
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      static constexpr char kHex[] = "0123456789abcdef";
+      uri += '%';
+      uri += kHex[static_cast<unsigned char>(c) >> 4];
+      uri += kHex[static_cast<unsigned char>(c) & 15];
+    } else {
+      uri += c;
+    }
+  }
+  uri += "?immutable=1";
+  int rc = sqlite3_open_v2(uri.c_str(), &file, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
+  sqlite3_stmt* rows = nullptr;
+  if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(file, "SELECT key, kind, value FROM preferences", -1, &rows, nullptr);
+  if (rc != SQLITE_OK) {
+    reason += "; nor can it be read: " + SqliteReason(file, rc);
+    sqlite3_finalize(rows);
+    sqlite3_close(file);
+    return Opened::Failed;
+  }
+  OpenInMemory();
+  sqlite3_stmt* insert = nullptr;
+  sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO preferences(key, kind, value) VALUES(?1, ?2, ?3)", -1, &insert,
+                     nullptr);
+  while (insert && sqlite3_step(rows) == SQLITE_ROW) {
+    for (int i = 0; i < 3; ++i) sqlite3_bind_value(insert, i + 1, sqlite3_column_value(rows, i));
+    sqlite3_step(insert);
+    sqlite3_reset(insert);
+  }
+  sqlite3_finalize(insert);
+  sqlite3_finalize(rows);
+  sqlite3_close(file);
+  return Opened::ReadOnly;
+}
+
+bool PreferenceStore::MoveAside(const std::string& reason) {
+  const std::string path = FilePath();
+  const std::string aside = path + ".corrupt-" + Timestamp();
+  bool moved = std::rename(path.c_str(), aside.c_str()) == 0;
+  for (const char* suffix : {"-wal", "-shm"}) {
+    std::rename((path + suffix).c_str(), (aside + suffix).c_str());
+  }
+  base::Log::Error("PreferenceStore: " + path + " is damaged (" + reason + "); " +
+                   (moved ? "it was moved aside to " + aside : "it could not be moved aside") +
+                   " and a new store is made");
+  return moved;
+}
+
+void PreferenceStore::CloseDb() {
+  statements_.reset();
+  if (db_) sqlite3_close(db_);
+  db_ = nullptr;
 }
 
 void PreferenceStore::OpenInMemory() {
@@ -220,6 +364,89 @@ bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
 
 namespace {
 
+bool IsKeyFileName(std::string_view key) {
+  if (key.empty() || key.size() > 64) return false;
+  for (char c : key) {
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+  }
+  return true;
+}
+
+// Writes `text` to `path` through a private temporary file renamed over it, synced to disk.
+bool WriteFileAtomically(const std::string& path, std::string_view text) {
+  const std::string temp = path + ".new";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return false;
+  bool ok = ::fchmod(fd, 0600) == 0;
+  for (size_t done = 0; ok && done < text.size();) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += static_cast<size_t>(n);
+  }
+  ok = ok && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
+}
+
+}  // namespace
+
+std::string PreferenceStore::KeptCopyPath(std::string_view key) const {
+  return dataDir_ + "/" + std::string(key) + kKeptSuffix;
+}
+
+bool PreferenceStore::SetKeptString(std::string_view key, std::string_view value) {
+  bool stored = SetString(key, value);
+  if (!IsKeyFileName(key)) return false;
+  if (!persistent_) return stored;  // nothing on disk to keep it beside
+  const std::string path = KeptCopyPath(key);
+  if (value.empty()) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+      base::Log::Error("PreferenceStore: cannot remove the copy " + path + ": " + std::strerror(errno));
+      return false;
+    }
+    return stored;
+  }
+  if (!WriteFileAtomically(path, value)) {
+    base::Log::Error("PreferenceStore: cannot write the copy " + path + ": " + std::strerror(errno));
+    return false;
+  }
+  return stored;
+}
+
+void PreferenceStore::RemoveKeptCopies() {
+  DIR* dir = ::opendir(dataDir_.c_str());
+  if (!dir) return;
+  const std::string_view suffix = kKeptSuffix;
+  while (dirent* entry = ::readdir(dir)) {
+    std::string_view name = entry->d_name;
+    if (name.size() > suffix.size() && name.ends_with(suffix)) ::unlink((dataDir_ + "/" + std::string(name)).c_str());
+  }
+  ::closedir(dir);
+}
+
+void PreferenceStore::RestoreKeptCopies() {
+  DIR* dir = ::opendir(dataDir_.c_str());
+  if (!dir) return;
+  const std::string_view suffix = kKeptSuffix;
+  while (dirent* entry = ::readdir(dir)) {
+    std::string_view name = entry->d_name;
+    if (name.size() <= suffix.size() || !name.ends_with(suffix)) continue;
+    std::string key(name.substr(0, name.size() - suffix.size()));
+    if (!IsKeyFileName(key) || HasKey(key)) continue;
+    std::ifstream in(KeptCopyPath(key), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.bad() && !text.empty() && SetString(key, text)) {
+      base::Log::Warning("PreferenceStore: " + key + " was missing from the store and is restored from its copy");
+    }
+  }
+  ::closedir(dir);
+}
+
+namespace {
+
 // Runs the select statement for `key` and calls `read` with the row when its kind matches.
 template <class Fn>
 bool ReadRow(sqlite3_stmt* s, std::string_view key, int kind, Fn&& read) {
@@ -282,6 +509,7 @@ bool PreferenceStore::DeleteKey(std::string_view key) {
     base::Log::Error(std::string("PreferenceStore: cannot delete a key: ") + sqlite3_errmsg(db_));
     return false;
   }
+  if (persistent_ && IsKeyFileName(key)) ::unlink(KeptCopyPath(key).c_str());
   return sqlite3_changes(db_) > 0;
 }
 
@@ -295,6 +523,7 @@ bool PreferenceStore::DeleteAll() {
                      sqlite3_errmsg(db_));
     return false;
   }
+  if (persistent_) RemoveKeptCopies();
   return true;
 }
 

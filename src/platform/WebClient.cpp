@@ -15,7 +15,7 @@
 namespace platform {
 namespace {
 
-constexpr std::chrono::milliseconds kDefaultTimeout{15000};
+constexpr std::chrono::milliseconds kDefaultConnectTimeout{15000};
 
 void GlobalInit() {
   static std::once_flag once;
@@ -25,11 +25,6 @@ void GlobalInit() {
 std::unique_ptr<WebClient>& CurrentClient() {
   static std::unique_ptr<WebClient> client;
   return client;
-}
-
-size_t AppendBody(char* data, size_t size, size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
-  return size * count;
 }
 
 // Adds the extra authorities to the verification store of each new TLS context.
@@ -62,6 +57,8 @@ struct WebClient::Transfer {
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   std::string received;
+  size_t maxReplyBytes = 0;
+  bool tooLarge = false;
   char error[CURL_ERROR_SIZE] = {};
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 
@@ -71,11 +68,24 @@ struct WebClient::Transfer {
   }
 };
 
+// Keeps the body, up to the cap; returning less than offered makes libcurl give up.
+size_t WebClient::AppendBody(char* data, size_t size, size_t count, void* user) {
+  auto* t = static_cast<WebClient::Transfer*>(user);
+  const size_t n = size * count;
+  if (n > t->maxReplyBytes - t->received.size()) {
+    t->tooLarge = true;
+    return 0;
+  }
+  t->received.append(data, n);
+  return n;
+}
+
 WebClient::WebClient() : WebClient(Settings{}) {}
 
 WebClient::WebClient(Settings settings) : settings_(std::move(settings)) {
   GlobalInit();
-  if (settings_.timeout <= std::chrono::milliseconds::zero()) settings_.timeout = kDefaultTimeout;
+  if (settings_.connectTimeout <= std::chrono::milliseconds::zero()) settings_.connectTimeout = kDefaultConnectTimeout;
+  if (settings_.maxReplyBytes == 0) settings_.maxReplyBytes = Settings::kDefaultMaxReplyBytes;
   if (!settings_.extraCaFile.empty()) {
     extraCas_ = LoadCertificates(settings_.extraCaFile);
     if (extraCas_.empty()) {
@@ -223,7 +233,17 @@ void WebClient::StartTransfer(std::unique_ptr<Transfer> t) {
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(settings_.timeout.count()));
+  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings_.connectTimeout.count()));
+  if (settings_.lowSpeedBytesPerSecond > 0 && settings_.lowSpeedWindow.count() > 0) {
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, settings_.lowSpeedBytesPerSecond);
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(settings_.lowSpeedWindow.count()));
+  }
+  if (settings_.timeout > std::chrono::milliseconds::zero()) {
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(settings_.timeout.count()));
+  }
+  t->maxReplyBytes = settings_.maxReplyBytes;
+  // A reply that announces its size is refused before its body comes.
+  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings_.maxReplyBytes));
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!extraCas_.empty()) {
@@ -236,7 +256,7 @@ void WebClient::StartTransfer(std::unique_ptr<Transfer> t) {
   }
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &AppendBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->received);
+  curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
   curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
 
   switch (r.method) {
@@ -288,7 +308,10 @@ void WebClient::FinishTransfers() {
     Completion c{t->id, t->request.method, std::move(t->request.url), {}, 0.0};
     c.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - t->start).count();
-    if (result != CURLE_OK) {
+    if (t->tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+      c.response.status = 0;
+      c.response.error = "the reply is larger than " + std::to_string(t->maxReplyBytes) + " bytes";
+    } else if (result != CURLE_OK) {
       c.response.status = 0;
       c.response.error = t->error[0] ? t->error : curl_easy_strerror(result);
     } else {

@@ -7,8 +7,13 @@
 // thread calls.
 //
 // Rules every request follows:
-// * a time-out (`Settings::timeout`, default 15 s) covering the whole request; running out is
-//   reported like a network error: status 0 and an error text;
+// * a connect time-out (`Settings::connectTimeout`, default 15 s), and for the transfer a
+//   low-speed limit in place of a total time-out: a transfer slower than
+//   `Settings::lowSpeedBytesPerSecond` for `Settings::lowSpeedWindow` is given up, so a large
+//   download on a slow but live line still finishes; giving up is reported like a network error:
+//   status 0 and an error text;
+// * a size cap on every reply body (`Settings::maxReplyBytes`, default 32 MB): a larger one is
+//   given up, reported as status 0 with an error text, and its bytes are not handed on;
 // * TLS peers and host names are always verified, against the system's CAs plus the certificates
 //   of `Settings::extraCaFile` when set;
 // * redirects are not followed (a 302 is handed back as 302); only http and https are spoken;
@@ -38,8 +43,17 @@ namespace platform {
 class WebClient {
  public:
   struct Settings {
-    // Whole-request time-out; zero or less means the default.
-    std::chrono::milliseconds timeout{15000};
+    static constexpr size_t kDefaultMaxReplyBytes = size_t{32} << 20;
+
+    // Time-out of making the connection (and the TLS handshake); zero or less means the default.
+    std::chrono::milliseconds connectTimeout{15000};
+    // A transfer that moves fewer bytes per second than this over the window is given up.
+    long lowSpeedBytesPerSecond = 1024;
+    std::chrono::seconds lowSpeedWindow{30};
+    // Whole-request time-out on top of the above; zero or less means none (tests set one).
+    std::chrono::milliseconds timeout{0};
+    // Largest reply body accepted; zero means the default.
+    size_t maxReplyBytes = kDefaultMaxReplyBytes;
     // PEM file of extra certificate authorities trusted besides the system's (empty: none).
     std::string extraCaFile;
   };
@@ -85,6 +99,7 @@ class WebClient {
     double seconds;
   };
 
+  static size_t AppendBody(char* data, size_t size, size_t count, void* user);
   void Run();
   void StartTransfer(std::unique_ptr<Transfer> transfer);
   void FinishTransfers();

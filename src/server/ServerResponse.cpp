@@ -1,5 +1,7 @@
 #include "server/ServerResponse.h"
 
+#include "base/Log.h"
+
 const base::FieldTable<ResponseBase>& ResponseBase::JsonFields() {
   static const auto table =
       base::FieldTable<ResponseBase>().Add("code", &ResponseBase::code).Add("msg", &ResponseBase::msg);
@@ -73,7 +75,21 @@ const base::FieldTable<PostBoxData>& PostBoxData::JsonFields() {
 }
 
 const base::FieldTable<PostBoxInfo>& PostBoxInfo::JsonFields() {
-  static const auto table = base::FieldTable<PostBoxInfo>().Add("list", &PostBoxInfo::list);
+  static const auto table = base::FieldTable<PostBoxInfo>().AddWith<std::vector<PostBoxData>>(
+      "list", &PostBoxInfo::list, [](const base::Json& j, std::vector<PostBoxData>& out, std::string& error) {
+        if (!j.is_array()) return error = std::string("expected an array, got ") + base::JsonTypeName(j), false;
+        out.clear();
+        for (size_t i = 0; i < j.size(); ++i) {
+          PostBoxData mail;
+          std::string itemError;
+          if (!base::FromJson(j[i], mail, &itemError)) {
+            base::Log::Error("postbox/list: mail [" + std::to_string(i) + "] skipped: " + itemError);
+            continue;
+          }
+          out.push_back(std::move(mail));
+        }
+        return true;
+      });
   return table;
 }
 

@@ -99,13 +99,14 @@ struct PostBoxData {
   std::string title;
   std::string desc;
   int32_t reward_count = 0;
-  int32_t expire_time = 0;  // seconds since 1970-01-01 UTC
+  int64_t expire_time = 0;  // seconds since 1970-01-01 UTC
   int32_t tab = 0;
 
   static const base::FieldTable<PostBoxData>& JsonFields();
 };
 
 struct PostBoxInfo {
+  // A mail that cannot be read is left out (with a log line); the others are kept.
   std::vector<PostBoxData> list;
 
   static const base::FieldTable<PostBoxInfo>& JsonFields();

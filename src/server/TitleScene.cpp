@@ -3,7 +3,6 @@
 #include "data/AudioHost.h"
 #include "data/DataManager.h"
 #include "data/DontDestroyObject.h"
-#include "data/GameHooks.h"
 #include "data/GameManager.h"
 #include "data/ImageManager.h"
 #include "data/LanguageManager.h"
@@ -12,6 +11,7 @@
 #include "data/RewardManager.h"
 #include "data/SoundManager.h"
 #include "data/SpecDataManager.h"
+#include "engine/ArtLibrary.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -22,7 +22,6 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "engine/UiBuilder.h"
-#include "platform/InAppUpdate.h"
 #include "popups/PopupManager.h"
 #include "server/AttributionManager.h"
 #include "server/GameSocialManager.h"
@@ -34,6 +33,10 @@ using engine::UiBuilder;
 using engine::Vector2;
 
 namespace {
+
+// The painted sky of the title, and how tall it is drawn (canvas units).
+constexpr const char* kBackdropRole = "bg.mountain.sky";
+constexpr float kBackdropHeight = 760.0f;
 
 engine::Text* Label(engine::Node* button) {
   engine::Node* label = button->FindChild("Label");
@@ -53,7 +56,6 @@ void TitleScene::Build(engine::Scene& scene) {
   engine::Engine& engine = *scene.GetEngine();
   BuildKeepAliveRoot(engine);
   BuildTitleScreen(engine);
-  InstallHooks();
 }
 
 void TitleScene::BuildKeepAliveRoot(engine::Engine& engine) {
@@ -87,27 +89,49 @@ MainUI* TitleScene::BuildTitleScreen(engine::Engine& engine) {
   engine::Node* canvas = UiBuilder::CreateCanvas(engine, "Title");
   engine::Image* background = UiBuilder::CreateImage(canvas, "Background", Color::FromRgba(0x1B2436FF));
   background->raycastTarget = false;
-  // A horizon band and a lighter sky above it: the backdrop the camera pans across.
+  // A painted landscape as the sky where the art set is installed (it is wider than the portrait
+  // screen and keeps its aspect), else a lighter flat sky; a horizon band under it.
   engine::Node* sky = UiBuilder::CreateRect(canvas, "Sky", {0, 0.45f}, {1, 1}, {}, {});
-  sky->AddComponent<engine::Image>()->color = Color::FromRgba(0x2E4A6BFF);
-  sky->GetComponent<engine::Image>()->raycastTarget = false;
+  auto* skyImage = sky->AddComponent<engine::Image>();
+  skyImage->color = Color::FromRgba(0x2E4A6BFF);
+  skyImage->raycastTarget = false;
+  if (engine::SpritePtr painted = engine::ArtLibrary::Instance().Load(kBackdropRole)) {
+    skyImage->sprite = painted;
+    skyImage->color = Color::White();
+    engine::RectTransform* rt = engine::RectTransform::Of(sky);
+    rt->anchorMin = rt->anchorMax = {0.5f, 1.0f};
+    rt->pivot = {0.5f, 1.0f};
+    rt->sizeDelta = {painted->NativeSize().x * kBackdropHeight / painted->NativeSize().y, kBackdropHeight};
+    rt->anchoredPosition = {};
+  }
   engine::Node* hills = UiBuilder::CreateRect(canvas, "Hills", {0, 0.3f}, {1, 0.45f}, {}, {});
   hills->AddComponent<engine::Image>()->color = Color::FromRgba(0x24384FFF);
   hills->GetComponent<engine::Image>()->raycastTarget = false;
 
-  auto logo = [canvas](const char* name, const char* title, const char* font) {
-    engine::Node* node = UiBuilder::CreateRect(canvas, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 400}, {660, 260});
+  auto logo = [canvas](const char* name, const char* title, const char* font, float y, bool subtitle) {
+    engine::Node* node = UiBuilder::CreateRect(canvas, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {660, 260});
     engine::Text* text = UiBuilder::CreateText(node, "Text", title, 92.0f, Color::FromRgba(0xF2D27AFF));
     text->font = font;
     text->wrap = false;
+    text->bestFit = true;
+    text->outlineColor = Color::FromRgba(0x3A2410FF);
+    text->outlineWidth = 3.0f;
+    text->shadowColor = Color::FromRgba(0x00000099);
+    text->shadowOffset = {4.0f, -6.0f};
+    if (!subtitle) return node;
     engine::Text* sub = UiBuilder::CreateText(node, "Sub", "IDLE", 40.0f, Color::FromRgba(0xE8E8F0FF));
+    sub->outlineColor = Color::FromRgba(0x1B2436FF);
+    sub->outlineWidth = 2.0f;
     engine::RectTransform* rt = engine::RectTransform::Of(sub->GetNode());
     rt->anchorMin = {0, 0};
     rt->anchorMax = {1, 0.3f};
     return node;
   };
-  engine::Node* logoEn = logo("LogoEn", "TAVRINHOLD", engine::FontLibrary::kLatin);
-  engine::Node* logoKr = logo("LogoKr", "타브린홀드", engine::FontLibrary::kKorean);
+  // The game's name stands over the backdrop from the first frame; the language's logo joins it
+  // once the player is known (the English one over it, the Korean one under it).
+  logo("Name", "TAVRINHOLD", engine::FontLibrary::kLatin, 400.0f, true);
+  engine::Node* logoEn = logo("LogoEn", "TAVRINHOLD", engine::FontLibrary::kLatin, 400.0f, true);
+  engine::Node* logoKr = logo("LogoKr", "타브린홀드", engine::FontLibrary::kKorean, 200.0f, false);
 
   engine::Button* social = TitleButton(canvas, "SocialLogin", {0, -300}, {620, 100}, 0x2F7D4FFF);
   engine::Button* guest = TitleButton(canvas, "GuestLogin", {0, -430}, {620, 100}, 0x3A6EA5FF);
@@ -147,29 +171,4 @@ MainUI* TitleScene::BuildTitleScreen(engine::Engine& engine) {
   guest->GetNode()->SetActive(false);
   start->GetNode()->SetActive(false);
   return title;
-}
-
-void TitleScene::InstallHooks() {
-  GameHooks::restartAtTitle = [] { MainUI::RestartGame(); };
-  GameHooks::showDuplicatedDevicePopup = [](std::function<void()> onConfirm) {
-    LanguageManager* lan = LanguageManager::Instance();
-    NetworkManager::ShowNoticePopup(lan ? lan->GetDuplicatedDeviceText() : std::string(), std::move(onConfirm));
-  };
-  GameHooks::checkForUpdate = [] {
-    platform::InAppUpdate::Current().RequestUpdateInfo([](const platform::AppUpdateInfo& info) {
-      if (!info.succeeded || !info.updateAvailable) return;
-      platform::InAppUpdate::Current().StartImmediateUpdate(info, false, [](bool) {});
-    });
-  };
-  GameHooks::setMusicVolume = [](float v) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->SetBGMVolume(v);
-  };
-  GameHooks::setSfxVolume = [](float v) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->SetSFXVolume(v);
-  };
-  // A new account takes the language the player sees (the stored choice, else the device's).
-  GameHooks::recommendedLanguage = [] {
-    LanguageManager* lan = LanguageManager::Instance();
-    return lan ? lan->GetLanguage() : LanguageManager::GetRecommand();
-  };
 }

@@ -24,16 +24,14 @@ void UEListContainer::Awake() {
     scrollRect_ = engine::Ref<engine::ScrollRect>(GetComponentInParent<engine::ScrollRect>(true));
   }
   if (engine::ScrollRect* sr = scrollRect_.Get()) {
-    subscription = sr->onValueChanged.Add([this](engine::Vector2 v) { OnScrollChange(v); });
-    subscribed = scrollRect_;
+    subscription = sr->onValueChanged.Subscribe([this](engine::Vector2 v) { OnScrollChange(v); });
   }
   rectTransform = engine::RectTransform::Of(GetNode());
   alphaCanvas = engine::Ref<engine::CanvasGroup>(GetComponent<engine::CanvasGroup>());
 }
 
 void UEListContainer::OnDestroy() {
-  if (engine::ScrollRect* sr = subscribed.Get()) sr->onValueChanged.Remove(subscription);
-  subscription = 0;
+  subscription.Reset();
 }
 
 void UEListContainer::SetAlpha(float value) {
@@ -62,10 +60,8 @@ void UEListContainer::InitListData(engine::Node* prefab, int32_t count, int32_t 
   fitParent = perLine == 0;
   bottomMargin = margin;
   if (scrollRect && scrollRect != scrollRect_.Get()) {
-    if (engine::ScrollRect* old = subscribed.Get()) old->onValueChanged.Remove(subscription);
     scrollRect_ = engine::Ref<engine::ScrollRect>(scrollRect);
-    subscription = scrollRect->onValueChanged.Add([this](engine::Vector2 v) { OnScrollChange(v); });
-    subscribed = scrollRect_;
+    subscription = scrollRect->onValueChanged.Subscribe([this](engine::Vector2 v) { OnScrollChange(v); });
   }
   onUpdateItem = std::move(onUpdateItemDelegate);
   InitData(false);

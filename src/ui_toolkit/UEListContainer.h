@@ -81,8 +81,7 @@ class UEListContainer : public engine::Component {
   float bottomMargin = 0.0f;
   engine::Ref<engine::Node> itemPrefab;
   engine::Ref<engine::ScrollRect> scrollRect_;
-  engine::Ref<engine::ScrollRect> subscribed;
-  base::ListenerId subscription = 0;
+  base::Subscription subscription;
   engine::RectTransform* rectTransform = nullptr;
   engine::Rect scrollRectValue;
   OnUpdateItem onUpdateItem;

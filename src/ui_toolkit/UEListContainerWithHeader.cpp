@@ -32,15 +32,13 @@ void UEListContainerWithHeader::Awake() {
         engine::Ref<engine::ScrollRect>(GetComponentInParent<engine::ScrollRect>(true));
   }
   if (engine::ScrollRect* sr = parentScrollRect.Get()) {
-    subscription = sr->onValueChanged.Add([this](engine::Vector2 v) { OnScrollChange(v); });
-    subscribed = parentScrollRect;
+    subscription = sr->onValueChanged.Subscribe([this](engine::Vector2 v) { OnScrollChange(v); });
   }
   rectTransform = engine::RectTransform::Of(GetNode());
 }
 
 void UEListContainerWithHeader::OnDestroy() {
-  if (engine::ScrollRect* sr = subscribed.Get()) sr->onValueChanged.Remove(subscription);
-  subscription = 0;
+  subscription.Reset();
 }
 
 int32_t UEListContainerWithHeader::Count() const {

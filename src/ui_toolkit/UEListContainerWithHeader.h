@@ -77,8 +77,7 @@ class UEListContainerWithHeader : public engine::Component {
   engine::Task MoveToTopRoutine();
 
   engine::RectTransform* rectTransform = nullptr;
-  engine::Ref<engine::ScrollRect> subscribed;
-  base::ListenerId subscription = 0;
+  base::Subscription subscription;
   engine::Rect scrollRectValue;
   std::vector<int32_t> groupCounts;
   OnUpdateItem onUpdateItem;

@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <map>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <ostream>
+
+#include "app/App.h"
 #include "app/CommandLine.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -16,8 +24,11 @@ struct Case {
   std::function<void(const AppOptions&)> check = {};
 };
 
-TEST(CommandLineTest, Table) {
-  const Case cases[] = {
+// Lists and failures name the case, not its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+std::vector<Case> CommandLineCases() {
+  return {
       {"defaults", {}, {}, nullptr,
        [](const AppOptions& o) {
          EXPECT_EQ(o.server, AppOptions::DEFAULT_SERVER);
@@ -26,6 +37,7 @@ TEST(CommandLineTest, Table) {
          EXPECT_FALSE(o.headless);
          EXPECT_FALSE(o.seconds);
          EXPECT_FALSE(o.language);
+         EXPECT_EQ(o.maxReplyMb, 32);
        }},
       {"every option",
        {"--server", "https://game.example/tavrinhold-idle/", "--cdn", "https://cdn.example/s-{0}.json",
@@ -69,6 +81,12 @@ TEST(CommandLineTest, Table) {
        nullptr,
        [](const AppOptions& o) { EXPECT_EQ(o.server, "http://127.0.0.1:1/tavrinhold-idle/"); }},
       {"help", {"--help"}, {}, nullptr, [](const AppOptions& o) { EXPECT_TRUE(o.help); }},
+      {"reply cap", {"--max-reply-mb", "64"}, {{"TAVRIN_MAX_REPLY_MB", "8"}}, nullptr,
+       [](const AppOptions& o) { EXPECT_EQ(o.maxReplyMb, 64); }},
+      {"reply cap from the environment", {}, {{"TAVRIN_MAX_REPLY_MB", "8"}}, nullptr,
+       [](const AppOptions& o) { EXPECT_EQ(o.maxReplyMb, 8); }},
+      {"reply cap of zero", {"--max-reply-mb=0"}, {}, "--max-reply-mb: \"0\""},
+      {"reply cap not a number", {"--max-reply-mb", "1e3"}, {}, "--max-reply-mb: \"1e3\""},
       {"unknown option", {"--fullscreen"}, {}, "unknown option --fullscreen"},
       {"stray argument", {"demo.txt"}, {}, "unexpected argument"},
       {"missing value", {"--script"}, {}, "missing value after --script"},
@@ -86,23 +104,29 @@ TEST(CommandLineTest, Table) {
       {"server from the environment is checked too", {}, {{"TAVRIN_SERVER", "nonsense/"}}, "http(s) address"},
       {"cdn without {0}", {"--cdn", "http://h/spec.json"}, {}, "{0}"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::string error;
-    auto env = [&](const char* name) -> const char* {
-      auto it = c.env.find(name);
-      return it == c.env.end() ? nullptr : it->second.c_str();
-    };
-    auto options = CommandLine::Parse(c.args, env, error);
-    if (c.error) {
-      EXPECT_FALSE(options);
-      EXPECT_NE(error.find(c.error), std::string::npos) << error;
-    } else {
-      ASSERT_TRUE(options) << error;
-      c.check(*options);
-    }
+}
+
+class CommandLineTableTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CommandLineTableTest, ParsesOrRefuses) {
+  const Case& c = GetParam();
+  std::string error;
+  auto env = [&](const char* name) -> const char* {
+    auto it = c.env.find(name);
+    return it == c.env.end() ? nullptr : it->second.c_str();
+  };
+  auto options = CommandLine::Parse(c.args, env, error);
+  if (c.error) {
+    EXPECT_FALSE(options);
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  } else {
+    ASSERT_TRUE(options) << error;
+    c.check(*options);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, CommandLineTableTest, ::testing::ValuesIn(CommandLineCases()),
+                         [](const auto& info) { return CaseName(info.param.name); });
 
 TEST(CommandLineTest, LoopbackHosts) {
   const std::pair<const char*, bool> cases[] = {
@@ -119,6 +143,31 @@ TEST(CommandLineTest, LoopbackHosts) {
       {"127.0.0.1/x/", false},
   };
   for (auto [url, loopback] : cases) EXPECT_EQ(CommandLine::IsLoopback(url), loopback) << url;
+}
+
+}  // namespace
+
+namespace {
+
+// A script that is a folder, an empty file or only comments runs nothing: a usage error (exit 2),
+// not a successful run.
+TEST(CommandLineTest, ScriptWithoutStepsIsAUsageError) {
+  const std::filesystem::path dir = std::filesystem::path(std::getenv("TAVRIN_TEST_TMP") ? std::getenv("TAVRIN_TEST_TMP") : TAVRIN_BUILD_DIR) /
+                                    ("script-check-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "folder");
+  std::ofstream(dir / "empty.txt");
+  std::ofstream(dir / "comments.txt") << "# nothing to do\n\n";
+  for (const char* name : {"folder", "empty.txt", "comments.txt"}) {
+    AppOptions options;
+    options.script = (dir / name).string();
+    options.dataDir = (dir / "data").string();
+    App app(options);
+    std::string error;
+    EXPECT_FALSE(app.Init(error)) << name;
+    EXPECT_NE(error.find("--script"), std::string::npos) << error;
+    EXPECT_EQ(app.Run(), App::EXIT_USAGE) << name;
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

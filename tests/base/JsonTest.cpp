@@ -1,4 +1,5 @@
 #include "base/Json.h"
+#include "base/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,46 @@ TEST(JsonTest, OutputIsDeterministic) {
   EXPECT_EQ(out,
             R"({"id":3,"name":"x","coin":0,"total":0,"exp":2.50,"owned":false,"tier":"Silver",)"
             R"("items":[{"id":0,"count":1000}],"slot":null,"rate":0.5})");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(JsonTest, TextWithANulByteIsRefused) {
+  using namespace std::string_literals;
+  for (const std::string& text : {"{\"a\":1}\0garbage"s, "\0{\"a\":1}"s, "{\"a\":\"x\0y\"}"s}) {
+    std::string error;
+    EXPECT_FALSE(base::ParseJson(text, &error)) << error;
+    EXPECT_NE(error.find("NUL"), std::string::npos) << error;
+  }
+  // An escaped NUL inside a string is ordinary JSON.
+  auto escaped = base::ParseJson(R"({"a":"x\u0000y"})");
+  ASSERT_TRUE(escaped);
+  EXPECT_EQ((*escaped)["a"].get<std::string>().size(), 3u);
+}
+
+TEST(JsonTest, NumberBeyondTheDoubleRangeIsKeptAsItsTextAndReadAsOutOfRange) {
+  std::string error;
+  auto json = base::ParseJson(R"({"id":1,"rate":1e400,"exp":-2.5E+999,"list":[1.5,1e400,"1e400",3e2]})", &error);
+  ASSERT_TRUE(json) << error;
+  EXPECT_EQ(base::WriteJson(*json), R"({"id":1,"rate":1e400,"exp":-2.5E+999,"list":[1.5,1e400,"1e400",3e2]})");
+  EXPECT_TRUE(base::IsRawNumber((*json)["rate"]));
+  EXPECT_EQ(base::RawNumberText((*json)["list"][1]), "1e400");
+  EXPECT_EQ(base::RawNumberText((*json)["list"][3]), "3e2");
+  EXPECT_FALSE(base::GetDouble((*json)["rate"]));
+  {
+    base::LogCapture log;
+    EXPECT_EQ(base::GetDecimal((*json)["exp"]), base::Decimal::MinValue());
+    EXPECT_TRUE(log.Contains("overflow", base::LogLevel::Error));
+  }
+
+  Hero hero;
+  EXPECT_FALSE(base::FromJsonText(R"({"rate":1e400})", hero, &error));
+  EXPECT_NE(error.find("rate: number 1e400 is out of range"), std::string::npos) << error;
+  // The stand-in never makes an invalid text valid.
+  EXPECT_FALSE(base::ParseJson("[01e400]"));
+  EXPECT_FALSE(base::ParseJson("[1e400"));
 }
 
 }  // namespace

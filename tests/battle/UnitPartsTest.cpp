@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,12 @@
 #include "battle/UnitIntroBoss.h"
 #include "battle/UnitStatus.h"
 #include "data/DataManager.h"
+#include "battle/CameraManager.h"
 #include "engine/Animator.h"
+#include "engine/Canvas.h"
+#include "engine/RecordingBackend.h"
+#include "engine/UiBuilder.h"
+#include "screen/hud/InGameUI.h"
 
 using namespace ObjectPool;
 using base::Decimal;
@@ -38,6 +44,14 @@ class RecordingUnit : public UnitIntroBoss {
   void SkillEnd() override { calls.push_back("SkillEnd"); }
   void StartIntroAttack() override { calls.push_back("IntroAttack"); }
   void StartIntroFinalAttack() override { calls.push_back("IntroFinalAttack"); }
+};
+
+// The HUD with just its effect panel.
+class PanelHud : public InGameUI {
+  ENGINE_COMPONENT(PanelHud)
+
+ public:
+  void SetEffectPanel(Node* panel) { effectPanel = panel; }
 };
 
 class UnitPartsTest : public battletest::BattleFixture {
@@ -215,7 +229,6 @@ TEST_F(UnitPartsTest, DamageNumbersShowOneDisplayAndLiveOnScaledTime) {
     for (auto* label : {fx->textDefaultDamage.Get(), fx->textCriticalDamage.Get(), fx->textSuperCritDamage.Get()}) {
       EXPECT_EQ(label->text, "1,234,568");
     }
-    EXPECT_FLOAT_EQ(root->GetPosition().y, 5.0f) << "2 above the top anchor";
     EXPECT_EQ(fx->cgDamage->alpha, 0.0f);
 
     // 1.3 s of game time at battle speed 2.
@@ -228,6 +241,58 @@ TEST_F(UnitPartsTest, DamageNumbersShowOneDisplayAndLiveOnScaledTime) {
     EXPECT_EQ(numbers->RestingCount(), 1u);
     EXPECT_EQ(numbers->ObjectsCreated(), 1) << "the same number is reused";
   }
+}
+
+// Where the number is drawn: over the hit's world point as the battle camera shows it, on every
+// reuse, while the camera zooms and follows; the rise lifts it from that point.
+TEST_F(UnitPartsTest, DamageNumbersAreDrawnOverTheHitThroughTheBattleCamera) {
+  engine::RecordingBackend rec;
+  host.GetUi().SetBackend(&rec);
+  CameraManager* camera = CameraManager::CreateRig(engine);
+  Node* canvas = engine::UiBuilder::CreateCanvas(engine, "Hud");
+  auto* hud = canvas->AddComponent<PanelHud>();
+  // A panel off the canvas centre, as the HUD's safe area may place it.
+  hud->SetEffectPanel(engine::UiBuilder::CreateRect(canvas, "EffectPanel", {0, 0}, {1, 1}, {30, -80}, {-60, -200}));
+  unitNode->SetPosition({1.5f, 0.0f, 0.0f});
+  host.Step(0.02);
+  engine::Camera* cam = CameraManager::RenderCamera();
+  ASSERT_NE(cam, nullptr);
+
+  auto drawnCentre = [&] {
+    const engine::DrawCommand* c = rec.Find("Default");
+    return c ? c->rect.center() : engine::Vector2{-1, -1};
+  };
+  DamageData hit;
+  hit.damage = Dec("42");
+  Pool* numbers = pool->FindPool("DamageValueEffect");
+  for (int reuse = 0; reuse < 3; ++reuse) {
+    SCOPED_TRACE(reuse);
+    camera->StartGame();  // the stage-start zoom: the camera starts near and glides back
+    unit->ShowDamageText(hit);
+    host.Step(0.02);
+    Vector3 at = unit->trTopEffectAnchor->GetPosition() + Vector3{0, 2, 0};
+    engine::Vector2 expected = cam->WorldToScreenPoint(at);
+    float jitter = DamageValueEffect::kJitter * host.GetUi().GetScreen().Size().y / 1280.0f + 1.0f;
+    EXPECT_NEAR(drawnCentre().x, expected.x, jitter);
+    EXPECT_NEAR(drawnCentre().y, expected.y, jitter);
+    // The camera glides back and follows along x: the number stays on its point.
+    camera->GetNode()->SetPosition({0.8f, 0.0f, 0.0f});
+    host.RunSeconds(0.2, 0.02);
+    engine::Vector2 now = cam->WorldToScreenPoint(at);
+    EXPECT_GT(std::fabs(now.x - expected.x), 5.0f) << "the camera moved the point";
+    EXPECT_NEAR(drawnCentre().x, now.x, jitter);
+    EXPECT_NEAR(drawnCentre().y, now.y, jitter);
+    // Then it rises towards 100 canvas units above its point and goes back to the pool.
+    host.RunSeconds(0.5, 0.02);
+    float scale = canvas->GetComponent<engine::Canvas>()->scaleFactor();
+    float rise = (cam->WorldToScreenPoint(at).y - drawnCentre().y) / scale;
+    EXPECT_GT(rise, 0.5f * DamageValueEffect::kRise);
+    EXPECT_LT(rise, DamageValueEffect::kRise + DamageValueEffect::kJitter);
+    host.RunSeconds(0.7, 0.02);
+    EXPECT_EQ(numbers->RestingCount(), 1u);
+    camera->GetNode()->SetPosition({0.0f, 0.0f, 0.0f});
+  }
+  EXPECT_EQ(numbers->ObjectsCreated(), 1);
 }
 
 TEST_F(UnitPartsTest, NoDamageNumberUnlessWantedAndDamaging) {

@@ -3,6 +3,7 @@
 // equipment, and the gaps of incomplete design data.
 #include <map>
 
+#include "base/Log.h"
 #include "base/Random.h"
 #include "data/spec/ChestMetaData.h"
 #include "data/spec/HeroMetaData.h"
@@ -206,6 +207,18 @@ TEST_F(ChestTest, MailRewardOpensTheRewardPopupAndGrants) {
   EXPECT_EQ(popups->shown, std::vector<ePopupType>{ePopupType::Reward});
   EXPECT_EQ(DataManager::Jewel(), 7);
   EXPECT_TRUE(saves.empty()) << "the mailbox saves";
+}
+
+TEST_F(ChestTest, MailRewardBelowOneIsRefused) {
+  RecordingPopups* popups = host.GetEngine().CreateNode("Popups")->AddComponent<RecordingPopups>();
+  const int64_t coin = DataManager::Coin();
+  for (int64_t count : {int64_t{-500}, int64_t{0}}) {
+    base::LogCapture log;
+    rewards->GetMailReward(RewardData(eRewardType::COIN, 0, count));
+    EXPECT_TRUE(log.Contains("refused: count", base::LogLevel::Error)) << count;
+  }
+  EXPECT_EQ(DataManager::Coin(), coin);
+  EXPECT_TRUE(popups->shown.empty());
 }
 
 }  // namespace

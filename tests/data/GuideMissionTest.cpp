@@ -53,13 +53,13 @@ TEST_F(GuideMissionTest, ReachingMissionTakesTheValueEvenWhenLower) {
 }
 
 TEST_F(GuideMissionTest, IntroBattleAndMissingMissionIgnoreReports) {
-  intro = true;
+  battle->intro = true;
   missions->ReportMission(GuideMissionType::UP_TRAINING_GOLD, 3);
   missions->ReportReachMission(GuideMissionType::UP_TRAINING_GOLD, 3);
   EXPECT_EQ(Mission().c, 0);
   EXPECT_EQ(updates, 0);
 
-  intro = false;
+  battle->intro = false;
   DataManager::User()->guideMission.reset();
   missions->ReportMission(GuideMissionType::UP_TRAINING_GOLD, 3);
   EXPECT_EQ(updates, 0);

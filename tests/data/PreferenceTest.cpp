@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 #include "base/Json.h"
@@ -111,6 +112,25 @@ TEST(PreferenceStore, GuestIdComesFromTheCryptographicSourceAndIsNeverEmpty) {
   // After a social sign-in the key holds the empty text: a guest gets a fresh id, not "".
   Preference::SavePreference(Pref::GUEST_ID, "");
   EXPECT_EQ(Preference::LoadGuestId().size(), 36u);
+}
+
+// A damaged store must not orphan the guest account: the id comes back from its copy.
+TEST(PreferenceStore, GuestIdSurvivesADamagedStore) {
+  TempPreferenceStore prefs;
+  const std::string id = Preference::NewGuestId();
+  Preference::SavePreference(Pref::GUEST_ID, id);
+  Preference::SavePreference(Pref::SPEC_VERSION, 3);
+  prefs.Close();
+  std::ofstream(prefs.Dir() + "/" + platform::PreferenceStore::kFileName, std::ios::trunc) << "garbage";
+  prefs.Reopen();
+  EXPECT_EQ(Preference::LoadGuestId(), id);
+  EXPECT_EQ(Preference::LoadPreference(Pref::SPEC_VERSION, 0), 0);
+  // After a social sign-in there is no guest id left to bring back.
+  Preference::SavePreference(Pref::GUEST_ID, "");
+  prefs.Close();
+  std::ofstream(prefs.Dir() + "/" + platform::PreferenceStore::kFileName, std::ios::trunc) << "garbage";
+  prefs.Reopen();
+  EXPECT_FALSE(prefs.Store().HasKey("GUEST_ID"));
 }
 
 TEST(PreferenceStore, ClearDeletesEveryKey) {

@@ -31,12 +31,16 @@ class TempPreferenceStore {
 
   // Closes the store and opens its file again, as the next run of the game would.
   void Reopen() {
-    Preference::SetStore(nullptr);
-    store_.reset();
+    Close();
     store_ = std::make_unique<platform::PreferenceStore>(dir_);
     Preference::SetStore(store_.get());
   }
+  void Close() {
+    Preference::SetStore(nullptr);
+    store_.reset();
+  }
   platform::PreferenceStore& Store() { return *store_; }
+  const std::string& Dir() const { return dir_; }
 
  private:
   std::string dir_;

@@ -1,5 +1,8 @@
 // Sign-in, the token and uid rules of the signed-in player's endpoints, and the ban.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "tests/devserver/DevServerFixture.h"
 
@@ -90,6 +93,66 @@ TEST_F(DevServerTest, ASaveWithAnOlderSignInIsRefusedAsAnotherDevice) {
   EXPECT_EQ(Envelope(Post("users/data/save", SaveBody(second.uid, {{"user", "{\"level\":3}"}}), second.token))["code"],
             200);
   EXPECT_EQ(server_->StoredCategory(second.uid, "user"), "{\"level\":3}");
+}
+
+// One live session per account: the older sign-in can no longer claim the newer device's mail or
+// rename the player, and every token expires.
+TEST_F(DevServerTest, AnOlderSignInIsRefusedOnEveryCallAndTokensExpire) {
+  SignedIn first = SignIn("device-swap");
+  Mail gift;
+  gift.uid = first.uid;
+  gift.rewardType = "jewel";
+  gift.rewardCount = 5;
+  const int64_t mail = server_->AddMail(gift);
+  SignedIn second = SignIn("device-swap");
+  Json nickname = Json::object();
+  nickname["nickname"] = "Thief";
+  Json claim = Json::object();
+  claim["post_id"] = mail;
+  Json country = Json::object();
+  country["country"] = "EN";
+  const std::pair<const char*, Json> calls[] = {{"users/lobby", Body(first.uid)},
+                                                {"users/nickname/save", Body(first.uid, nickname)},
+                                                {"postbox/list", Body(first.uid, country)},
+                                                {"postbox/reward", Body(first.uid, claim)}};
+  for (const auto& [path, body] : calls) {
+    auto result = Post(path, body, first.token);
+    ASSERT_TRUE(result) << path;
+    EXPECT_EQ(result->status, 401) << path;
+  }
+  EXPECT_FALSE(server_->StoredCategory(first.uid, "user"));
+  EXPECT_EQ(Envelope(Post("users/lobby", Body(second.uid), second.token))["data"]["nickname"], nullptr);
+  EXPECT_EQ(Envelope(Post("users/lobby", Body(second.uid), second.token))["data"]["existsPost"], 1);
+
+  server_->SetClockSkew(7 * 86400 + 1);
+  auto expired = Post("users/lobby", Body(second.uid), second.token);
+  ASSERT_TRUE(expired);
+  EXPECT_EQ(expired->status, 401);
+  SignedIn third = SignIn("device-swap");
+  EXPECT_EQ(Envelope(Post("users/lobby", Body(third.uid), third.token))["code"], 200);
+}
+
+// The data file is private and holds no sign-in id in the clear (an id is the account's whole
+// credential); the account is found again after a restart.
+TEST_F(DevServerTest, DataFileIsPrivateAndKeepsOnlyHashesOfSignInIds) {
+  DevServerOptions options;
+  options.contentDir = contentDir_.string();
+  options.dataPath = (contentDir_ / "state.db").string();
+  StartServer(options);
+  SignedIn first = SignIn("guest-id-in-the-clear-4711");
+  SignIn("platform-id-in-the-clear-0815", "google");
+  StartServer(options);  // reopens the file
+  EXPECT_EQ(SignIn("guest-id-in-the-clear-4711").uid, first.uid);
+  for (const char* suffix : {"", "-wal"}) {
+    const auto path = options.dataPath + suffix;
+    if (!std::filesystem::exists(path)) continue;
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << path;
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.find("in-the-clear"), std::string::npos) << path;
+  }
 }
 
 TEST_F(DevServerTest, BanningEndsSessionsAndSignInReportsItWithoutAToken) {

@@ -107,6 +107,62 @@ TEST_F(DevServerTest, AdminMirrorsMailsBansAndFaults) {
   EXPECT_EQ(category->status, 404);
 }
 
+// A web page in the developer's browser can reach loopback, but cannot know the run's secret nor
+// send JSON without asking first: a plain-text POST to the reset wipes nothing.
+TEST_F(DevServerTest, AdminNeedsTheRunsSecretAndAJsonBody) {
+  SignedIn a = SignIn("admin-secret");
+  httplib::Client bare("127.0.0.1", port_);
+  struct Case {
+    const char* name;
+    httplib::Headers headers;
+    const char* contentType;
+    int status;
+  };
+  const std::string secret = server_->AdminSecret();
+  const Case cases[] = {
+      {"no secret", {}, "application/json", 403},
+      {"wrong secret", {{DevServer::kAdminSecretHeader, std::string(secret.size(), '0')}}, "application/json", 403},
+      {"short secret", {{DevServer::kAdminSecretHeader, secret.substr(1)}}, "application/json", 403},
+      {"plain text", {{DevServer::kAdminSecretHeader, secret}}, "text/plain", 415},
+      {"form", {{DevServer::kAdminSecretHeader, secret}}, "application/x-www-form-urlencoded", 415},
+  };
+  for (const Case& c : cases) {
+    auto reset = bare.Post("/admin/reset", c.headers, "{}", c.contentType);
+    ASSERT_TRUE(reset) << c.name;
+    EXPECT_EQ(reset->status, c.status) << c.name;
+    auto list = bare.Get("/admin/requests", c.headers);
+    ASSERT_TRUE(list) << c.name;
+    EXPECT_EQ(list->status, c.headers.empty() || c.status == 403 ? 403 : 200) << c.name;
+  }
+  EXPECT_EQ(bare.Get("/admin/")->status, 403);
+  EXPECT_EQ(Envelope(Post("users/lobby", Body(a.uid), a.token))["code"], 200) << "the reset went through";
+  auto reset = bare.Post("/admin/reset", {{DevServer::kAdminSecretHeader, secret}}, "{}", "application/json");
+  ASSERT_TRUE(reset);
+  EXPECT_EQ(reset->status, 200);
+  EXPECT_EQ(Post("users/lobby", Body(a.uid), a.token)->status, 401);
+  // Each run has its own secret.
+  DevServer other;
+  EXPECT_NE(other.AdminSecret(), secret);
+  EXPECT_EQ(other.AdminSecret().size(), 32u);
+}
+
+// A configuration that cannot be read is a start-up error, not an empty list of rows.
+TEST_F(DevServerTest, UnreadableConfigurationStopsTheStart) {
+  DevServerOptions options;
+  options.contentDir = contentDir_.string();
+  for (const char* text : {"[{\"id\":1,", "{\"rows\":[]}", "\"config\""}) {
+    WriteFile(contentDir_ / "config" / "config.json", text);
+    EXPECT_THROW(DevServer{options}, std::runtime_error) << text;
+  }
+  std::filesystem::remove(contentDir_ / "config" / "config.json");
+  try {
+    DevServer missing(options);
+    ADD_FAILURE() << "a missing configuration started";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("config.json"), std::string::npos) << e.what();
+  }
+}
+
 TEST(DevServerPeerTest, AdminAcceptsOnlyLoopbackPeers) {
   struct Case {
     const char* address;

@@ -60,6 +60,8 @@ class DevServerTest : public ::testing::Test {
     port_ = server_->Start();
     client_ = std::make_unique<httplib::Client>("127.0.0.1", port_);
     client_->set_read_timeout(5, 0);
+    // The admin calls carry the run's secret.
+    client_->set_default_headers({{DevServer::kAdminSecretHeader, server_->AdminSecret()}});
   }
 
   // `uid`, `v`, `p`, `d` and the given fields.

@@ -96,7 +96,8 @@ TEST_F(DevServerTest, RequestLogHoldsMethodPathHeadersAndBody) {
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[0].method, "POST");
   EXPECT_EQ(log[0].path, "/tavrinhold-idle/users/lobby");
-  EXPECT_EQ(log[0].Header("authorization"), "Bearer " + a.token);
+  // The log keeps a mark of the token, never the token.
+  EXPECT_EQ(log[0].Header("authorization"), "Bearer " + LoggedRequest::Mark(a.token));
   EXPECT_EQ(log[0].Header("Content-Type"), "application/json");
   EXPECT_EQ(log[0].body, body);
   EXPECT_EQ(log[0].status, 200);
@@ -109,8 +110,39 @@ TEST_F(DevServerTest, RequestLogHoldsMethodPathHeadersAndBody) {
   auto list = base::ParseJson(admin->body);
   ASSERT_TRUE(list && list->is_array());
   ASSERT_EQ(list->size(), 2u);
-  EXPECT_EQ((*list)[0]["headers"]["Authorization"], "Bearer " + a.token);
+  EXPECT_EQ((*list)[0]["headers"]["Authorization"], "Bearer " + LoggedRequest::Mark(a.token));
   EXPECT_EQ((*list)[0]["body"], body);
+}
+
+}  // namespace
+}  // namespace devserver
+
+namespace devserver {
+namespace {
+
+// The log keeps the newest entries only, cuts long bodies, and never holds a sign-in id.
+TEST_F(DevServerTest, RequestLogIsBoundedCutAndHoldsNoSignInId) {
+  DevServerOptions options;
+  options.contentDir = contentDir_.string();
+  options.requestLogLimit = 3;
+  options.requestLogBodyLimit = 40;
+  StartServer(options);
+  SignIn("guest-secret-id-31337");
+  for (int i = 0; i < 4; ++i) Post("version", Body(i == 3 ? 7 : 0));
+  auto log = server_->RequestLog();
+  ASSERT_EQ(log.size(), 3u);
+  for (const auto& entry : log) EXPECT_EQ(entry.path, "/tavrinhold-idle/version");
+  EXPECT_EQ(log.back().body.size(), 40u);
+  EXPECT_EQ(log.back().bodySize, base::WriteJson(Body(7)).size());
+  EXPECT_EQ(log.back().body, base::WriteJson(Body(7)).substr(0, 40));
+
+  options.requestLogBodyLimit = 4096;
+  StartServer(options);
+  SignIn("guest-secret-id-31337");
+  log = server_->RequestLog();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].body.find("guest-secret-id"), std::string::npos) << log[0].body;
+  EXPECT_NE(log[0].body.find(LoggedRequest::Mark("guest-secret-id-31337")), std::string::npos) << log[0].body;
 }
 
 }  // namespace

@@ -15,12 +15,12 @@ class SocialTest : public DevServerTest {
     return Envelope(Post("users/nickname/save", Body(who.uid, fields), who.token))["code"].get<int>();
   }
 
-  Json Rank(const SignedIn& who, std::optional<double> score, int lv = 1) {
+  Json Rank(const SignedIn& who, std::optional<double> score, int lv = 1, int week = 0) {
     Json fields = Json::object();
     fields["key"] = "SCORE_RANKING";
     fields["score"] = score.value_or(0);
     fields["update"] = score ? 1 : 0;
-    fields["week"] = 0;
+    fields["week"] = week;
     if (score) {
       Json info = Json::object();
       info["lv"] = lv;
@@ -64,7 +64,7 @@ TEST_F(SocialTest, NicknamesAreUniqueIgnoringCase) {
 
   Json sign = Login("guest", "a")["data"];
   EXPECT_EQ(sign["isNickname"], 1);
-  EXPECT_EQ(Envelope(Post("users/lobby", Body(a.uid), a.token))["data"]["nickname"], "Émile");
+  EXPECT_EQ(Envelope(Post("users/lobby", Body(a.uid), sign["token"].get<std::string>()))["data"]["nickname"], "Émile");
 }
 
 TEST_F(SocialTest, RankingKeepsTheBestScoreAndOrdersByScoreThenUid) {
@@ -100,6 +100,19 @@ TEST_F(SocialTest, RankingKeepsTheBestScoreAndOrdersByScoreThenUid) {
   EXPECT_EQ(unranked["uid"], d.uid);
   EXPECT_EQ(unranked["rank"], 0);
   EXPECT_TRUE(unranked["data"].is_null());
+}
+
+// The server decides the week: a score sent with another week lands in the current one.
+TEST_F(SocialTest, RankingWeekIsTheServersWhateverTheBodySays) {
+  SignedIn a = SignIn("week-a");
+  const int32_t current = ServerClock::WeekOf(server_->ServerNow()).week;
+  const int other = current == 7 ? 8 : 7;
+  Json posted = Rank(a, 500.0, 1, other);
+  EXPECT_EQ(posted["weekNumber"], current);
+  Json read = Rank(a, std::nullopt);
+  EXPECT_EQ(read["weekNumber"], current);
+  ASSERT_EQ(read["rankings"].size(), 1u);
+  EXPECT_EQ(read["myInfo"]["rank"], 1);
 }
 
 TEST_F(SocialTest, RankingListsTheTopHundredAndTheCallerApart) {
@@ -151,9 +164,9 @@ TEST_F(SocialTest, MailboxListsUnexpiredMailsAndAClaimRemovesOne) {
   EXPECT_TRUE(Mails(a).empty());
   EXPECT_EQ(Mails(b).size(), 1u);
 
-  // Expiry follows the server clock.
+  // Expiry follows the server clock (which outlives the sign-in too).
   server_->SetClockSkew(8 * 86400);
-  EXPECT_TRUE(Mails(b).empty());
+  EXPECT_TRUE(Mails(SignIn("b")).empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "data/Preference.h"
 #include "platform/UrlOpener.h"
+#include "platform/WebClient.h"
 #include "server/GameSocialManager.h"
 #include "tests/e2e/TitleFixture.h"
 
@@ -136,7 +137,8 @@ TEST(TitleFailureTest, StoredPlatformIdSignsInAtOnce) {
   auto logins = game.RequestsTo("auth/login");
   ASSERT_EQ(logins.size(), 1u);
   EXPECT_NE(logins[0].body.find("\"auth_platform\":\"google\""), std::string::npos);
-  EXPECT_NE(logins[0].body.find("\"auth_id\":\"g-123\""), std::string::npos);
+  EXPECT_NE(logins[0].body.find("\"auth_id\":\"" + devserver::LoggedRequest::Mark("g-123") + "\""),
+            std::string::npos);
   EXPECT_EQ(Preference::LoadPreference(Pref::GUEST_ID, "x"), "");
   EXPECT_EQ(Preference::LoadPreference(Pref::SOCIAL_ID, ""), "g-123");
 }
@@ -186,4 +188,19 @@ TEST(TitleFailureTest, DuplicatedDeviceRestartsAtTheTitle) {
   EXPECT_NE(DataManager::Instance(), nullptr);
   EXPECT_FALSE(DataManager::IsDataLoaded());
   ASSERT_TRUE(game.WaitFor("Title/GuestLogin"));
+}
+
+TEST(TitleFailureTest, SpecLargerThanTheReplyCapOffersTryAgainAndIsNotCached) {
+  TitleGame game;
+  platform::WebClient::Settings settings;
+  settings.maxReplyBytes = size_t{1} << 20;
+  platform::WebClient::Configure(settings);
+  // A valid JSON text, padded beyond the cap.
+  game.Server().InjectFault(devserver::DevServer::kSpecFaultPath,
+                            devserver::Fault::RawBody("{\"pad\":\"" + std::string(size_t{2} << 20, 'p') + "\"}"));
+  game.Boot();
+  ASSERT_TRUE(game.WaitForPopup(ePopupType::Common));
+  EXPECT_EQ(TitleGame::CommonMessage(), LanguageManager::Instance()->GetTryAgainText());
+  EXPECT_EQ(Preference::LoadPreference(Pref::SPEC_VERSION, int32_t{0}), 0);
+  EXPECT_TRUE(Preference::LoadPreference(Pref::SPEC_DATA, std::string()).empty());
 }

@@ -68,9 +68,10 @@ TEST(TitleFlowTest, NewGuestSignsInNamesThePlayerAndEntersTheGame) {
   auto logins = game.RequestsTo("auth/login");
   ASSERT_EQ(logins.size(), 1u);
   EXPECT_EQ(Field(logins[0], "auth_platform"), "guest");
-  const std::string guestId = Field(logins[0], "auth_id");
+  // The server's log keeps a mark of the guest id, never the id itself.
+  const std::string guestId = Preference::LoadPreference(Pref::GUEST_ID, "");
   EXPECT_EQ(guestId.size(), 36u);
-  EXPECT_EQ(Preference::LoadPreference(Pref::GUEST_ID, ""), guestId);
+  EXPECT_EQ(Field(logins[0], "auth_id"), devserver::LoggedRequest::Mark(guestId));
   EXPECT_EQ(Preference::LoadPreference(Pref::SOCIAL_ID, "x"), "");
   EXPECT_EQ(game.Attribution().Events().size(), 1u);  // the login report
 
@@ -156,7 +157,7 @@ TEST(TitleFlowTest, SecondLaunchUsesTheCachedSpecAndTheStoredGuest) {
   ASSERT_TRUE(game.WaitFor("Title/Start"));
   auto logins = game.RequestsTo("auth/login");
   ASSERT_EQ(logins.size(), 1u);
-  EXPECT_EQ(Field(logins[0], "auth_id"), guestId);
+  EXPECT_EQ(Field(logins[0], "auth_id"), devserver::LoggedRequest::Mark(guestId));
   EXPECT_EQ(DataManager::User()->uid, uid);
   // Nothing needed repair, so nothing was saved; the login date rides with the next time save.
   ASSERT_TRUE(game.Settle());

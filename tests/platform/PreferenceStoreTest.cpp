@@ -186,3 +186,82 @@ TEST(PreferenceStore, DefaultFolderFollowsXdgDataHomeThenHome) {
   if (hadXdg) ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
   ::setenv("HOME", savedHome.c_str(), 1);
 }
+
+namespace {
+
+// Marks the closed store at `path` as written by a newer format: SQLite then opens it read-only.
+void MakeUnwritable(const std::string& path) {
+  std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+  f.seekp(18);
+  f.put(static_cast<char>(3));
+}
+
+}  // namespace
+
+TEST(PreferenceStore, StoreThatCannotBeWrittenIsReadAndChangesLiveInMemory) {
+  TempDir dir;
+  {
+    PreferenceStore store(dir.Path());
+    ASSERT_TRUE(store.SetInt("level", 31));
+    ASSERT_TRUE(store.SetKeptString("GUEST_ID", "guest-1"));
+  }
+  MakeUnwritable(dir / PreferenceStore::kFileName);
+  for (int run = 0; run < 2; ++run) {
+    base::LogCapture log;
+    PreferenceStore store(dir.Path());
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_TRUE(log.Contains("cannot be written", base::LogLevel::Warning));
+    EXPECT_EQ(store.GetString("GUEST_ID"), "guest-1");
+    EXPECT_EQ(store.GetInt("level", 0), 31);  // the change of the first run was not kept
+    EXPECT_TRUE(store.SetInt("level", 32));
+    EXPECT_EQ(store.GetInt("level", 0), 32);
+  }
+  if (::geteuid() != 0) {  // a file mode stops everyone but root
+    TempDir plain;
+    { ASSERT_TRUE(PreferenceStore(plain.Path()).SetInt("level", 5)); }
+    ::chmod((plain / PreferenceStore::kFileName).c_str(), 0400);
+    PreferenceStore store(plain.Path());
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_EQ(store.GetInt("level", 0), 5);
+  }
+}
+
+TEST(PreferenceStore, DamagedStoreIsMovedAsideWithTheReasonAndKeptCopiesComeBack) {
+  for (const char* damage : {"garbage", "truncated"}) {
+    SCOPED_TRACE(damage);
+    TempDir dir;
+    const std::string file = dir / PreferenceStore::kFileName;
+    {
+      PreferenceStore store(dir.Path());
+      ASSERT_TRUE(store.SetKeptString("GUEST_ID", "guest-1"));
+      for (int i = 0; i < 200; ++i) ASSERT_TRUE(store.SetString("k" + std::to_string(i), std::string(100, 'v')));
+    }
+    if (std::string(damage) == "garbage") {
+      std::ofstream(file, std::ios::trunc) << "this is not a database";
+    } else {
+      ::truncate(file.c_str(), 4096 + 100);
+    }
+    base::LogCapture log;
+    PreferenceStore store(dir.Path());
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_TRUE(log.Contains("is damaged (", base::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("moved aside to " + file + ".corrupt-", base::LogLevel::Error));
+    EXPECT_EQ(store.GetString("GUEST_ID"), "guest-1");
+    EXPECT_FALSE(store.HasKey("k1"));
+    int aside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+      aside += entry.path().filename().string().starts_with("preferences.db.corrupt-") ? 1 : 0;
+    }
+    EXPECT_EQ(aside, 1);
+    EXPECT_TRUE(store.SetInt("level", 2));
+  }
+}
+
+// The tests never touch the user's own store: the default folder of a test run lies under the
+// build tree.
+TEST(PreferenceStore, DefaultFolderOfATestRunLiesUnderTheBuildTree) {
+  const std::string build = std::filesystem::weakly_canonical(TAVRIN_BUILD_DIR).string() + "/";
+  EXPECT_TRUE(std::filesystem::weakly_canonical(PreferenceStore::DefaultDataDir()).string().starts_with(build))
+      << PreferenceStore::DefaultDataDir();
+  EXPECT_TRUE(std::filesystem::weakly_canonical(std::filesystem::temp_directory_path()).string().starts_with(build));
+}

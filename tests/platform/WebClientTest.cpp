@@ -105,6 +105,49 @@ class LoopbackServer {
       released_.wait_for(lock, 3s, [this] { return release_; });
       r.set_content("late", "text/plain");
     });
+    s.Get("/big", [this](const httplib::Request& q, httplib::Response& r) {
+      Record(q);
+      r.set_content(std::string(5000, 'x'), "application/octet-stream");
+    });
+    // Without a length: the cap must hold while the bytes come.
+    s.Get("/big-chunked", [this](const httplib::Request& q, httplib::Response& r) {
+      Record(q);
+      r.set_chunked_content_provider("application/octet-stream", [](size_t offset, httplib::DataSink& sink) {
+        if (offset >= 5000) {
+          sink.done();
+          return true;
+        }
+        std::string chunk(500, 'y');
+        return sink.write(chunk.data(), chunk.size());
+      });
+    });
+    // A slow but live line: six chunks 150 ms apart.
+    s.Get("/steady", [this](const httplib::Request& q, httplib::Response& r) {
+      Record(q);
+      r.set_chunked_content_provider("text/plain", [this](size_t offset, httplib::DataSink& sink) {
+        if (offset >= 6 * 200) {
+          sink.done();
+          return true;
+        }
+        std::unique_lock lock(mutex_);
+        released_.wait_for(lock, 150ms, [this] { return release_; });
+        std::string chunk(200, 's');
+        return sink.write(chunk.data(), chunk.size());
+      });
+    });
+    // A line that goes dead after its first bytes.
+    s.Get("/stall", [this](const httplib::Request& q, httplib::Response& r) {
+      Record(q);
+      r.set_chunked_content_provider("text/plain", [this](size_t offset, httplib::DataSink& sink) {
+        if (offset > 0) {
+          std::unique_lock lock(mutex_);
+          released_.wait_for(lock, 5s, [this] { return release_; });
+          sink.done();
+          return true;
+        }
+        return sink.write("first", 5);
+      });
+    });
     auto echo = [this](const httplib::Request& q, httplib::Response& r) {
       Record(q);
       r.set_content(q.body, "application/octet-stream");
@@ -286,6 +329,43 @@ TEST_F(WebClientTest, TimeOutAndRefusedConnectionReportStatusZero) {
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->status, 0);
   EXPECT_FALSE(refused->error.empty());
+}
+
+TEST_F(WebClientTest, AReplyLargerThanTheCapIsGivenUpAndNotHandedOn) {
+  WebClient::Settings settings;
+  settings.maxReplyBytes = 4000;
+  WebClient client(settings);
+  for (const char* path : {"/big", "/big-chunked"}) {
+    auto big = RunToEnd(client, {WebMethod::Get, Url(path), {}, {}});
+    ASSERT_TRUE(big) << path;
+    EXPECT_EQ(big->status, 0) << path;
+    EXPECT_TRUE(big->body.empty()) << path;
+    EXPECT_NE(big->error.find("larger than 4000 bytes"), std::string::npos) << big->error;
+  }
+  auto small = RunToEnd(client, {WebMethod::Get, Url("/binary"), {}, {}});
+  ASSERT_TRUE(small);
+  EXPECT_EQ(small->body, AllBytes());
+}
+
+// The connect time-out covers connecting only, and a slow but live transfer is not cut by a
+// total; a transfer that stalls is given up by the low-speed limit.
+TEST_F(WebClientTest, SlowTransferFinishesAndAStalledOneIsGivenUp) {
+  WebClient::Settings settings;
+  settings.connectTimeout = 300ms;
+  settings.lowSpeedBytesPerSecond = 100;
+  settings.lowSpeedWindow = 1s;
+  WebClient client(settings);
+  auto steady = RunToEnd(client, {WebMethod::Get, Url("/steady"), {}, {}});
+  ASSERT_TRUE(steady);
+  EXPECT_EQ(steady->status, 200) << steady->error;
+  EXPECT_EQ(steady->body, std::string(1200, 's'));
+
+  auto start = std::chrono::steady_clock::now();
+  auto stalled = RunToEnd(client, {WebMethod::Get, Url("/stall"), {}, {}});
+  ASSERT_TRUE(stalled);
+  EXPECT_EQ(stalled->status, 0);
+  EXPECT_FALSE(stalled->error.empty());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
 }
 
 TEST_F(WebClientTest, OnlyHttpAndHttpsAreSpoken) {

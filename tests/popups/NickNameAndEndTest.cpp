@@ -5,13 +5,13 @@
 
 #include "PopupTestSupport.h"
 #include "data/DataManager.h"
-#include "data/GameHooks.h"
 #include "engine/InputField.h"
 #include "engine/Text.h"
 #include "platform/DeviceInfo.h"
 #include "platform/UrlOpener.h"
 #include "popups/PopupEnd.h"
 #include "popups/ToastPop.h"
+#include "tests/support/RecordingNetworkManager.h"
 
 namespace {
 
@@ -23,9 +23,9 @@ class AccountPopupTest : public PopupTest {
  protected:
   void SetUp() override {
     PopupTest::SetUp();
-    GameHooks::Reset();
-    GameHooks::uidProvider = [] { return 7301; };
-    GameHooks::saveUploader = [this](SaveItemList items, SaveResultCallback) {
+    auto* network = Find("Services")->AddComponent<RecordingNetworkManager>();
+    network->uidValue = 7301;
+    network->onSave = [this](SaveItemList items, SaveResultCallback) {
       for (const auto& item : items) uploads.push_back(base::ToJsonText(item->ToJson()));
     };
     data = Find("Services")->AddComponent<DataManager>();
@@ -39,7 +39,6 @@ class AccountPopupTest : public PopupTest {
     });
   }
   void TearDown() override {
-    GameHooks::Reset();
     platform::UrlOpener::SetLauncher(nullptr);
     PopupTest::TearDown();
   }

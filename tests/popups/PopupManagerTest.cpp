@@ -2,6 +2,7 @@
 // hidden popup and on a queued popup of the closing kind, and the back key.
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "PopupTestSupport.h"
@@ -9,6 +10,7 @@
 #include "popups/PopupCommon.h"
 #include "popups/PopupEnd.h"
 #include "popups/PopupNickName.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -43,8 +45,11 @@ class PopupManagerTest : public PopupTest {
   Counts counts;
 };
 
-TEST_F(PopupManagerTest, ShowHideAndQueueRules) {
-  const Case cases[] = {
+// Lists and failures name the case, not its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+std::vector<Case> ShowHideAndQueueCases() {
+  return {
       {"show twice: one instance, one entry, the show restarts",
        [](PopupTest& t) {
          PopupManager::Show(T::End, false);
@@ -153,23 +158,29 @@ TEST_F(PopupManagerTest, ShowHideAndQueueRules) {
        },
        {T::NickName, T::End}, {"Popup/End", "Popup/NickName"}, 0, 0},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    NewHost();
-    Listen();
-    c.steps(*this);
-    EXPECT_EQ(PopupManager::StackCount(), static_cast<int>(c.stack.size()));
-    if (!c.stack.empty()) {
-      EXPECT_EQ(PopupManager::TopType(), c.stack.back());
-    }
-    for (const char* path : {"Popup/End", "Popup/NickName", "Popup/Common", "Popup/StartLoading"}) {
-      const bool expected = std::find(c.visible.begin(), c.visible.end(), path) != c.visible.end();
-      EXPECT_EQ(Visible(path), expected) << path;
-    }
-    EXPECT_EQ(PopupManager::LayerCount(), c.layers);
-    EXPECT_EQ(counts.hidden, c.hideEvents);
-  }
 }
+
+class ShowHideAndQueueTest : public PopupManagerTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(ShowHideAndQueueTest, EndsWithTheExpectedStackQueueAndScreen) {
+  const Case& c = GetParam();
+  NewHost();
+  Listen();
+  c.steps(*this);
+  EXPECT_EQ(PopupManager::StackCount(), static_cast<int>(c.stack.size()));
+  if (!c.stack.empty()) {
+    EXPECT_EQ(PopupManager::TopType(), c.stack.back());
+  }
+  for (const char* path : {"Popup/End", "Popup/NickName", "Popup/Common", "Popup/StartLoading"}) {
+    const bool expected = std::find(c.visible.begin(), c.visible.end(), path) != c.visible.end();
+    EXPECT_EQ(Visible(path), expected) << path;
+  }
+  EXPECT_EQ(PopupManager::LayerCount(), c.layers);
+  EXPECT_EQ(counts.hidden, c.hideEvents);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, ShowHideAndQueueTest, ::testing::ValuesIn(ShowHideAndQueueCases()),
+                         [](const auto& info) { return CaseName(info.param.name); });
 
 TEST_F(PopupManagerTest, InstancesAreKeptAndFoundHiddenOrShown) {
   EXPECT_EQ(PopupManager::GetPopup<PopupEnd>(), nullptr);

@@ -80,13 +80,14 @@ TEST_F(ServerClientTest, OpenCallsNeverCarryTheTokenAndPlayerCallsCarryItAfterSi
   EXPECT_EQ(Requests("version")[1].body, common0 + "}");
   EXPECT_EQ(Requests("config")[1].body, common0 + "}");
   EXPECT_EQ(Requests("time")[1].body, "{}");
-  EXPECT_EQ(Requests("auth/login")[1].body, common0 + ",\"auth_id\":\"guest-abc\",\"auth_platform\":\"guest\"}");
+  EXPECT_EQ(Requests("auth/login")[1].body, common0 + ",\"auth_id\":\"" + devserver::LoggedRequest::Mark("guest-abc") + "\",\"auth_platform\":\"guest\"}");
   ASSERT_EQ(Requests("users/lobby").size(), 2u);
   EXPECT_EQ(Requests("users/lobby")[0].Header("Authorization"), "");
   EXPECT_EQ(Requests("users/lobby")[0].body, common0 + "}");
 
   // The token of the latest sign-in.
-  const std::string bearer = "Bearer " + (*again.value)->token;
+  // The server's log keeps a mark of the token, never the token.
+  const std::string bearer = "Bearer " + devserver::LoggedRequest::Mark((*again.value)->token);
   const std::pair<std::string, std::string> player[] = {
       {"users/lobby", common + "}"},
       {"users/nickname/save", common + ",\"nickname\":\"Brightblade\"}"},
@@ -276,6 +277,33 @@ TEST_F(ServerClientTest, SpecAddressTakesTheVersionAndTheDefaultsPointAtTheLocal
   NetworkManager* third = MakeClient("Third");
   EXPECT_EQ(NetworkManager::Instance(), third);
   EXPECT_EQ(third->ServerAddress(), NetworkManager::DEFAULT_SERVER);
+}
+
+}  // namespace
+}  // namespace servertest
+
+namespace servertest {
+namespace {
+
+// A mail expiring after January 2038 needs 64 bits; one mail that cannot be read is left out with
+// a log line and the others are shown.
+TEST(PostBoxRecordTest, LateExpiryReadsAndABadMailIsSkipped) {
+  base::LogCapture log;
+  PostBoxInfo info;
+  std::string error;
+  ASSERT_TRUE(base::FromJsonText(R"({"list":[
+      {"post_id":1,"reward_type":"jewel","reward_count":5,"expire_time":4102444800},
+      {"post_id":2,"reward_count":"many"},
+      null,
+      {"post_id":3,"reward_type":"coin","reward_count":9,"expire_time":1700000000}]})",
+                                 info, &error))
+      << error;
+  ASSERT_EQ(info.list.size(), 2u);
+  EXPECT_EQ(info.list[0].post_id, 1);
+  EXPECT_EQ(info.list[0].expire_time, int64_t{4102444800});
+  EXPECT_EQ(info.list[1].post_id, 3);
+  EXPECT_TRUE(log.Contains("mail [1] skipped: reward_count", base::LogLevel::Error));
+  EXPECT_TRUE(log.Contains("mail [2] skipped", base::LogLevel::Error));
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST_F(ServerClientTest, SelfSignedServerIsRefusedUntilItsAuthorityIsTrusted) {
   client_->LobbyInfo(lobby.Callback());
   ASSERT_TRUE(Settle());
   EXPECT_EQ(lobby.state, NetworkState::NORMAL);
-  EXPECT_EQ(Requests("users/lobby").at(0).Header("Authorization"), "Bearer " + login.token);
+  EXPECT_EQ(Requests("users/lobby").at(0).Header("Authorization"), "Bearer " + devserver::LoggedRequest::Mark(login.token));
 }
 
 }  // namespace

@@ -88,12 +88,20 @@ TEST_F(ServerClientTest, DataCallsFailOnEveryBadReply) {
     EXPECT_EQ(client_->UID(), login.uid);
     EXPECT_TRUE(client_->HasToken());
   }
-  // And with good replies again, all succeed with the same session.
+  // And with good replies again, all succeed. A faulted sign-in that the server did handle
+  // replaced the session (one live session per account), so sign in afresh first; the sign-in of
+  // the round goes last, as it replaces the session the others use.
   server_->ClearFaults();
+  SignIn("guest-rules");
   std::vector<Outcome> outcomes(DataCalls().size());
   for (size_t i = 0; i < DataCalls().size(); ++i) {
-    if (std::string(DataCalls()[i].path) == "postbox/reward") continue;
+    const std::string path = DataCalls()[i].path;
+    if (path == "postbox/reward" || path == "auth/login") continue;
     DataCalls()[i].send(*client_, outcomes[i]);
+  }
+  ASSERT_TRUE(Settle());
+  for (size_t i = 0; i < DataCalls().size(); ++i) {
+    if (std::string(DataCalls()[i].path) == "auth/login") DataCalls()[i].send(*client_, outcomes[i]);
   }
   ASSERT_TRUE(Settle());
   for (size_t i = 0; i + 1 < outcomes.size(); ++i) EXPECT_EQ(outcomes[i].state, NetworkState::NORMAL) << DataCalls()[i].path;

@@ -53,20 +53,43 @@ std::optional<std::string> ContentFiles::SpecFile(const std::string& version) co
   return ReadFile(path);
 }
 
-std::string ContentFiles::ConfigRowsJson() const {
-  std::filesystem::path path = std::filesystem::path(dir_) / "config" / "config.json";
+namespace {
+
+// The rows of the configuration file, or the configuration reply's data record that holds them
+// under "config"; none, with `error` set, when the file cannot be read or holds no such array.
+std::optional<base::Json> ReadConfigRows(const std::filesystem::path& path, std::string& error) {
   auto text = ReadFile(path);
-  if (!text) return "[]";
-  std::string error;
-  auto rows = base::ParseJson(*text, &error);
-  // The rows, or the configuration reply's data record that holds them under "config".
+  if (!text) {
+    error = path.string() + " cannot be read";
+    return std::nullopt;
+  }
+  std::string parseError;
+  auto rows = base::ParseJson(*text, &parseError);
   if (rows && rows->is_object() && rows->contains("config")) rows = base::Json((*rows)["config"]);
   if (!rows || !rows->is_array()) {
-    base::Log::Error("devserver: " + path.string() + " holds no JSON array of rows" +
-                     (error.empty() ? "" : ": " + error));
+    error = path.string() + " holds no JSON array of rows" + (parseError.empty() ? "" : ": " + parseError);
+    return std::nullopt;
+  }
+  return rows;
+}
+
+}  // namespace
+
+std::string ContentFiles::ConfigRowsJson() const {
+  std::filesystem::path path = std::filesystem::path(dir_) / "config" / "config.json";
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return "[]";
+  std::string error;
+  auto rows = ReadConfigRows(path, error);
+  if (!rows) {
+    base::Log::Error("devserver: " + error);
     return "[]";
   }
   return base::WriteJson(*rows);
+}
+
+bool ContentFiles::CheckConfig(std::string& error) const {
+  return ReadConfigRows(std::filesystem::path(dir_) / "config" / "config.json", error).has_value();
 }
 
 }  // namespace devserver

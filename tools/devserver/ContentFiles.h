@@ -19,6 +19,9 @@ class ContentFiles {
   std::optional<std::string> SpecFile(const std::string& version) const;
   // The configuration rows as compact JSON; "[]" when the file is absent or not an array.
   std::string ConfigRowsJson() const;
+  // False, with what is wrong, when config/config.json is missing or holds no JSON array of rows
+  // (checked at start-up, so a broken configuration is not served as no rows at all).
+  bool CheckConfig(std::string& error) const;
 
  private:
   std::string dir_;

@@ -40,7 +40,7 @@ class Database {
     sqlite3_stmt* stmt_ = nullptr;
   };
 
-  // Opens (creating) the database file, or an in-memory database for ":memory:".
+  // Opens (creating, mode 0600) the database file, or an in-memory database for ":memory:".
   explicit Database(const std::string& path);
   ~Database();
   Database(const Database&) = delete;

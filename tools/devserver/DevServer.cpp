@@ -14,6 +14,7 @@
 #include "base/Json.h"
 #include "base/Log.h"
 #include "tools/devserver/Util.h"
+#include "tools/devserver/WorkerPool.h"
 
 namespace devserver {
 namespace {
@@ -138,8 +139,10 @@ T Get(const Json& body, const char* key, T fallback) {
   }
 }
 
-constexpr const char* kAdminHelp = R"(devserver admin (loopback only; bodies are JSON objects)
-GET  /admin/requests          the request log: [{method, path, headers, body, status}]
+constexpr const char* kAdminHelp = R"(devserver admin (loopback only; every call carries the run's secret in the
+X-Admin-Secret header; bodies are JSON objects sent as application/json)
+GET  /admin/requests          the request log: [{method, path, headers, body, status}]; tokens, sign-in
+                              ids and Authorization values appear as "sha256:" + a hash prefix
 POST /admin/requests/clear    empties the request log
 POST /admin/fault             {path, count=1, status, code, delay_ms, drop, body}: the next count calls
                               of path ("users/data/save", a spec file's path, or "spec") play the fault
@@ -160,8 +163,13 @@ DevServer::DevServer(DevServerOptions options)
     : options_(std::move(options)),
       store_(options_.dataPath),
       content_(options_.contentDir),
-      api_(store_, clock_, content_),
-      log_(options_.requestLogLimit) {}
+      api_(store_, clock_, content_, options_.sessionLifetimeSeconds),
+      log_(options_.requestLogLimit, options_.requestLogBodyLimit) {
+  // A configuration that cannot be read would be served as no rows at all.
+  std::string error;
+  if (!content_.CheckConfig(error)) throw std::runtime_error("devserver: " + error);
+  if (options_.adminSecret.empty()) options_.adminSecret = RandomHex(16);
+}
 
 DevServer::~DevServer() { Stop(); }
 
@@ -176,7 +184,18 @@ int DevServer::Start() {
   }
   // A dropped TLS connection must not end the process when a write hits the closed socket.
   std::signal(SIGPIPE, SIG_IGN);
-  server_->set_keep_alive_timeout(2);
+  // Without SO_REUSEPORT (the library's default sets it): a second server on a taken port fails
+  // to bind instead of sharing the port.
+  server_->set_socket_options([](int sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
+  server_->set_keep_alive_timeout(options_.keepAliveSeconds);
+  server_->set_read_timeout(options_.readTimeoutSeconds, 0);
+  server_->set_write_timeout(options_.readTimeoutSeconds, 0);
+  server_->set_payload_max_length(options_.maxBodyBytes);
+  const size_t workers = options_.maxWorkers;
+  server_->new_task_queue = [workers] { return new WorkerPool(workers); };
   // The answer's header and body go out in separate writes; with Nagle's algorithm the body
   // then waits for the client's delayed acknowledgement (about 40 ms on Linux) on every call.
   server_->set_tcp_nodelay(true);
@@ -234,7 +253,7 @@ void DevServer::Serve(const httplib::Request& req, httplib::Response& res, const
     entry.headers.emplace_back(name, value);
   }
   entry.body = req.body;
-  size_t sequence = log_.Add(std::move(entry));
+  size_t sequence = log_.Add(std::move(entry));  // the log takes the secrets out
 
   std::optional<Fault> fault = faults_.Take(faultPath);
   if (!fault && faultPath.starts_with(kSpecPathPrefix)) fault = faults_.Take(kSpecFaultPath);
@@ -278,11 +297,34 @@ void DevServer::AddRoutes() {
                });
 }
 
+bool DevServer::AdminAllowed(const httplib::Request& req, httplib::Response& res) const {
+  if (!IsLoopbackPeer(req.remote_addr)) {
+    AdminError(res, 403, "admin is for loopback peers only");
+    return false;
+  }
+  // A web page in the developer's browser can reach loopback too: it cannot know the run's
+  // secret, nor send a JSON content type without the browser asking the server first.
+  if (!SameSecret(HeaderOf(req, kAdminSecretHeader), options_.adminSecret)) {
+    AdminError(res, 403, std::string("admin needs the run's secret in ") + kAdminSecretHeader);
+    return false;
+  }
+  if (req.method != "GET" && !IsJsonContentType(HeaderOf(req, "Content-Type"))) {
+    AdminError(res, 415, "admin bodies are application/json");
+    return false;
+  }
+  return true;
+}
+
 void DevServer::AddAdminRoutes() {
-  // Every admin call is refused unless it comes from this machine.
+  // Every path under /admin/ passes this check before any route sees it, so a route added later
+  // is covered too.
+  server_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+    if (!req.path.starts_with("/admin")) return httplib::Server::HandlerResponse::Unhandled;
+    return AdminAllowed(req, res) ? httplib::Server::HandlerResponse::Unhandled
+                                  : httplib::Server::HandlerResponse::Handled;
+  });
   auto admin = [](auto handler) {
     return [handler](const httplib::Request& req, httplib::Response& res) {
-      if (!IsLoopbackPeer(req.remote_addr)) return AdminError(res, 403, "admin is for loopback peers only");
       try {
         handler(req, res);
       } catch (const std::exception& e) {
@@ -305,6 +347,7 @@ void DevServer::AddAdminRoutes() {
                    }
                    j["headers"] = std::move(headers);
                    j["body"] = r.body;
+                   j["body_size"] = r.bodySize;
                    j["status"] = r.status;
                    list.push_back(std::move(j));
                  }

@@ -12,7 +12,8 @@
 //
 // Paths: the game server under "/tavrinhold-idle/" (see GameApi), the spec files at
 // "/tavrinhold/prod/tavrinhold-spec-<N>.json" (GET), and the admin interface under "/admin/"
-// (loopback peers only; GET /admin/ lists it).
+// (loopback peers carrying the run's secret, AdminSecret(), in the X-Admin-Secret header; bodies
+// as application/json; GET /admin/ lists it).
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -47,8 +48,10 @@ class DevServer {
   static constexpr const char* kSpecPathPrefix = "/tavrinhold/prod/tavrinhold-spec-";
   // The fault path that matches every spec file.
   static constexpr const char* kSpecFaultPath = "spec";
+  static constexpr const char* kAdminSecretHeader = "X-Admin-Secret";
 
-  // Opens the state (throws std::runtime_error when the data file cannot be opened).
+  // Opens the state (throws std::runtime_error when the data file cannot be opened or the content
+  // folder's configuration cannot be read).
   explicit DevServer(DevServerOptions options = {});
   ~DevServer();
   DevServer(const DevServer&) = delete;
@@ -61,6 +64,8 @@ class DevServer {
   void Stop();
   int Port() const { return port_; }
   bool IsTls() const { return !options_.tlsCertFile.empty(); }
+  // The secret of this run's admin interface.
+  const std::string& AdminSecret() const { return options_.adminSecret; }
 
   // ---- admin -----------------------------------------------------------------------------------
   // The next `count` calls of `path` play `fault`. `path` is a game path under the base path
@@ -76,7 +81,8 @@ class DevServer {
   bool SetBanned(int32_t uid, bool banned);
   void SetClockSkew(int64_t seconds);
   int64_t ServerNow() const { return clock_.Now(); }
-  // Every request to the game and content paths (admin calls are not logged), oldest first.
+  // The newest requests to the game and content paths (admin calls are not logged), oldest
+  // first, with their secrets replaced by hash marks (LoggedRequest::Mark) and bodies cut.
   std::vector<LoggedRequest> RequestLog() const { return log_.Entries(); }
   void ClearRequestLog() { log_.Clear(); }
   // The stored JSON text of one category, none when never saved.
@@ -87,6 +93,8 @@ class DevServer {
  private:
   void AddRoutes();
   void AddAdminRoutes();
+  // Loopback peer, the run's secret and (for a body) a JSON content type; answers when not.
+  bool AdminAllowed(const httplib::Request& req, httplib::Response& res) const;
   // Logs the request, plays its fault (if any) and answers with `reply` otherwise.
   template <class Handle>
   void Serve(const httplib::Request& req, httplib::Response& res, const std::string& faultPath, Handle handle);

@@ -1,6 +1,7 @@
 #pragma once
 // How a DevServer is started.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace devserver {
@@ -8,11 +9,19 @@ namespace devserver {
 struct DevServerOptions {
   std::string host = "127.0.0.1";
   int port = 0;                       // 0: any free port (DevServer::Start returns it)
-  std::string dataPath = ":memory:";  // the SQLite file of the server's state
+  std::string dataPath = ":memory:";  // the SQLite file of the server's state (made 0600)
   std::string contentDir = TAVRIN_CONTENT_DIR;  // holds spec/ and config/
   std::string tlsCertFile;            // both set: HTTPS with this certificate (PEM) and key
   std::string tlsKeyFile;
-  size_t requestLogLimit = 2000;      // the oldest entries go beyond this many
+  // The secret every admin call carries in the X-Admin-Secret header; empty: a random one per run.
+  std::string adminSecret;
+  size_t requestLogLimit = 1000;           // the oldest entries go beyond this many
+  size_t requestLogBodyLimit = 256 * 1024;  // logged bodies are cut to this many bytes
+  size_t maxBodyBytes = 4 * 1024 * 1024;    // a larger request body is answered 413
+  int readTimeoutSeconds = 2;         // a connection that sends nothing for this long is closed
+  int keepAliveSeconds = 1;           // an idle kept-alive connection is closed after this long
+  size_t maxWorkers = 1024;           // connections served at once
+  int64_t sessionLifetimeSeconds = 7 * 86400;  // a sign-in's token expires after this long
 };
 
 }  // namespace devserver

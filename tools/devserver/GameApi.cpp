@@ -114,8 +114,8 @@ struct GameApi::Call {
   bool current = false;  // the token is the account's latest sign-in
 };
 
-GameApi::GameApi(Store& store, ServerClock& clock, ContentFiles& content)
-    : store_(store), clock_(clock), content_(content) {}
+GameApi::GameApi(Store& store, ServerClock& clock, ContentFiles& content, int64_t sessionLifetime)
+    : store_(store), clock_(clock), content_(content), sessionLifetime_(sessionLifetime) {}
 
 bool GameApi::IsCategory(const std::string& name, bool* isList) {
   for (const auto& c : kCategories) {
@@ -176,8 +176,10 @@ GameApi::Reply GameApi::Handle(const std::string& path, const std::string& conte
   std::optional<Store::Session> session;
   if (needsToken) {
     auto token = BearerToken(authorization);
-    if (token) session = store_.FindSession(Sha256Hex(*token));
+    if (token) session = store_.FindSession(Sha256Hex(*token), clock_.Now());
     if (!session) return HttpError(401, "sign-in required");
+    // The save answers a replaced sign-in with its own code, below.
+    if (!session->current && path != "users/data/save") return HttpError(401, "signed in again on another device");
   }
 
   std::string parseError;
@@ -229,12 +231,13 @@ GameApi::Reply GameApi::Login(Call& call) {
   if (!authId || authId->empty() || !platform || platform->empty()) {
     return HttpError(400, "auth_id and auth_platform must be non-empty strings");
   }
-  Store::Account account = store_.SignIn(*platform, *authId, ServerClock::DayNumber(clock_.Now()));
+  const int64_t now = clock_.Now();
+  Store::Account account = store_.SignIn(*platform, Sha256Hex(*authId), ServerClock::DayNumber(now));
   // A locked account gets no token: it cannot reach the signed-in player's endpoints.
   std::optional<std::string> token;
   if (!account.banned) {
     token = RandomHex(16);
-    store_.AddSession(account.uid, Sha256Hex(*token));
+    store_.AddSession(account.uid, Sha256Hex(*token), now + sessionLifetime_, now);
   }
   Json data = Json::object();
   data["isNew"] = account.isNew ? 1 : 0;
@@ -326,12 +329,11 @@ GameApi::Reply GameApi::Ranking(Call& call) {
     return HttpError(400, "score must be a number");
   }
   auto update = IntField(call.body, "update").value_or(0);
-  auto week = IntField(call.body, "week").value_or(0);
   const Json* info = Field(call.body, "data");
   if (info && !info->is_null() && !info->is_object()) return HttpError(400, "data must be an object or null");
 
-  ServerClock::Week current = ServerClock::WeekOf(clock_.Now());
-  if (week > 0 && week <= 53) current.week = static_cast<int32_t>(week);
+  // The server decides the week: a client's `week` could post into any week it liked.
+  const ServerClock::Week current = ServerClock::WeekOf(clock_.Now());
   if (update == 1) {
     store_.SubmitScore(*key, current.Key(), call.uid, static_cast<float>(*score),
                        info ? base::WriteJson(*info) : "null");

@@ -6,7 +6,11 @@
 // Rules of every endpoint:
 // * Content-Type must be application/json, else 415.
 // * The endpoints of the signed-in player need "Authorization: Bearer <token>" of a sign-in: 401
-//   when it is missing or unknown; a body `uid` that is not the token's uid answers 403.
+//   when it is missing, unknown or expired; a body `uid` that is not the token's uid answers 403.
+//   One session per account is live: once the account signs in again, the older token is refused
+//   on every call (401; a save answers code 70000, which the client reads as "in use on another
+//   device").
+// * The ranking week is the server's own, whatever the body's `week` says.
 // * Every body but the clock's carries `uid`, `v`, `p` ("android" or "ios") and `d`; else 400.
 // * Replies are envelopes {"code", "msg", "data"}; an HTTP error carries the status as its code.
 //
@@ -44,7 +48,8 @@ class GameApi {
   static constexpr int kCodeNicknameTaken = 409;
   static constexpr int kCodeOtherDevice = 70000;
 
-  GameApi(Store& store, ServerClock& clock, ContentFiles& content);
+  // A sign-in's token lives `sessionLifetime` seconds of the server clock.
+  GameApi(Store& store, ServerClock& clock, ContentFiles& content, int64_t sessionLifetime);
 
   Reply Handle(const std::string& path, const std::string& contentType, const std::string& authorization,
                const std::string& body);
@@ -76,6 +81,7 @@ class GameApi {
   Store& store_;
   ServerClock& clock_;
   ContentFiles& content_;
+  const int64_t sessionLifetime_;
   mutable std::mutex mutex_;
   VersionStatus status_;
   std::optional<int32_t> specVersion_;

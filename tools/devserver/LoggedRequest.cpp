@@ -2,7 +2,11 @@
 
 #include <strings.h>
 
+#include "tools/devserver/Util.h"
+
 namespace devserver {
+
+std::string LoggedRequest::Mark(std::string_view secret) { return "sha256:" + Sha256Hex(secret).substr(0, 16); }
 
 std::string LoggedRequest::Header(const std::string& name) const {
   for (const auto& [key, value] : headers) {

@@ -1,8 +1,37 @@
 #include "tools/devserver/RequestLog.h"
 
+#include <strings.h>
+
+#include "base/Json.h"
+
 namespace devserver {
+namespace {
+
+constexpr const char* kSecretKeys[] = {"auth_id", "token"};
+
+void TakeSecretsOut(LoggedRequest& request) {
+  for (auto& [name, value] : request.headers) {
+    if (strcasecmp(name.c_str(), "Authorization") != 0) continue;
+    size_t space = value.find(' ');
+    value = space == std::string::npos ? LoggedRequest::Mark(value)
+                                       : value.substr(0, space + 1) + LoggedRequest::Mark(value.substr(space + 1));
+  }
+  if (request.body.find("\"auth_id\"") == std::string::npos && request.body.find("\"token\"") == std::string::npos) return;
+  auto json = base::ParseJson(request.body);
+  if (!json || !json->is_object()) return;
+  for (const char* key : kSecretKeys) {
+    auto it = json->find(key);
+    if (it != json->end() && it->is_string()) *it = LoggedRequest::Mark(it->get<std::string>());
+  }
+  request.body = base::WriteJson(*json);
+}
+
+}  // namespace
 
 size_t RequestLog::Add(LoggedRequest request) {
+  request.bodySize = request.body.size();
+  TakeSecretsOut(request);
+  if (request.body.size() > bodyLimit_) request.body.resize(bodyLimit_);
   std::lock_guard lock(mutex_);
   entries_.push_back(std::move(request));
   while (limit_ > 0 && entries_.size() > limit_) {

@@ -1,5 +1,6 @@
 #pragma once
-// The requests the server received, oldest first, up to a limit. Thread-safe.
+// The newest requests the server received, oldest first, up to a limit, with their secrets
+// replaced by marks (see LoggedRequest) and bodies cut to a size. Thread-safe.
 #include <cstddef>
 #include <deque>
 #include <mutex>
@@ -11,8 +12,9 @@ namespace devserver {
 
 class RequestLog {
  public:
-  explicit RequestLog(size_t limit) : limit_(limit) {}
-  // Appends and returns the entry's sequence number (for SetStatus).
+  RequestLog(size_t limit, size_t bodyLimit) : limit_(limit), bodyLimit_(bodyLimit) {}
+  // Takes the secrets out, cuts the body, appends and returns the entry's sequence number (for
+  // SetStatus).
   size_t Add(LoggedRequest request);
   void SetStatus(size_t sequence, int status);
   std::vector<LoggedRequest> Entries() const;
@@ -21,6 +23,7 @@ class RequestLog {
  private:
   mutable std::mutex mutex_;
   size_t limit_;
+  size_t bodyLimit_;
   size_t first_ = 0;  // sequence number of entries_.front()
   std::deque<LoggedRequest> entries_;
 };

@@ -1,5 +1,7 @@
 #include "tools/devserver/Store.h"
 
+#include "base/Log.h"
+
 namespace devserver {
 namespace {
 
@@ -7,17 +9,18 @@ constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS accounts(
   uid INTEGER PRIMARY KEY AUTOINCREMENT,
   platform TEXT NOT NULL,
-  auth_id TEXT NOT NULL,
+  auth_hash TEXT NOT NULL,
   banned INTEGER NOT NULL DEFAULT 0,
   nickname TEXT,
   nickname_key TEXT UNIQUE,
   region TEXT,
   joined_day INTEGER NOT NULL,
-  UNIQUE(platform, auth_id));
+  UNIQUE(platform, auth_hash));
 CREATE TABLE IF NOT EXISTS sessions(
   token_hash TEXT PRIMARY KEY,
   uid INTEGER NOT NULL,
-  current INTEGER NOT NULL);
+  current INTEGER NOT NULL,
+  expires_at INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS categories(
   uid INTEGER NOT NULL,
   name TEXT NOT NULL,
@@ -44,6 +47,13 @@ CREATE TABLE IF NOT EXISTS mails(
   tab INTEGER NOT NULL);
 INSERT INTO sqlite_sequence(name, seq)
   SELECT 'accounts', 10000 WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'accounts');
+PRAGMA user_version = 2;
+)sql";
+
+// Files of an older layout (sign-in ids in the clear, sessions without expiry) are started over.
+constexpr const char* kDropOldLayout = R"sql(
+DROP TABLE IF EXISTS sessions; DROP TABLE IF EXISTS categories; DROP TABLE IF EXISTS rankings;
+DROP TABLE IF EXISTS mails; DROP TABLE IF EXISTS accounts;
 )sql";
 
 // Rolls back unless committed.
@@ -76,17 +86,31 @@ Store::Store(const std::string& path) : db_(path) {
   CreateSchema();
 }
 
-void Store::CreateSchema() { db_.Exec(kSchema); }
+void Store::CreateSchema() {
+  bool oldLayout = false;
+  {
+    auto version = db_.Prepare("PRAGMA user_version");
+    auto tables = db_.Prepare("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'accounts'");
+    version.Step();
+    tables.Step();
+    oldLayout = version.Int(0) < 2 && tables.Int(0) > 0;
+  }
+  if (oldLayout) {
+    base::Log::Warning("devserver: the data file has an older layout; its state is started over");
+    db_.Exec(kDropOldLayout);
+  }
+  db_.Exec(kSchema);
+}
 
-Store::Account Store::SignIn(const std::string& platform, const std::string& authId, int32_t joinedDay) {
+Store::Account Store::SignIn(const std::string& platform, const std::string& authHash, int32_t joinedDay) {
   std::lock_guard lock(mutex_);
   Transaction tx(db_);
   Account account;
   {
     auto s = db_.Prepare(
         "SELECT uid, banned, nickname IS NOT NULL AND nickname <> '', region IS NOT NULL, joined_day "
-        "FROM accounts WHERE platform = ?1 AND auth_id = ?2");
-    s.Bind(1, platform).Bind(2, authId);
+        "FROM accounts WHERE platform = ?1 AND auth_hash = ?2");
+    s.Bind(1, platform).Bind(2, authHash);
     if (s.Step()) {
       account.uid = static_cast<int32_t>(s.Int(0));
       account.banned = s.Int(1) != 0;
@@ -97,9 +121,9 @@ Store::Account Store::SignIn(const std::string& platform, const std::string& aut
       return account;
     }
   }
-  db_.Prepare("INSERT INTO accounts(platform, auth_id, joined_day) VALUES(?1, ?2, ?3)")
+  db_.Prepare("INSERT INTO accounts(platform, auth_hash, joined_day) VALUES(?1, ?2, ?3)")
       .Bind(1, platform)
-      .Bind(2, authId)
+      .Bind(2, authHash)
       .Bind(3, int64_t{joinedDay})
       .Run();
   account.uid = static_cast<int32_t>(db_.LastInsertId());
@@ -109,21 +133,23 @@ Store::Account Store::SignIn(const std::string& platform, const std::string& aut
   return account;
 }
 
-void Store::AddSession(int32_t uid, const std::string& tokenHash) {
+void Store::AddSession(int32_t uid, const std::string& tokenHash, int64_t expiresAt, int64_t now) {
   std::lock_guard lock(mutex_);
   Transaction tx(db_);
+  db_.Prepare("DELETE FROM sessions WHERE expires_at <= ?1").Bind(1, now).Run();
   db_.Prepare("UPDATE sessions SET current = 0 WHERE uid = ?1").Bind(1, int64_t{uid}).Run();
-  db_.Prepare("INSERT INTO sessions(token_hash, uid, current) VALUES(?1, ?2, 1)")
+  db_.Prepare("INSERT INTO sessions(token_hash, uid, current, expires_at) VALUES(?1, ?2, 1, ?3)")
       .Bind(1, tokenHash)
       .Bind(2, int64_t{uid})
+      .Bind(3, expiresAt)
       .Run();
   tx.Commit();
 }
 
-std::optional<Store::Session> Store::FindSession(const std::string& tokenHash) {
+std::optional<Store::Session> Store::FindSession(const std::string& tokenHash, int64_t now) {
   std::lock_guard lock(mutex_);
-  auto s = db_.Prepare("SELECT uid, current FROM sessions WHERE token_hash = ?1");
-  s.Bind(1, tokenHash);
+  auto s = db_.Prepare("SELECT uid, current FROM sessions WHERE token_hash = ?1 AND expires_at > ?2");
+  s.Bind(1, tokenHash).Bind(2, now);
   if (!s.Step()) return std::nullopt;
   return Session{static_cast<int32_t>(s.Int(0)), s.Int(1) != 0};
 }

@@ -46,12 +46,14 @@ class Store {
 
   explicit Store(const std::string& path);
 
-  // The account of (platform, id), made on first sign-in with `joinedDay`.
-  Account SignIn(const std::string& platform, const std::string& authId, int32_t joinedDay);
-  // Stores a session under the hash of its token; earlier sessions of the account stop being
-  // current.
-  void AddSession(int32_t uid, const std::string& tokenHash);
-  std::optional<Session> FindSession(const std::string& tokenHash);
+  // The account of (platform, hash of the sign-in id), made on first sign-in with `joinedDay`. A
+  // sign-in id is an account's whole credential, so only its hash is kept, as of tokens.
+  Account SignIn(const std::string& platform, const std::string& authHash, int32_t joinedDay);
+  // Stores a session under the hash of its token, live until `expiresAt`; earlier sessions of the
+  // account stop being current (expired ones are forgotten).
+  void AddSession(int32_t uid, const std::string& tokenHash, int64_t expiresAt, int64_t now);
+  // The session of the token, none when unknown or expired at `now`.
+  std::optional<Session> FindSession(const std::string& tokenHash, int64_t now);
   // Sets the ban flag; banning also ends the account's sessions. False for an unknown uid.
   bool SetBanned(int32_t uid, bool banned);
 

@@ -1,5 +1,7 @@
 #include "tools/devserver/Util.h"
 
+#include <openssl/crypto.h>
+
 #include <arpa/inet.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -130,6 +132,15 @@ bool IsJsonContentType(std::string_view value) {
          std::equal(type.begin(), type.end(), kJson.begin(), [](char a, char b) {
            return std::tolower(static_cast<unsigned char>(a)) == b;
          });
+}
+
+}  // namespace devserver
+
+namespace devserver {
+
+bool SameSecret(std::string_view given, std::string_view expected) {
+  if (given.size() != expected.size() || expected.empty()) return false;
+  return CRYPTO_memcmp(given.data(), expected.data(), expected.size()) == 0;
 }
 
 }  // namespace devserver

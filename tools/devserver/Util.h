@@ -19,6 +19,9 @@ std::string Sha256Hex(std::string_view text);
 // valid UTF-8 are kept as they are.
 std::string FoldCase(std::string_view text);
 
+// Compares two secrets in a time that does not depend on where they differ.
+bool SameSecret(std::string_view given, std::string_view expected);
+
 // True for a loopback peer address: 127.0.0.0/8, ::1 and IPv4-mapped 127.x.y.z.
 bool IsLoopbackPeer(std::string_view address);
 

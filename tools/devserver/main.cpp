@@ -16,7 +16,8 @@ constexpr const char* kUsage =
     "  --port N         port to listen on (0: any free port, printed at start)\n"
     "  --data FILE      SQLite file of the server's state (\":memory:\" keeps nothing)\n"
     "  --host ADDR      address to bind (default 127.0.0.1); the admin interface answers\n"
-    "                   loopback peers only\n"
+    "                   loopback peers that send the run's secret (printed at start, or\n"
+    "                   TAVRIN_ADMIN_SECRET) in the X-Admin-Secret header\n"
     "  --content DIR    folder with spec/ and config/ (default: the repository's content/)\n"
     "  --tls-cert FILE  PEM certificate; with --tls-key serves HTTPS\n"
     "  --tls-key FILE   PEM private key\n"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     }
   }
   if (!havePort || !haveData) return Fail("--port and --data are required");
+  if (const char* secret = std::getenv("TAVRIN_ADMIN_SECRET"); secret && *secret) options.adminSecret = secret;
   if (options.tlsCertFile.empty() != options.tlsKeyFile.empty()) {
     return Fail("--tls-cert and --tls-key go together");
   }
@@ -83,6 +85,7 @@ int main(int argc, char** argv) {
     std::printf("tavrinhold-devserver: listening on %s://%s:%d (data %s, content %s)\n",
                 server.IsTls() ? "https" : "http", options.host.c_str(), port, options.dataPath.c_str(),
                 options.contentDir.c_str());
+    std::printf("tavrinhold-devserver: admin secret %s\n", server.AdminSecret().c_str());
     std::fflush(stdout);
     int signal = 0;
     sigwait(&stopSignals, &signal);

@@ -1,0 +1,251 @@
+#include "engine/ArtLibrary.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "base/Json.h"
+#include "base/Log.h"
+
+namespace engine {
+namespace {
+
+bool ReadFile(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  out = s.str();
+  return true;
+}
+
+// A relative path that stays inside the data root.
+bool SafeRelative(const std::string& p) {
+  return !p.empty() && p.front() != '/' && p.find("..") == std::string::npos;
+}
+
+std::vector<uint32_t> HexList(std::string_view text) {
+  std::vector<uint32_t> out;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t comma = text.find(',', at);
+    std::string item(text.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at));
+    item.erase(std::remove_if(item.begin(), item.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); }),
+               item.end());
+    if (!item.empty()) out.push_back(static_cast<uint32_t>(std::strtoul(item.c_str(), nullptr, 16)));
+    if (comma == std::string_view::npos) break;
+    at = comma + 1;
+  }
+  return out;
+}
+
+uint32_t Channel(uint32_t c, int shift) { return (c >> shift) & 0xFF; }
+
+// The set's own recolouring: shades darker than the reference move from the range's mid colour
+// towards its min, lighter ones towards its max.
+uint32_t Recolour(uint32_t marker, uint32_t reference, const uint32_t range[3]) {
+  auto avg = [](uint32_t c) {
+    return static_cast<float>(Channel(c, 16) + Channel(c, 8) + Channel(c, 0)) / 3.0f;
+  };
+  float refAvg = avg(reference), oldAvg = avg(marker);
+  uint32_t out = 0;
+  for (int shift : {16, 8, 0}) {
+    float mid = static_cast<float>(Channel(range[0], shift));
+    float v;
+    if (oldAvg <= refAvg) {
+      float ratio = refAvg > 0.0f ? oldAvg / refAvg : 0.0f;
+      v = ratio * mid + (1.0f - ratio) * static_cast<float>(Channel(range[2], shift));
+    } else {
+      float ratio = refAvg < 255.0f ? (255.0f - oldAvg) / (255.0f - refAvg) : 1.0f;
+      v = ratio * mid + (1.0f - ratio) * static_cast<float>(Channel(range[1], shift));
+    }
+    out |= static_cast<uint32_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f) << shift;
+  }
+  return out;
+}
+
+}  // namespace
+
+ArtLibrary& ArtLibrary::Instance() {
+  static ArtLibrary library;
+  return library;
+}
+
+ArtLibrary::ArtLibrary() { ConfigureDefault(); }
+
+bool ArtLibrary::ConfigureDefault() {
+  const char* setting = std::getenv("TAVRIN_ART_ROOT");
+  std::string root = setting && *setting ? setting : kDebianRoot;
+  if (root == "off") {
+    Disable();
+    return false;
+  }
+  std::string content = std::string(TAVRIN_CONTENT_DIR) + "/art/";
+  std::error_code ec;
+  if (!std::filesystem::is_directory(root, ec)) {
+    if (setting && *setting) base::Log::Warning("ArtLibrary: no art set at " + root + "; placeholders are drawn");
+    Disable();
+    return false;
+  }
+  return Configure(root, content + "art-map.json", content + "art-ids.json");
+}
+
+void ArtLibrary::Disable() {
+  available_ = false;
+  roles_.clear(), units_.clear(), sprites_.clear(), sounds_.clear(), cache_.clear();
+}
+
+bool ArtLibrary::Configure(std::string dataRoot, const std::string& roleMapFile,
+                           const std::string& idMapFile) {
+  Disable();
+  root_ = std::move(dataRoot);
+  std::string text, error;
+  base::Json roles, ids;
+  if (!ReadFile(roleMapFile, text) || !base::ParseJson(text, roles, &error) || !roles.is_object()) {
+    base::Log::Warning("ArtLibrary: cannot read the role map " + roleMapFile + " " + error);
+    return false;
+  }
+  if (!ReadFile(idMapFile, text) || !base::ParseJson(text, ids, &error) || !ids.is_object()) {
+    base::Log::Warning("ArtLibrary: cannot read the id map " + idMapFile + " " + error);
+    return false;
+  }
+  for (auto it = roles.begin(); it != roles.end(); ++it) {
+    if (it.key().empty() || it.key().front() == '_') continue;
+    std::vector<std::string> files;
+    auto add = [&](const base::Json& v) {
+      if (v.is_string() && SafeRelative(v.get<std::string>())) files.push_back(v.get<std::string>());
+    };
+    if (it->is_array()) {
+      for (const auto& v : *it) add(v);
+    } else {
+      add(*it);
+    }
+    if (!files.empty()) roles_[it.key()] = std::move(files);
+  }
+  auto table = [&](const char* key, std::map<std::string, std::string, std::less<>>& out) {
+    if (!ids.contains(key) || !ids[key].is_object()) return;
+    for (auto it = ids[key].begin(); it != ids[key].end(); ++it) {
+      if (it->is_string()) out[it.key()] = it->get<std::string>();
+    }
+  };
+  table("units", units_);
+  table("sprites", sprites_);
+  table("sounds", sounds_);
+  ReadTeamColours();
+  available_ = true;
+  base::Log::Info("ArtLibrary: art set at " + root_ + " (" + std::to_string(roles_.size()) + " roles)");
+  return true;
+}
+
+void ArtLibrary::ReadTeamColours() {
+  markers_.clear();
+  std::ifstream in(root_ + "/data/core/team-colors.cfg");
+  std::string line, range;
+  while (std::getline(in, line)) {
+    size_t s = line.find_first_not_of(" \t");
+    if (s == std::string::npos) continue;
+    std::string_view l = std::string_view(line).substr(s);
+    if (l.starts_with("magenta=")) markers_ = HexList(l.substr(8));
+    if (l.starts_with("id=")) range = std::string(l.substr(3));
+    if (l.starts_with("rgb=") && (range == "blue" || range == "red")) {
+      std::vector<uint32_t> v = HexList(l.substr(4));
+      if (v.size() >= 3) std::copy_n(v.begin(), 3, range == "blue" ? blue_ : red_);
+      range.clear();
+    }
+  }
+}
+
+bool ArtLibrary::HasRole(std::string_view role) const { return available_ && roles_.count(role) > 0; }
+
+std::vector<std::string> ArtLibrary::Files(std::string_view role) const {
+  std::vector<std::string> out;
+  if (!available_) return out;
+  if (auto it = roles_.find(role); it != roles_.end()) {
+    for (const auto& f : it->second) out.push_back(root_ + "/" + f);
+  }
+  return out;
+}
+
+std::string ArtLibrary::RoleForSprite(std::string_view atlas, std::string_view name) const {
+  if (!available_) return {};
+  std::string key = std::string(atlas) + "/" + std::string(name);
+  auto it = sprites_.find(key);
+  return it == sprites_.end() ? std::string() : it->second;
+}
+
+std::string ArtLibrary::UnitRole(std::string_view unitId) const {
+  if (!available_) return {};
+  auto it = units_.find(unitId);
+  return it == units_.end() ? std::string() : it->second;
+}
+
+std::string ArtLibrary::SoundFile(std::string_view id) const {
+  auto it = available_ ? sounds_.find(id) : sounds_.end();
+  if (it == sounds_.end()) return {};
+  std::vector<std::string> files = Files(it->second);
+  return files.empty() ? std::string() : files.front();
+}
+
+ArtLibrary::Team ArtLibrary::TeamOf(std::string_view role) {
+  if (role.ends_with(".portrait")) return Team::None;
+  if (role.starts_with("hero.")) return Team::Hero;
+  if (role.starts_with("monster.") || role.starts_with("boss.")) return Team::Monster;
+  return Team::None;
+}
+
+SpritePtr ArtLibrary::Load(std::string_view role, size_t index, Team team) {
+  std::vector<std::string> files = Files(role);
+  if (index >= files.size()) return nullptr;
+  std::string key = files[index] + "#" + std::to_string(static_cast<int>(team));
+  if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+  SDL_Surface* loaded = IMG_Load(files[index].c_str());
+  if (!loaded) {
+    base::Log::Warning("ArtLibrary: cannot load " + files[index] + ": " + IMG_GetError());
+    cache_[key] = nullptr;
+    return nullptr;
+  }
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (!argb) return nullptr;
+  if (team != Team::None) {
+    std::unordered_map<uint32_t, uint32_t> swap;
+    const uint32_t* range = team == Team::Hero ? blue_ : red_;
+    for (uint32_t m : markers_) swap[m] = Recolour(m, markers_.front(), range);
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(argb->pixels) + y * argb->pitch);
+      if (!swap.empty()) {
+        for (int x = 0; x < argb->w; ++x) {
+          if (auto it = swap.find(row[x] & 0xFFFFFF); it != swap.end()) row[x] = (row[x] & 0xFF000000u) | it->second;
+        }
+      }
+      if (team == Team::Monster) std::reverse(row, row + argb->w);
+    }
+    SDL_UnlockSurface(argb);
+  }
+  auto sprite = std::make_shared<Sprite>();
+  sprite->atlas = "art";
+  sprite->name = std::string(role) + (index ? "#" + std::to_string(index) : "");
+  sprite->region = {0, 0, static_cast<float>(argb->w), static_cast<float>(argb->h)};
+  sprite->surface = std::shared_ptr<SDL_Surface>(argb, [](SDL_Surface* s) { SDL_FreeSurface(s); });
+  if (team != Team::None) sprite->pixelsPerUnit = kUnitPixelsPerUnit;
+  cache_[key] = sprite;
+  return sprite;
+}
+
+std::vector<SpritePtr> ArtLibrary::Frames(std::string_view role, Team team) {
+  std::vector<SpritePtr> out;
+  size_t n = Files(role).size();
+  for (size_t i = 0; i < n; ++i) {
+    if (SpritePtr s = Load(role, i, team)) out.push_back(std::move(s));
+  }
+  return out;
+}
+
+}  // namespace engine

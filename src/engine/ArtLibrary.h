@@ -1,0 +1,75 @@
+#pragma once
+// Art and sound from a packaged free art set, read at run time from the package's own folder
+// (nothing of it is copied into the repo). Two content tables drive it:
+//   content/art/art-map.json  roles ("hero.warrior.attack", "bg.hills.sky", "sfx.sword") to
+//                             files under the set's data root (one file or a list of frames);
+//   content/art/art-ids.json  the game's ids to roles: "units" ("hero.10001" -> "hero.warrior"),
+//                             "sprites" ("HeroProfile/profile_10001" -> a role) and "sounds"
+//                             ("sfx_coin" -> "sfx.gold").
+// The data root is the setting TAVRIN_ART_ROOT (environment; "off" turns the set off), else the
+// Debian package's folder. Without the set every lookup answers "none" and callers keep their
+// generated placeholders; tests run that way, or point Configure at a fixture folder.
+//
+// Unit sprites carry magenta team-colour markers; they are recoloured when loaded (heroes blue,
+// monsters red) with the ranges of the set's team-colors.cfg, and monsters and bosses, which the
+// set draws facing right, are mirrored to face the heroes. Main thread only.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Sprite.h"
+
+namespace engine {
+
+class ArtLibrary {
+ public:
+  enum class Team { None, Hero, Monster };
+  static constexpr const char* kDebianRoot = "/usr/share/games/wesnoth/1.16";
+  // World size of a unit frame: the set's 72-pixel frames are as large as the placeholders.
+  static constexpr float kUnitPixelsPerUnit = 56.0f;
+
+  static ArtLibrary& Instance();
+
+  // Reads the maps and checks the data root; false (logged) when the set cannot be used.
+  bool Configure(std::string dataRoot, const std::string& roleMapFile, const std::string& idMapFile);
+  // From the settings and the content folder (what the first Instance() does).
+  bool ConfigureDefault();
+  void Disable();
+  bool Available() const { return available_; }
+  const std::string& DataRoot() const { return root_; }
+
+  bool HasRole(std::string_view role) const;
+  // The files of a role, as full paths; empty when there are none.
+  std::vector<std::string> Files(std::string_view role) const;
+  // The role the id table gives a sprite of the game ("" when none).
+  std::string RoleForSprite(std::string_view atlas, std::string_view name) const;
+  // The unit role of a game unit id ("hero.10004" -> "hero.mage"; "" when none).
+  std::string UnitRole(std::string_view unitId) const;
+  // The file of a sound effect the game plays by `id` ("" when the set has none).
+  std::string SoundFile(std::string_view id) const;
+  // Frame `index` of `role`, recoloured and mirrored for `team`; nullptr without the set.
+  SpritePtr Load(std::string_view role, size_t index = 0, Team team = Team::None);
+  std::vector<SpritePtr> Frames(std::string_view role, Team team = Team::None);
+  // Which team a role's sprites are drawn for ("hero." -> Hero, "monster."/"boss." -> Monster).
+  static Team TeamOf(std::string_view role);
+  void Clear() { cache_.clear(); }
+
+ private:
+  ArtLibrary();
+  void ReadTeamColours();
+
+  bool available_ = false;
+  std::string root_;
+  std::map<std::string, std::vector<std::string>, std::less<>> roles_;
+  std::map<std::string, std::string, std::less<>> units_;
+  std::map<std::string, std::string, std::less<>> sprites_;
+  std::map<std::string, std::string, std::less<>> sounds_;
+  std::map<std::string, SpritePtr, std::less<>> cache_;
+  std::vector<uint32_t> markers_;  // 0xRRGGBB, the first is the reference shade
+  uint32_t blue_[3] = {0x2E419B, 0xFFFFFF, 0x0F0F0F};  // mid, max, min
+  uint32_t red_[3] = {0xFF0000, 0xFFFFFF, 0x000000};
+};
+
+}  // namespace engine
