@@ -331,6 +331,14 @@ engine::Node* BattleScene::Build(engine::Scene& scene) {
       {ObjectPool::PoolObjectType::FX_Die, EffectTemplate(templates, "FX_Die", {0.8f, 0.8f, 0.85f, 1.0f}, 14), 10, false});
   pool->poolInfo.push_back({ObjectPool::PoolObjectType::FX_Bleeding,
                             EffectTemplate(templates, "FX_Bleeding", {0.8f, 0.1f, 0.1f, 1.0f}, 4), 8, false});
+  // The skills' own effects, one colour each.
+  for (int32_t id = static_cast<int32_t>(ObjectPool::PoolObjectType::FX_SkillSlash);
+       id <= static_cast<int32_t>(ObjectPool::PoolObjectType::FX_SkillSoulDrainFinal); ++id) {
+    auto kind = static_cast<ObjectPool::PoolObjectType>(id);
+    float hue = static_cast<float>((id * 71) % 100) / 100.0f;
+    engine::Color color{0.4f + 0.6f * hue, 0.9f - 0.5f * hue, 0.5f + 0.5f * (1.0f - hue), 1.0f};
+    pool->poolInfo.push_back({kind, EffectTemplate(templates, ObjectPool::ToName(kind), color, 8), 6, false});
+  }
   if (spec != nullptr) {
     for (const HeroMetaData& row : spec->Hero()) {
       auto kind = static_cast<ObjectPool::HeroPoolObjectType>(row.id);

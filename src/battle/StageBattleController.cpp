@@ -21,8 +21,7 @@
 #include "data/spec/EquipMetaData.h"
 #include "data/spec/MonsterPoolMetaData.h"
 #include "data/spec/StageMetaData.h"
-#include "popups/PopupManager.h"
-#include "popups/PopupStageClear.h"
+#include "popups/PopupOpener.h"
 #include "screen/hud/InGameUI.h"
 
 namespace {
@@ -240,12 +239,9 @@ void StageBattleController::DieAllEnemy(UnitBase* unit) {
     missions->ReportMission(GuideMissionType::CLEAR_STAGE, 1);
     missions->ReportReachMission(GuideMissionType::CLEAR_STAGE_UPTO, cleared);
   }
-  PopupManager::Show(ePopupType::StageClear);
-  if (auto* popup = PopupManager::GetPopup<PopupStageClear>()) {
-    std::string text;
-    if (LanguageManager* lang = LanguageManager::Instance()) text = lang->GetText(LanguageID::COMMON_STAGE_CLEAR);
-    popup->SetData(base::Format(text, cleared));
-  }
+  std::string text;
+  if (LanguageManager* lang = LanguageManager::Instance()) text = lang->GetText(LanguageID::COMMON_STAGE_CLEAR);
+  PopupOpener::ShowStageClear(base::Format(text, cleared));
   if (DataManager* dm = DataManager::Instance()) dm->AddStage();
   if (QuestManager* quests = QuestManager::Instance()) quests->ReportQuest(QuestID::CLEAR_STAGE, 1, false, true);
   BattleTrace::Note("boss", base::Format("cleared {0}", cleared));

@@ -9,6 +9,7 @@
 #include "popups/PopupManager.h"
 #include "popups/PopupNickName.h"
 #include "popups/PopupReward.h"
+#include "popups/PopupStageClear.h"
 
 namespace {
 
@@ -42,6 +43,11 @@ void PopupOpener::ShowQuestion(const std::string& message, const std::string& ca
 void PopupOpener::ShowRewards(const std::vector<RewardData>& list, eRewardLocation location) {
   PopupManager::Show(ePopupType::Reward, false);
   if (PopupReward* popup = PopupManager::GetPopup<PopupReward>()) popup->SetData(list, location);
+}
+
+void PopupOpener::ShowStageClear(const std::string& text) {
+  PopupManager::Show(ePopupType::StageClear);
+  if (PopupStageClear* popup = PopupManager::GetPopup<PopupStageClear>()) popup->SetData(text);
 }
 
 bool PopupOpener::ShowNickName(std::function<void()> onSaved) {

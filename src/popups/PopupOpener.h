@@ -24,6 +24,8 @@ class PopupOpener {
                            std::function<void()> onCancel);
   // The reward popup listing `list`.
   static void ShowRewards(const std::vector<RewardData>& list, eRewardLocation location);
+  // The stage-clear banner with `text`.
+  static void ShowStageClear(const std::string& text);
   // The nickname popup; `onSaved` runs once the chosen name is saved. False when it cannot show.
   static bool ShowNickName(std::function<void()> onSaved);
 };
