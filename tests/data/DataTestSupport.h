@@ -60,6 +60,12 @@ class StubInGameManager : public InGameManager {
   bool intro = false;
   bool awaken = false;
 
+  // Only the answers: no game start, day roll-over, awaken gauge or offline time.
+  void Start() override {}
+  void Update() override {}
+  void OnApplicationPause(bool) override {}
+  void OnApplicationQuit() override {}
+
  protected:
   bool IntroBattleRunning() const override { return intro; }
   bool AwakenRunning() const override { return awaken; }
