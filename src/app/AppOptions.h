@@ -1,7 +1,7 @@
 #pragma once
 // What the command line (and the environment) chose for one run of the game.
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 

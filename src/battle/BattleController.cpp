@@ -28,11 +28,9 @@
 #include "engine/Engine.h"
 #include "engine/RectTransform.h"
 #include "engine/TweenLibrary.h"
-#include "popups/PopupClearReward.h"
 #include "popups/PopupManager.h"
-#include "screen/hud/InGameReward.h"
+#include "popups/PopupOpener.h"
 #include "screen/hud/InGameUI.h"
-#include "screen/lobby/LobbyTabMainContent.h"
 #include "screen/lobby/LobbyTop.h"
 #include "screen/lobby/LobbyUI.h"
 
@@ -50,11 +48,9 @@ void PlaySound(eSoundID id) {
 }
 
 void AddFloatingReward(eRewardType type, const Decimal& count, int32_t id = 0) {
-  InGameReward* list = InGameUI::RewardList();
-  if (list == nullptr) return;
   RewardData reward(type, id, int64_t{0});
   reward.count = count;
-  list->AddReward(reward);
+  InGameUI::AddFloatingReward(reward);
 }
 
 void RefreshLobby() {
@@ -62,9 +58,7 @@ void RefreshLobby() {
   if (LobbyUI* lobby = LobbyUI::Instance()) lobby->Refresh();
 }
 
-void RefreshMainPanel() {
-  if (LobbyTabMainContent* main = LobbyUI::MainTabContent()) main->Refresh(false);
-}
+void RefreshMainPanel() { LobbyUI::RefreshMainTabContent(false); }
 
 // Restores what the skill slow motion changed, however its sequence ends.
 struct SkillRestore {
@@ -312,7 +306,7 @@ void BattleController::ClearUnit() {
 }
 
 void BattleController::Clear() {
-  if (InGameReward* list = InGameUI::RewardList()) list->Clear();
+  InGameUI::ClearFloatingRewards();
   ClearUnit();
 }
 
@@ -636,8 +630,7 @@ void BattleController::DeadUnit(UnitBase* unit) {
                                                exp, ore, stones, jewels));
       if (!list.empty()) {
         if (RewardManager* rewards = RewardManager::Instance()) rewards->SaveRewards(list);
-        PopupManager::Show(ePopupType::ClearReward);
-        if (auto* popup = PopupManager::GetPopup<PopupClearReward>()) popup->SetData(list);
+        PopupOpener::ShowClearReward(list);
       }
     } else {
       ReceiveReward(GetEnemyRewardType());

@@ -23,8 +23,8 @@
 #include "data/spec/SpecEnums.h"
 #include "engine/Engine.h"
 #include "platform/AppControl.h"
-#include "popups/PopupCommon.h"
 #include "popups/PopupManager.h"
+#include "popups/PopupOpener.h"
 #include "screen/hud/InGameUI.h"
 #include "screen/lobby/LobbyUI.h"
 #include "server/NetworkManager.h"
@@ -56,6 +56,16 @@ eBattleMode InGameManager::BattleMode() {
 BattleController* InGameManager::Battle() {
   const InGameManager* m = Instance();
   return m ? m->battleController.Get() : nullptr;
+}
+
+bool InGameManager::IsIntroBattle() {
+  const InGameManager* m = Instance();
+  return m != nullptr && m->IntroBattleRunning();
+}
+
+bool InGameManager::IsAwakenActive() {
+  const InGameManager* m = Instance();
+  return m != nullptr && m->AwakenRunning();
 }
 
 float InGameManager::BanditClearTime() {
@@ -149,22 +159,19 @@ void InGameManager::MoveStageGame() {
 }
 
 void InGameManager::SkipIntro() {
-  PopupManager::Show(ePopupType::Common);
-  auto* popup = PopupManager::GetPopup<PopupCommon>();
-  if (popup == nullptr) return;
   LanguageManager* lang = LanguageManager::Instance();
   auto text = [lang](int32_t id) { return lang ? lang->GetText(id) : std::string(); };
-  popup->SetData("", text(200057), text(100001), text(100002),
-                 [] {
-                   InGameManager* m = Instance();
-                   if (m == nullptr) return;
-                   if (UserData* user = DataManager::User()) user->isIntroView = false;
-                   if (DataManager* dm = DataManager::Instance()) dm->SaveData(eDataType::User);
-                   if (engine::Node* game = m->goGame.Get()) game->SetActive(true);
-                   if (engine::Node* movie = m->introMovie.Get()) movie->SetActive(false);
-                   m->StartCoroutine(m->ProcessMoveGame(eBattleMode::Stage));
-                 },
-                 nullptr, true);
+  PopupOpener::ShowQuestion(text(200057), text(100002),
+                            [] {
+                              InGameManager* m = Instance();
+                              if (m == nullptr) return;
+                              if (UserData* user = DataManager::User()) user->isIntroView = false;
+                              if (DataManager* dm = DataManager::Instance()) dm->SaveData(eDataType::User);
+                              if (engine::Node* game = m->goGame.Get()) game->SetActive(true);
+                              if (engine::Node* movie = m->introMovie.Get()) movie->SetActive(false);
+                              m->StartCoroutine(m->ProcessMoveGame(eBattleMode::Stage));
+                            },
+                            nullptr);
 }
 
 void InGameManager::AddOfflineReward() {
@@ -221,6 +228,7 @@ engine::Task InGameManager::StartGame() {
     return pool != nullptr && pool->IsPoolReady();
   }};
   co_await engine::WaitUntil{[] { return DataManager::IsDataLoaded(); }};
+  isStarted = true;
   platform::AppControl::SetSleepTimeout(platform::AppControl::kSleepNever);
   if (DataManager* dm = DataManager::Instance()) GetEngine()->SetTargetFrameRate(dm->GetFrame());
   const UserData* user = DataManager::User();
@@ -232,6 +240,7 @@ engine::Task InGameManager::StartGame() {
 }
 
 void InGameManager::Update() {
+  if (!isStarted) return;
   if (DataManager::IsDataLoaded()) {
     CheckDay();
     if (DataManager* dm = DataManager::Instance()) dm->CheckTimeEvent();

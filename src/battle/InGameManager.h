@@ -47,15 +47,10 @@ class InGameManager : public SceneSingleton<InGameManager> {
   // --- the battle as the rest of the game sees it ---
   static eBattleMode BattleMode();
   static BattleController* Battle();
-  // The registered manager's answers; false without one.
-  static bool IsIntroBattle() {
-    const InGameManager* m = Instance();
-    return m != nullptr && m->IntroBattleRunning();
-  }
-  static bool IsAwakenActive() {
-    const InGameManager* m = Instance();
-    return m != nullptr && m->AwakenRunning();
-  }
+  // Whether the intro battle runs and whether the party's awakening is active; false without a
+  // manager.
+  static bool IsIntroBattle();
+  static bool IsAwakenActive();
   static DungeonBattleData& DungeonData() { return dungeonBattleData; }
   static BanditBattleData& BanditData() { return banditBattleData; }
   static void SetDungeonBattleData(const DungeonBattleData& data) { dungeonBattleData = data; }
@@ -104,7 +99,7 @@ class InGameManager : public SceneSingleton<InGameManager> {
   void RemapRefs(const engine::CloneMap& map) override;
 
  protected:
-  // What the two questions above read; a test's stand-in answers its own.
+  // The answers of IsIntroBattle and IsAwakenActive (a test's manager may answer its own).
   virtual bool IntroBattleRunning() const { return battleMode == eBattleMode::Intro; }
   virtual bool AwakenRunning() const { return awakenState == eAwakenState::ACTIVE; }
 
@@ -116,6 +111,9 @@ class InGameManager : public SceneSingleton<InGameManager> {
   void EvaluateResume();
 
   bool resumePending = false;
+  // Set once the scene's start found the pool and the player's data: the per-frame step (the
+  // calendar and the gauge) runs from then on.
+  bool isStarted = false;
 
   engine::Ref<BattleController> battleController;
   eAwakenState awakenState = eAwakenState::NONE;

@@ -239,9 +239,11 @@ void StageBattleController::DieAllEnemy(UnitBase* unit) {
     missions->ReportMission(GuideMissionType::CLEAR_STAGE, 1);
     missions->ReportReachMission(GuideMissionType::CLEAR_STAGE_UPTO, cleared);
   }
-  std::string text;
-  if (LanguageManager* lang = LanguageManager::Instance()) text = lang->GetText(LanguageID::COMMON_STAGE_CLEAR);
-  PopupOpener::ShowStageClear(base::Format(text, cleared));
+  {
+    std::string text;
+    if (LanguageManager* lang = LanguageManager::Instance()) text = lang->GetText(LanguageID::COMMON_STAGE_CLEAR);
+    PopupOpener::ShowStageClear(base::Format(text, cleared));
+  }
   if (DataManager* dm = DataManager::Instance()) dm->AddStage();
   if (QuestManager* quests = QuestManager::Instance()) quests->ReportQuest(QuestID::CLEAR_STAGE, 1, false, true);
   BattleTrace::Note("boss", base::Format("cleared {0}", cleared));

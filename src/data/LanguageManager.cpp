@@ -1,5 +1,7 @@
 #include "data/LanguageManager.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "base/Log.h"
 #include "data/DataManager.h"
@@ -195,6 +197,7 @@ std::string LanguageManager::GetLeftTimeString(int64_t sec, Language language) {
     case Language::JP: w = &jp; break;
     default: break;
   }
+  sec = std::max<int64_t>(sec, 0);  // a time already over reads as zero
   const int64_t days = sec / 86400;
   const int64_t hours = (sec / 3600) % 24;
   const int64_t minutes = (sec / 60) % 60;

@@ -145,10 +145,11 @@ void RewardManager::SaveRewards(std::vector<RewardData>& listData) {
 namespace {
 
 
-// Adds one of `id`: to the entry of that type and id when the list has one, else as a new entry.
+// Adds one of `id`: to the entry of that id when the list has one (whatever its type), else as a
+// new entry of `type`.
 void AddOne(std::vector<RewardData>& list, eRewardType type, int32_t id) {
   for (RewardData& r : list) {
-    if (r.type == type && r.rewardID == id) {
+    if (r.rewardID == id) {
       r.count += base::Decimal(int32_t{1});
       return;
     }

@@ -6,10 +6,11 @@
 #include "data/LanguageManager.h"
 #include "data/records/RewardData.h"
 #include "popups/PopupCommon.h"
+#include "popups/PopupClearReward.h"
 #include "popups/PopupManager.h"
+#include "popups/PopupStageClear.h"
 #include "popups/PopupNickName.h"
 #include "popups/PopupReward.h"
-#include "popups/PopupStageClear.h"
 
 namespace {
 
@@ -45,9 +46,14 @@ void PopupOpener::ShowRewards(const std::vector<RewardData>& list, eRewardLocati
   if (PopupReward* popup = PopupManager::GetPopup<PopupReward>()) popup->SetData(list, location);
 }
 
-void PopupOpener::ShowStageClear(const std::string& text) {
-  PopupManager::Show(ePopupType::StageClear);
-  if (PopupStageClear* popup = PopupManager::GetPopup<PopupStageClear>()) popup->SetData(text);
+void PopupOpener::ShowClearReward(const std::vector<RewardData>& list) {
+  PopupManager::Show(ePopupType::ClearReward, false);
+  if (PopupClearReward* popup = PopupManager::GetPopup<PopupClearReward>()) popup->SetData(list);
+}
+
+void PopupOpener::ShowStageClear(const std::string& message) {
+  PopupManager::Show(ePopupType::StageClear, false);
+  if (PopupStageClear* popup = PopupManager::GetPopup<PopupStageClear>()) popup->SetData(message);
 }
 
 bool PopupOpener::ShowNickName(std::function<void()> onSaved) {

@@ -24,8 +24,10 @@ class PopupOpener {
                            std::function<void()> onCancel);
   // The reward popup listing `list`.
   static void ShowRewards(const std::vector<RewardData>& list, eRewardLocation location);
-  // The stage-clear banner with `text`.
-  static void ShowStageClear(const std::string& text);
+  // The clear-reward popup of a won boss fight listing `list`.
+  static void ShowClearReward(const std::vector<RewardData>& list);
+  // The stage-clear popup with its text.
+  static void ShowStageClear(const std::string& message);
   // The nickname popup; `onSaved` runs once the chosen name is saved. False when it cannot show.
   static bool ShowNickName(std::function<void()> onSaved);
 };

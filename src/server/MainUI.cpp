@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "base/DateTime.h"
 #include "base/Log.h"
 #include "data/DataManager.h"
 #include "data/DontDestroyObject.h"
@@ -21,6 +20,7 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
+#include "platform/DeploymentSettings.h"
 #include "platform/DeviceInfo.h"
 #include "platform/SocialAppEvents.h"
 #include "popups/PopupManager.h"
@@ -35,23 +35,11 @@
 
 namespace {
 
-// The in-house analytics service's key for this application: a setting (TAVRIN_EVENT_APP_KEY).
-constexpr const char* kDefaultEventAppKey = "5f0c3e2a9b7d41c6a8e2f4b1d3c5e7a9";
-
-std::string EventAppKey() {
-  const char* value = std::getenv("TAVRIN_EVENT_APP_KEY");
-  return value && *value ? std::string(value) : std::string(kDefaultEventAppKey);
-}
+// The in-house analytics service's key for this application (deployment settings).
+std::string EventAppKey() { return platform::DeploymentSettings::Get("event_app_key"); }
 
 LanguageManager* Lan() { return LanguageManager::Instance(); }
 
-// Players created after this date report their progress to the in-house service.
-bool CreatedAfterProgressGate(const UserData& user) {
-  if (!user.createdTime) return false;
-  auto created = base::DateTime::Parse(*user.createdTime);
-  auto gate = base::DateTime::Parse("2021-10-13T00:00:00");
-  return created && gate && *created > *gate;
-}
 
 void SetActive(const engine::Ref<engine::Node>& node, bool active) {
   if (node) node->SetActive(active);
@@ -316,7 +304,7 @@ void MainUI::GetLobbyInfo() {
     SetActive(goLogoKr, korean);
     SetActive(goLogoEn, !korean);
     if (Lan() && textStart) Lan()->SetText(textStart.Get(), Lan()->GetStartText());
-    if (user && CreatedAfterProgressGate(*user)) QuilEvent::ReportProgress(0);
+    if (DataManager::CheckUserProgress()) QuilEvent::ReportProgress(0);
     // In memory; it reaches the server with the next save of the time category.
     if (TimeData* time = DataManager::Time()) time->lastLoginDate = NetworkManager::UtcNow().ToString() + "Z";
     SetActive(goStartButton, true);

@@ -375,14 +375,14 @@ TEST_F(BattleRulesTest, PauseStoresTheOfflineStartAndResumeOffersTheReward) {
   EXPECT_NEAR(std::stod(stored), NetworkManager::NowSeconds(), 5.0);
   // Resuming soon after: no offer.
   m->OnApplicationPause(false);
-  Step();
+  StepSeconds(InGameManager::kResumeClockWait + 0.2);
   EXPECT_FALSE(Shown(ePopupType::OfflineReward));
   // Long away (and the offline reward open to this player): the offer once the resume's clock
   // request is answered or given up.
   Preference::SavePreference(Pref::OFFLINE_REWARD_TIME, std::string("1"));
   DataManager::User()->guideMission = GuideMissionData(10016);
   m->OnApplicationPause(false);
-  Step();
+  StepSeconds(InGameManager::kResumeClockWait + 0.2);
   EXPECT_TRUE(Shown(ePopupType::OfflineReward));
 }
 

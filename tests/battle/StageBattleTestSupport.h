@@ -83,6 +83,11 @@ class StageBattleFixture : public DataManagerTestBase {
 
   // Builds the battle and steps until the stage battle runs.
   void StartBattle() {
+    // The game scene's own manager takes the place of the data tests' stand-in.
+    if (battle != nullptr) {
+      host.GetEngine().DestroyImmediate(battle);
+      battle = nullptr;
+    }
     BattleScene::Build(host.GetEngine().ActiveScene());
     for (int i = 0; i < 10 && InGameManager::Battle() == nullptr; ++i) Step();
     ASSERT_NE(InGameManager::Battle(), nullptr);

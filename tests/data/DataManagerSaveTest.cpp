@@ -133,18 +133,20 @@ TEST_F(DataManagerSaveTest, WithoutNetworkNothingIsSent) {
 
 TEST_F(DataManagerSaveTest, FailuresAreRetriedAfterHalfASecondTimesTheCount) {
   Save(5);
+  const int64_t jewel = DataManager::Jewel();
   for (int failure = 1; failure <= 3; ++failure) {
     Answer(NetworkState::ERROR, 500);
     EXPECT_EQ(manager->SaveRetryCount(), failure);
     const double wait = 0.5 * failure;
     host.Step(wait - 0.01);
     EXPECT_EQ(saves.size(), static_cast<size_t>(failure)) << "retried too early";
+    // The retry is built from the state at the moment it is sent, not from the first attempt.
+    manager->AddJewel(1);
     host.Step(0.01);
     ASSERT_EQ(saves.size(), static_cast<size_t>(failure + 1));
     EXPECT_EQ(saves.back().categories, (Categories{"user", "time"}));
+    EXPECT_EQ(saves.back().Data("user")["jewel"], jewel + failure);
   }
-  // The retry is built from the state at that moment.
-  manager->AddJewel(1);
   Answer(NetworkState::NORMAL, 200);  // the fourth send succeeds
   EXPECT_EQ(manager->SaveRetryCount(), 0);
   EXPECT_EQ(results, std::vector<bool>{true});

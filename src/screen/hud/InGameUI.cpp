@@ -1,5 +1,7 @@
 #include "screen/hud/InGameUI.h"
 
+#include "screen/hud/InGameReward.h"
+
 // The screen itself is built by the HUD's own work; these are its entry points.
 
 engine::Node* InGameUI::BossAppear() {
@@ -15,6 +17,14 @@ engine::Node* InGameUI::EffectPanel() {
 InGameReward* InGameUI::RewardList() {
   const InGameUI* hud = Instance();
   return hud ? hud->rewardList : nullptr;
+}
+
+void InGameUI::AddFloatingReward(const RewardData& data) {
+  if (InGameReward* list = RewardList()) list->AddReward(data);
+}
+
+void InGameUI::ClearFloatingRewards() {
+  if (InGameReward* list = RewardList()) list->Clear();
 }
 
 bool InGameUI::IsGuiding() {

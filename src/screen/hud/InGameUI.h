@@ -10,6 +10,7 @@ namespace engine {
 class Node;
 }
 class InGameReward;
+class RewardData;
 
 class InGameUI : public SceneSingleton<InGameUI> {
   ENGINE_COMPONENT(InGameUI)
@@ -22,6 +23,10 @@ class InGameUI : public SceneSingleton<InGameUI> {
   static engine::Node* EffectPanel();
   static InGameReward* RewardList();
   static bool IsGuiding();
+  // The floating reward list's entries, for the battle: one reward added (count 0 is ignored),
+  // or the list emptied; nothing without a HUD.
+  static void AddFloatingReward(const RewardData& data);
+  static void ClearFloatingRewards();
 
   virtual void Init();
   virtual void SetIntroMode(bool isShow);
