@@ -46,9 +46,6 @@ class StageBattleFixture : public DataManagerTestBase {
 
   void SetUp() override {
     DataManagerTestBase::SetUp();
-    // The game scene brings the real in-game manager.
-    host.GetEngine().DestroyImmediate(battle);
-    battle = nullptr;
     auto specPath = ContentFiles::SpecFile();
     auto configPath = ContentFiles::ConfigFile();
     if (!specPath || !configPath) GTEST_SKIP() << "no sample spec or configuration";
