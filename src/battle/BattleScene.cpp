@@ -13,7 +13,7 @@
 #include "battle/HeroWindHashashin.h"
 #include "battle/InGameManager.h"
 #include "battle/ObjectPoolManager.h"
-#include "battle/SkillBase.h"
+#include "battle/SkillFactory.h"
 #include "battle/UnitAniEvent.h"
 #include "battle/UnitBoss.h"
 #include "battle/UnitEnemy.h"
@@ -148,6 +148,18 @@ void AddHeroStates(Node* node, int32_t id) {
     anim->AddClip(Clip(state, {pose(Pose::Windup), pose(Pose::Strike)}, 0.5f, false,
                        {{0.25f, "OnAttackEvent", 0}, {0.5f, "OnAttackEndEvent", 0}}));
   };
+  // Skills that act on extra events of the skill animation: the assassin leaps in (0) and back
+  // (1); the soul drain's and the frost's final hits come after the skill event.
+  if (id == 11003) {
+    anim->AddClip(Clip("Skill", {pose(Pose::Cast), pose(Pose::Strike)}, 0.8f, false,
+                       {{0.2f, "OnSkillExtraEvent", 0},
+                        {0.4f, "OnSkillEvent", 0},
+                        {0.65f, "OnSkillExtraEvent", 1},
+                        {0.8f, "OnSkillEndEvent", 0}}));
+  } else if (id == 11001 || id == 13005) {
+    anim->AddClip(Clip("Skill", {pose(Pose::Cast), pose(Pose::Strike)}, 0.8f, false,
+                       {{0.4f, "OnSkillEvent", 0}, {0.6f, "OnSkillExtraEvent", 0}, {0.8f, "OnSkillEndEvent", 0}}));
+  }
   if (id == 12005) {
     for (const char* state : {"Attack1", "Attack2", "Attack3"}) attack(state);
   } else if (id == 13002) {
@@ -163,7 +175,7 @@ Node* HeroTemplate(Node* templates, int32_t id, const std::string& label) {
   std::string kindName = ObjectPool::ToName(static_cast<ObjectPool::HeroPoolObjectType>(id));
   Node* node = Template(templates, kindName);
   UnitHero* hero = AddHeroUnit(node, id);
-  node->AddComponent<SkillBase>();
+  SkillFactory::AddSkill(node, id);
   node->AddComponent<UnitStatus>();
   hero->soundSkill = eSoundID::sfx_hero_skill_active;
   AddBody(node, kindName, label, Kind::Hero, 1.0f);
@@ -319,6 +331,14 @@ engine::Node* BattleScene::Build(engine::Scene& scene) {
       {ObjectPool::PoolObjectType::FX_Die, EffectTemplate(templates, "FX_Die", {0.8f, 0.8f, 0.85f, 1.0f}, 14), 10, false});
   pool->poolInfo.push_back({ObjectPool::PoolObjectType::FX_Bleeding,
                             EffectTemplate(templates, "FX_Bleeding", {0.8f, 0.1f, 0.1f, 1.0f}, 4), 8, false});
+  // The skills' own effects, one colour each.
+  for (int32_t id = static_cast<int32_t>(ObjectPool::PoolObjectType::FX_SkillSlash);
+       id <= static_cast<int32_t>(ObjectPool::PoolObjectType::FX_SkillSoulDrainFinal); ++id) {
+    auto kind = static_cast<ObjectPool::PoolObjectType>(id);
+    float hue = static_cast<float>((id * 71) % 100) / 100.0f;
+    engine::Color color{0.4f + 0.6f * hue, 0.9f - 0.5f * hue, 0.5f + 0.5f * (1.0f - hue), 1.0f};
+    pool->poolInfo.push_back({kind, EffectTemplate(templates, ObjectPool::ToName(kind), color, 8), 6, false});
+  }
   if (spec != nullptr) {
     for (const HeroMetaData& row : spec->Hero()) {
       auto kind = static_cast<ObjectPool::HeroPoolObjectType>(row.id);

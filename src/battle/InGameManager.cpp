@@ -9,6 +9,7 @@
 #include "battle/BattleTrace.h"
 #include "battle/CameraManager.h"
 #include "battle/ObjectPoolManager.h"
+#include "battle/PromotionBattleController.h"
 #include "battle/StageBattleController.h"
 #include "battle/UnitHero.h"
 #include "data/DataManager.h"
@@ -95,10 +96,10 @@ void InGameManager::EnterBattleHere(eBattleMode mode) {
   switch (mode) {
     case eBattleMode::Stage:
     case eBattleMode::Boss:
+    case eBattleMode::Promotion:
       break;
     case eBattleMode::Intro:
     case eBattleMode::Mission:
-    case eBattleMode::Promotion:
     case eBattleMode::Dungeon:
     case eBattleMode::Bandit:
       base::Log::Warning("InGameManager: battle mode " + std::to_string(static_cast<int>(mode)) +
@@ -112,6 +113,8 @@ void InGameManager::EnterBattleHere(eBattleMode mode) {
   BattleController* battle = nullptr;
   if (mode == eBattleMode::Stage || mode == eBattleMode::Boss) {
     battle = GetNode()->AddComponent<StageBattleController>();
+  } else if (mode == eBattleMode::Promotion) {
+    battle = GetNode()->AddComponent<PromotionBattleController>();
   }
   if (InGameUI* hud = InGameUI::Instance()) hud->SetIntroMode(battleMode == eBattleMode::Intro);
   if (LobbyUI* lobby = LobbyUI::Instance()) lobby->SetIntroMode(battleMode == eBattleMode::Intro);

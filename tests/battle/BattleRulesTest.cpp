@@ -166,7 +166,7 @@ TEST_F(BattleRulesTest, BossEntersTheStageControllerAndUnbuiltModesAreRefused) {
   ASSERT_NE(Stage(), nullptr);
   EXPECT_EQ(InGameManager::BattleMode(), eBattleMode::Boss);
   engine::Ref<BattleController> running(InGameManager::Battle());
-  for (eBattleMode mode : {eBattleMode::Mission, eBattleMode::Promotion, eBattleMode::Dungeon, eBattleMode::Bandit}) {
+  for (eBattleMode mode : {eBattleMode::Mission, eBattleMode::Dungeon, eBattleMode::Bandit}) {
     InGameManager::EnterBattle(mode);
     EXPECT_EQ(InGameManager::Battle(), running.Get()) << static_cast<int>(mode);
     EXPECT_EQ(InGameManager::BattleMode(), eBattleMode::Boss);

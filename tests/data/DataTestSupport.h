@@ -63,6 +63,12 @@ class StubInGameManager : public InGameManager {
   void Start() override {}
   void Update() override {}
 
+  // Only the answers: no game start, day roll-over, awaken gauge or offline time.
+  void Start() override {}
+  void Update() override {}
+  void OnApplicationPause(bool) override {}
+  void OnApplicationQuit() override {}
+
  protected:
   bool IntroBattleRunning() const override { return intro; }
   bool AwakenRunning() const override { return awaken; }

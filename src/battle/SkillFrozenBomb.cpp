@@ -1,0 +1,28 @@
+#include "battle/SkillFrozenBomb.h"
+
+#include "battle/UnitHero.h"
+#include "engine/Node.h"
+
+void SkillFrozenBomb::StartSkill(UnitHero* owner) {
+  SkillBase::StartSkill(owner);
+  auto list = EnemyList();
+  for (const auto& ref : list) {
+    UnitHero* h = hero.Get();
+    if (h == nullptr) return;
+    eCriticalType k = h->CanCritical();
+    Hit(ref.Get(), GetHeroSkillDamageForRate(k, kFirstRate), k, ObjectPool::PoolObjectType::FX_SkillFrozenAttack);
+    ShakeCamera();
+  }
+}
+
+void SkillFrozenBomb::SkillExtra(int id) {
+  (void)id;
+  if (GetNode()->activeInHierarchy()) StartCoroutine(ProcessSkillFinalAttack());
+}
+
+engine::Task SkillFrozenBomb::ProcessSkillFinalAttack() {
+  for (int i = 0; i < kFinalHits; ++i) {
+    if (!RandomHit(ObjectPool::PoolObjectType::FX_SkillFrozenBomb, false)) co_return;
+    co_await engine::WaitForSeconds{kGap};
+  }
+}

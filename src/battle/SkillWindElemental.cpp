@@ -1,0 +1,28 @@
+#include "battle/SkillWindElemental.h"
+
+#include "engine/Engine.h"
+#include "engine/Node.h"
+
+void SkillWindElemental::StartSkill(UnitHero* owner) {
+  SkillBase::StartSkill(owner);
+  checkTime = 0.0f;
+  if (GetNode()->activeInHierarchy()) StartCoroutine(Window());
+}
+
+// A second start while the window is open runs a second sequence on the same clock, so the
+// restarted window closes after about half its length.
+engine::Task SkillWindElemental::Window() {
+  isSkill = true;
+  while (checkTime < kWindow) {
+    co_await engine::NextFrame{};
+    checkTime += GetNode()->GetEngine()->GetClock().DeltaTime();
+  }
+  checkTime = 0.0f;
+  isSkill = false;
+}
+
+void SkillWindElemental::Clear() {
+  SkillBase::Clear();
+  isSkill = false;
+  checkTime = 0.0f;
+}
