@@ -38,6 +38,7 @@ class RawNumberSax {
   bool binary(binary_t& v) { return Put(Json::binary(std::move(v))); }
 
   bool start_object(std::size_t) {
+    if (TooDeep()) return false;
     Json* j = Put(Json::object());
     stack_.push_back(j);
     return true;
@@ -51,6 +52,7 @@ class RawNumberSax {
     return true;
   }
   bool start_array(std::size_t) {
+    if (TooDeep()) return false;
     Json* j = Put(Json::array());
     stack_.push_back(j);
     return true;
@@ -67,6 +69,14 @@ class RawNumberSax {
   const std::string& Error() const { return error_; }
 
  private:
+  // Writing, copying and comparing a DOM recurse once per level, so a text nested deeper than
+  // any reply or save is refused before it can overflow the stack.
+  bool TooDeep() {
+    if (stack_.size() < kMaxJsonDepth) return false;
+    error_ = "the text is nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+    return true;
+  }
+
   Json* Put(Json&& value) {
     if (stack_.empty()) {
       root_ = std::move(value);
