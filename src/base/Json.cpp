@@ -9,6 +9,9 @@
 namespace base {
 namespace {
 
+// The deepest nesting of arrays and objects a text may have; the records nest a few levels.
+constexpr size_t kMaxJsonDepth = 256;
+
 // Builds an ordered DOM; numbers with a fraction or exponent become raw numbers.
 class RawNumberSax {
  public:

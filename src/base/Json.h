@@ -6,8 +6,7 @@
 //   for 64 bits) as its own text, a "raw number", so decimals survive exactly; a number beyond
 //   the double's range too (the double reader then reports it out of range, the decimal reader
 //   saturates it with a log line as Decimal does every overflow). A text that holds a NUL byte is
-//   refused, and so is one nested deeper than `kMaxJsonDepth` arrays and objects. Raw numbers
-//   live in the DOM as binary values of subtype `kRawNumberSubtype`; read them through the helpers below
+//   refused. Raw numbers live in the DOM as binary values of subtype `kRawNumberSubtype`; read them through the helpers below
 //   (GetDouble, GetDecimal, the field tables), never with nlohmann's get<double>().
 // * `WriteJson` writes compact JSON and writes raw numbers as their text.
 // * `FieldTable<T>` maps a record's fields to the server's keys in declaration order: reading
@@ -37,8 +36,6 @@ namespace base {
 using Json = nlohmann::ordered_json;
 
 inline constexpr std::uint8_t kRawNumberSubtype = 0x4E;  // 'N'
-// The deepest nesting of arrays and objects a text may have (the records nest a few levels).
-inline constexpr size_t kMaxJsonDepth = 256;
 
 // Parses `text`. On failure returns false, leaves `out` null and describes the fault in `error`.
 bool ParseJson(std::string_view text, Json& out, std::string* error = nullptr);
