@@ -34,11 +34,7 @@ void DamageValueEffect::FindParts() {
 
 void DamageValueEffect::SetAmount(engine::Text* label, const std::string& amount) const {
   if (label == nullptr) return;
-  if (LanguageManager* language = LanguageManager::Instance()) {
-    language->SetText(label, amount);
-  } else {
-    label->text = amount;
-  }
+  LanguageManager::SetLabel(label, amount);
 }
 
 void DamageValueEffect::Show(engine::Vector3 position, const DamageData& data, eUnitTeam team) {

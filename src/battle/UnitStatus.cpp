@@ -31,11 +31,12 @@ engine::Task UnitStatus::Bleeding(StatusEffectData data) {
       listEffect.push_back(effect);
     }
   }
+  const uint32_t clearsAtStart = clearCount;
   co_await engine::WaitForSeconds{data.time};
   bleedingCount = 0;
   bleedingRate = base::Decimal::Zero();
-  if (effect) {
-    std::erase_if(listEffect, [&](const engine::Ref<engine::Node>& e) { return e == effect; });
+  if (effect && clearCount == clearsAtStart &&
+      std::erase_if(listEffect, [&](const engine::Ref<engine::Node>& e) { return e == effect; }) > 0) {
     if (ObjectPoolManager* p = ObjectPoolManager::Instance()) p->ReturnObjectToPool(effect.Get());
   }
 }
@@ -55,6 +56,7 @@ void UnitStatus::Clear() {
     if (pool != nullptr) pool->ReturnObjectToPool(effect.Get());
   }
   listEffect.clear();
+  ++clearCount;
   bleedingCount = 0;
   bleedingRate = base::Decimal::Zero();
 }

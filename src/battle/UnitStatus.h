@@ -32,4 +32,8 @@ class UnitStatus : public engine::Component {
 
  private:
   engine::Task Bleeding(StatusEffectData data);
+
+  // Counts the clears: a bleeding that outlives a clear no longer owns the effect it showed (the
+  // pool may have handed it to another unit already).
+  uint32_t clearCount = 0;
 };

@@ -1,22 +1,25 @@
 #include "data/DataManager.h"
 
 #include <algorithm>
-#include <ctime>
 #include <limits>
 #include <unordered_set>
 #include <utility>
 
 #include "base/Log.h"
 #include "base/NumberText.h"
-#include "data/GameHooks.h"
 #include "data/LanguageManager.h"
 #include "data/Preference.h"
+#include "data/SoundManager.h"
 #include "data/SpecDataManager.h"
 #include "engine/Engine.h"
+#include "platform/InAppUpdate.h"
 #include "platform/NetworkReachability.h"
+#include "popups/PopupOpener.h"
 #include "popups/ToastPop.h"
 #include "screen/lobby/LobbyUI.h"
 #include "server/LobbyInfo.h"
+#include "server/MainUI.h"
+#include "server/NetworkManager.h"
 #include "server/SaveRequest.h"
 
 namespace {
@@ -24,21 +27,8 @@ namespace {
 constexpr int32_t kSaveSuccessCode = 200;
 constexpr int32_t kDuplicatedDeviceCode = 70000;
 
-const SpecDataManager& Spec() {
-  static const SpecDataManager empty;
-  const SpecDataManager* spec = SpecDataManager::Instance();
-  return spec ? *spec : empty;
-}
-
 // The corrected UTC time as a date-time text, e.g. "2024-05-01T12:34:56Z".
-std::string NowText() {
-  const std::time_t t = std::chrono::system_clock::to_time_t(GameHooks::UtcNow());
-  std::tm tm{};
-  gmtime_r(&t, &tm);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
-  return text;
-}
+std::string NowText() { return NetworkManager::UtcNow().ToString() + "Z"; }
 
 template <class I>
 I SaturatingAdd(I a, I b) {
@@ -88,10 +78,10 @@ auto ById = [](const auto& x) { return x.id; };
 // The level of the LevelExp row whose range holds `amount`; when none does, the row nearest to it.
 // Absent when the table is empty.
 std::optional<int32_t> LevelForExp(const base::Decimal& amount) {
-  if (const LevelExpMetaData* row = Spec().GetLevelExpMetaDataForExp(amount)) return row->lv;
+  if (const LevelExpMetaData* row = SpecDataManager::Current().GetLevelExpMetaDataForExp(amount)) return row->lv;
   const LevelExpMetaData* nearest = nullptr;
   base::Decimal best;
-  for (const LevelExpMetaData& row : Spec().LevelExp()) {
+  for (const LevelExpMetaData& row : SpecDataManager::Current().LevelExp()) {
     const base::Decimal distance = amount < row.last ? row.last - amount
                                    : amount >= row.exp ? amount - row.exp
                                                        : base::Decimal();
@@ -137,8 +127,10 @@ void DataManager::Init() {
   isSettingSkillReady = Preference::LoadPreference(Pref::SETTING_SKILL_READY, false);
   settingFrameIdx = Preference::LoadPreference(Pref::SETTING_FRAME, int32_t{1});
   SetFrame();
-  if (GameHooks::setMusicVolume) GameHooks::setMusicVolume(isSettingBGM ? 1.0f : 0.0f);
-  if (GameHooks::setSfxVolume) GameHooks::setSfxVolume(isSettingSFX ? 1.0f : 0.0f);
+  if (SoundManager* sound = SoundManager::Instance()) {
+    sound->SetBGMVolume(isSettingBGM ? 1.0f : 0.0f);
+    sound->SetSFXVolume(isSettingSFX ? 1.0f : 0.0f);
+  }
 }
 
 void DataManager::Update() {
@@ -278,7 +270,7 @@ void DataManager::CreateAllData(const LobbyInfo&) {
 
 UserData DataManager::CreateUserData() const {
   UserData user;
-  user.uid = GameHooks::Uid();
+  user.uid = NetworkManager::CurrentUid();
   user.createdTime = NowText();
   user.jewel = 0;
   user.coin = 1000;
@@ -287,23 +279,23 @@ UserData DataManager::CreateUserData() const {
   user.accExp = base::Decimal();
   user.level = 1;
   user.deck = {TAVRIN_HERO_ID};
-  const auto& guide = Spec().GuideMission();
+  const auto& guide = SpecDataManager::Current().GuideMission();
   if (!guide.empty()) user.guideMission = GuideMissionData(&guide.front());
   user.accMissionCount = 0;
-  user.lan = base::EnumName(GameHooks::RecommendedLanguage());
+  user.lan = base::EnumName(LanguageManager::PlayerLanguage());
   return user;
 }
 
 TimeData DataManager::CreateTimeData() const {
   TimeData time;
-  for (const TimeEventMetaData& row : Spec().TimeEvent()) time.listTimeEvent.emplace_back(row.id);
+  for (const TimeEventMetaData& row : SpecDataManager::Current().TimeEvent()) time.listTimeEvent.emplace_back(row.id);
   return time;
 }
 
 HeroWrapperData DataManager::CreateHeroDataList() const {
   HeroWrapperData heroes;
   const std::vector<int32_t>* deck = userData ? &userData->deck : nullptr;
-  for (const HeroMetaData& row : Spec().Hero()) {
+  for (const HeroMetaData& row : SpecDataManager::Current().Hero()) {
     HeroData hero(row);
     hero.name = row.GetName();
     hero.CreateNew();
@@ -318,19 +310,19 @@ HeroWrapperData DataManager::CreateHeroDataList() const {
 
 std::vector<EquipData> DataManager::CreateEquipDataList() const {
   std::vector<EquipData> list;
-  for (const EquipMetaData& row : Spec().Equip()) list.emplace_back(row);
+  for (const EquipMetaData& row : SpecDataManager::Current().Equip()) list.emplace_back(row);
   return list;
 }
 
 QuestWrapperData DataManager::CreateQuestDataList() const {
   QuestWrapperData quests;
-  for (const QuestMetaData& row : Spec().Quest()) quests.ListQuest.emplace_back(row);
+  for (const QuestMetaData& row : SpecDataManager::Current().Quest()) quests.ListQuest.emplace_back(row);
   return quests;
 }
 
 AchievementWrapperData DataManager::CreateAchievementDataList() const {
   AchievementWrapperData achievements;
-  for (const AchievementMetaData& row : Spec().Achievement()) {
+  for (const AchievementMetaData& row : SpecDataManager::Current().Achievement()) {
     achievements.ListAchievement.emplace_back(row);
   }
   return achievements;
@@ -338,14 +330,14 @@ AchievementWrapperData DataManager::CreateAchievementDataList() const {
 
 TrainingWrapperData DataManager::CreateTrainingDataList() const {
   TrainingWrapperData training;
-  for (const TrainingMetaData& row : Spec().Training()) training.ListTraining.emplace_back(row);
+  for (const TrainingMetaData& row : SpecDataManager::Current().Training()) training.ListTraining.emplace_back(row);
   return training;
 }
 
 std::vector<MissionData> DataManager::CreateMissionData() const {
   std::vector<MissionData> list;
   std::unordered_set<int32_t> seen;
-  for (const MissionMetaData& row : Spec().Mission()) {
+  for (const MissionMetaData& row : SpecDataManager::Current().Mission()) {
     if (seen.insert(row.stage_id).second) list.emplace_back(row.stage_id);
   }
   return list;
@@ -353,31 +345,31 @@ std::vector<MissionData> DataManager::CreateMissionData() const {
 
 std::vector<RuneData> DataManager::CreateRuneData() const {
   std::vector<RuneData> list;
-  for (const RuneMetaData& row : Spec().Rune()) list.emplace_back(row.id);
+  for (const RuneMetaData& row : SpecDataManager::Current().Rune()) list.emplace_back(row.id);
   return list;
 }
 
 std::vector<BookData> DataManager::CreateBookData() const {
   std::vector<BookData> list;
-  for (const BookMetaData& row : Spec().Book()) list.emplace_back(row.id);
+  for (const BookMetaData& row : SpecDataManager::Current().Book()) list.emplace_back(row.id);
   return list;
 }
 
 std::vector<SetBonusData> DataManager::CreateSetBonusData() const {
   std::vector<SetBonusData> list;
-  for (const SetBonusMetaData& row : Spec().SetBonus()) list.emplace_back(row.id);
+  for (const SetBonusMetaData& row : SpecDataManager::Current().SetBonus()) list.emplace_back(row.id);
   return list;
 }
 
 std::vector<HonorData> DataManager::CreateHonorData() const {
   std::vector<HonorData> list;
-  for (const HonorMetaData& row : Spec().Honor()) list.emplace_back(row.id);
+  for (const HonorMetaData& row : SpecDataManager::Current().Honor()) list.emplace_back(row.id);
   return list;
 }
 
 std::vector<MileageShopData> DataManager::CreateMileageShopData() const {
   std::vector<MileageShopData> list;
-  for (const MileageShopMetaData& row : Spec().MileageShop()) list.emplace_back(row.id);
+  for (const MileageShopMetaData& row : SpecDataManager::Current().MileageShop()) list.emplace_back(row.id);
   return list;
 }
 
@@ -392,7 +384,7 @@ bool DataManager::SetUserData(UserData data) {
   scroll = user.scroll;
 
   if (user.lan.empty()) {
-    user.lan = base::EnumName(GameHooks::RecommendedLanguage());
+    user.lan = base::EnumName(LanguageManager::PlayerLanguage());
     changed = true;
   }
   if (user.deck.empty() || user.deck.front() != TAVRIN_HERO_ID) {
@@ -400,13 +392,13 @@ bool DataManager::SetUserData(UserData data) {
     changed = true;
   }
   if (!user.guideMission) {
-    const auto& guide = Spec().GuideMission();
+    const auto& guide = SpecDataManager::Current().GuideMission();
     if (!guide.empty()) user.guideMission = GuideMissionData(&guide.front());
   } else {
     user.guideMission->UpdateSpecData();
   }
 
-  const auto& stages = Spec().Stage();
+  const auto& stages = SpecDataManager::Current().Stage();
   if (!stages.empty()) {
     int32_t maxStage = stages.front().stage_id;
     for (const StageMetaData& row : stages) maxStage = std::max(maxStage, row.stage_id);
@@ -416,7 +408,7 @@ bool DataManager::SetUserData(UserData data) {
     }
   }
 
-  const auto& levels = Spec().LevelExp();
+  const auto& levels = SpecDataManager::Current().LevelExp();
   if (!levels.empty()) {
     int32_t maxLevel = levels.front().lv;
     for (const LevelExpMetaData& row : levels) maxLevel = std::max(maxLevel, row.lv);
@@ -425,7 +417,7 @@ bool DataManager::SetUserData(UserData data) {
       changed = true;
     }
     if (user.accExp == base::Decimal() && user.level >= 2) {
-      if (const LevelExpMetaData* row = Spec().GetLevelExpMetaData(user.level)) {
+      if (const LevelExpMetaData* row = SpecDataManager::Current().GetLevelExpMetaData(user.level)) {
         user.accExp = row->last + user.exp;
         changed = true;
       }
@@ -446,7 +438,7 @@ bool DataManager::SetHeroData(std::optional<HeroWrapperData> data) {
   }
   heroData = std::move(data);
   std::vector<HeroData>& list = heroData->ListHero;
-  const auto& table = Spec().Hero();
+  const auto& table = SpecDataManager::Current().Hero();
   bool changed = PruneAndRelink(list, table, ById, ById);
   const int32_t maxStar = HeroData::MaxStar();
   if (maxStar > 0) {
@@ -470,7 +462,7 @@ bool DataManager::SetTimeData(std::optional<TimeData> data) {
   timeData = std::move(data);
   std::vector<TimeEventData>& list = timeData->listTimeEvent;
   for (TimeEventData& entry : list) entry.UpdateSpecData();
-  return AddMissing(list, Spec().TimeEvent(), ById, ById,
+  return AddMissing(list, SpecDataManager::Current().TimeEvent(), ById, ById,
                     [](const TimeEventMetaData& row) { return TimeEventData(row.id); });
 }
 
@@ -480,7 +472,7 @@ bool DataManager::SetEquipData(std::optional<std::vector<EquipData>> data) {
     return true;
   }
   equipData = std::move(data);
-  const auto& table = Spec().Equip();
+  const auto& table = SpecDataManager::Current().Equip();
   bool changed = PruneAndRelink(*equipData, table, ById, ById);
   changed |= AddMissing(*equipData, table, ById, ById, [](const EquipMetaData& row) { return EquipData(row); });
   return changed;
@@ -492,7 +484,7 @@ bool DataManager::SetQuestData(std::optional<QuestWrapperData> data) {
     return true;
   }
   questData = std::move(data);
-  const auto& table = Spec().Quest();
+  const auto& table = SpecDataManager::Current().Quest();
   bool changed = PruneAndRelink(questData->ListQuest, table, ById, ById);
   changed |= AddMissing(questData->ListQuest, table, ById, ById,
                         [](const QuestMetaData& row) { return QuestData(row); });
@@ -505,7 +497,7 @@ bool DataManager::SetAchievementData(std::optional<AchievementWrapperData> data)
     return true;
   }
   achievementData = std::move(data);
-  const auto& table = Spec().Achievement();
+  const auto& table = SpecDataManager::Current().Achievement();
   bool changed = PruneAndRelink(achievementData->ListAchievement, table, ById, ById);
   changed |= AddMissing(achievementData->ListAchievement, table, ById, ById,
                         [](const AchievementMetaData& row) { return AchievementData(row); });
@@ -519,7 +511,7 @@ bool DataManager::SetTrainingData(std::optional<TrainingWrapperData> data) {
   }
   trainingData = std::move(data);
   std::vector<TrainingData>& list = trainingData->ListTraining;
-  const auto& table = Spec().Training();
+  const auto& table = SpecDataManager::Current().Training();
   bool changed = PruneAndRelink(list, table, ById, ById);
   // The clamp alone does not ask for a save.
   for (TrainingData& training : list) {
@@ -541,7 +533,7 @@ bool DataManager::SetMissionData(std::optional<std::vector<MissionData>> data) {
   }
   missionData = std::move(data);
   std::vector<MissionData>& list = *missionData;
-  const auto& table = Spec().Mission();
+  const auto& table = SpecDataManager::Current().Mission();
   auto byStage = [](const MissionData& m) { return m.stageId; };
   auto rowStage = [](const MissionMetaData& row) { return row.stage_id; };
   bool changed = PruneAndRelink(list, table, byStage, rowStage);
@@ -579,7 +571,7 @@ bool DataManager::SetBookData(std::optional<std::vector<BookData>> data) {
     return true;
   }
   bookData = std::move(data);
-  const auto& table = Spec().Book();
+  const auto& table = SpecDataManager::Current().Book();
   bool changed = PruneAndRelink(*bookData, table, ById, ById);
   changed |= AddMissing(*bookData, table, ById, ById, [](const BookMetaData& row) { return BookData(row.id); });
   return changed;
@@ -591,7 +583,7 @@ bool DataManager::SetRuneData(std::optional<std::vector<RuneData>> data) {
     return true;
   }
   runeData = std::move(data);
-  const auto& table = Spec().Rune();
+  const auto& table = SpecDataManager::Current().Rune();
   bool changed = PruneAndRelink(*runeData, table, ById, ById);
   changed |= AddMissing(*runeData, table, ById, ById, [](const RuneMetaData& row) { return RuneData(row.id); });
   return changed;
@@ -603,7 +595,7 @@ bool DataManager::SetSetBonusData(std::optional<std::vector<SetBonusData>> data)
     return true;
   }
   setBonusData = std::move(data);
-  const auto& table = Spec().SetBonus();
+  const auto& table = SpecDataManager::Current().SetBonus();
   bool changed = PruneAndRelink(*setBonusData, table, ById, ById);
   changed |= AddMissing(*setBonusData, table, ById, ById,
                         [](const SetBonusMetaData& row) { return SetBonusData(row.id); });
@@ -616,7 +608,7 @@ bool DataManager::SetHonorData(std::optional<std::vector<HonorData>> data) {
     return true;
   }
   honorData = std::move(data);
-  const auto& table = Spec().Honor();
+  const auto& table = SpecDataManager::Current().Honor();
   bool changed = PruneAndRelink(*honorData, table, ById, ById);
   changed |= AddMissing(*honorData, table, ById, ById, [](const HonorMetaData& row) { return HonorData(row.id); });
   return changed;
@@ -628,7 +620,7 @@ bool DataManager::SetMileageShopData(std::optional<std::vector<MileageShopData>>
     return true;
   }
   mileageShopData = std::move(data);
-  const auto& table = Spec().MileageShop();
+  const auto& table = SpecDataManager::Current().MileageShop();
   bool changed = PruneAndRelink(*mileageShopData, table, ById, ById);
   changed |= AddMissing(*mileageShopData, table, ById, ById,
                         [](const MileageShopMetaData& row) { return MileageShopData(row.id); });
@@ -637,10 +629,10 @@ bool DataManager::SetMileageShopData(std::optional<std::vector<MileageShopData>>
 
 void DataManager::CheckGuideMissionID() {
   if (!userData || !userData->guideMission) return;
-  const auto& table = Spec().GuideMission();
+  const auto& table = SpecDataManager::Current().GuideMission();
   if (table.empty()) return;
   const int32_t current = userData->guideMission->id;
-  if (Spec().GetGuideMissionMetaData(current)) return;
+  if (SpecDataManager::Current().GetGuideMissionMetaData(current)) return;
   // Stepping down one id at a time ends on the largest id below the current one that has a row;
   // without one, on the first row.
   const GuideMissionMetaData* below = nullptr;
@@ -655,7 +647,7 @@ PassEventData DataManager::CreatePassEvent() const {
   if (!current) return PassEventData();
   PassEventData pass(current->id);
   pass.listReward.clear();
-  for (const PassRewardMetaData& row : Spec().PassReward()) {
+  for (const PassRewardMetaData& row : SpecDataManager::Current().PassReward()) {
     if (row.set_id == current->set_id) pass.listReward.emplace_back(row.id);
   }
   return pass;
@@ -669,7 +661,7 @@ bool DataManager::SetPassEvent(std::optional<PassEventData> _data) {
     for (PassRewardData& step : passEventData->listReward) step.UpdateSpecData();
     // Only the steps of this event's own set: another set's rows belong to another season.
     bool changed = false;
-    for (const PassRewardMetaData& row : Spec().PassReward()) {
+    for (const PassRewardMetaData& row : SpecDataManager::Current().PassReward()) {
       if (row.set_id != current->set_id) continue;
       const bool present = std::any_of(passEventData->listReward.begin(), passEventData->listReward.end(),
                                         [&row](const PassRewardData& step) { return step.id == row.id; });
@@ -693,7 +685,7 @@ void DataManager::SaveData(int32_t requested, SaveCompleteCallback onComplete) {
     return;
   }
   const int32_t type = pendingSaveMask == 0 ? requested : CategoryBits(requested) | pendingSaveMask;
-  const int32_t uid = GameHooks::Uid();
+  const int32_t uid = NetworkManager::CurrentUid();
   SaveItemList items;
   auto object = [&](const char* key, const auto& record) {
     using T = std::decay_t<decltype(*record)>;
@@ -737,12 +729,8 @@ void DataManager::SaveData(int32_t requested, SaveCompleteCallback onComplete) {
     base::Log::Error("Save Error");
     return;
   }
-  if (!GameHooks::saveUploader) {
-    base::Log::Error("Save Error: no save upload is connected");
-    return;
-  }
   engine::Ref<DataManager> self(this);
-  GameHooks::saveUploader(std::move(items), [self, requested, type, onComplete](NetworkState state, int32_t result) {
+  NetworkManager::UploadSave(std::move(items), [self, requested, type, onComplete](NetworkState state, int32_t result) {
     // The manager may be gone (a restart); its saves end with it.
     if (DataManager* manager = self.Get()) manager->OnSaveResult(requested, type, onComplete, state, result);
   });
@@ -762,13 +750,9 @@ void DataManager::OnSaveResult(int32_t type, int32_t sent, const SaveCompleteCal
   if (state == NetworkState::DUPLICATED) return;
   if (state == NetworkState::NORMAL && result == kDuplicatedDeviceCode) {
     saveRetryCount = 0;
-    if (GameHooks::showDuplicatedDevicePopup) {
-      GameHooks::showDuplicatedDevicePopup([] {
-        if (GameHooks::restartAtTitle) GameHooks::restartAtTitle();
-      });
-    } else {
-      base::Log::Error("Save: the account is in use on another device");
-    }
+    base::Log::Error("Save: the account is in use on another device");
+    const LanguageManager* lan = LanguageManager::Instance();
+    PopupOpener::ShowNotice(lan ? lan->GetDuplicatedDeviceText() : std::string(), [] { MainUI::RestartGame(); });
     return;
   }
   if (state == NetworkState::NORMAL && result == kSaveSuccessCode) {
@@ -838,7 +822,10 @@ int32_t DataManager::GetFrame() const {
 }
 
 void DataManager::ShowInAppUpdate() {
-  if (GameHooks::checkForUpdate) GameHooks::checkForUpdate();
+  platform::InAppUpdate::Current().RequestUpdateInfo([](const platform::AppUpdateInfo& info) {
+    if (!info.succeeded || !info.updateAvailable) return;
+    platform::InAppUpdate::Current().StartImmediateUpdate(info, false, [](bool) {});
+  });
 }
 
 // ---- server configuration values -------------------------------------------------------------------

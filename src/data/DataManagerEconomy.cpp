@@ -8,8 +8,8 @@
 
 #include "base/Log.h"
 #include "base/Random.h"
+#include "battle/InGameManager.h"
 #include "data/DataManager.h"
-#include "data/GameHooks.h"
 #include "data/Preference.h"
 #include "data/SpecDataManager.h"
 #include "data/spec/AwakenMetaData.h"
@@ -27,7 +27,6 @@
 
 namespace {
 
-const SpecDataManager* Spec() { return SpecDataManager::Instance(); }
 
 double Now() { return NetworkManager::NowSeconds(); }
 
@@ -114,7 +113,7 @@ const DungeonFields* Dungeon(eDungeonType type) {
 // ---- stat sums ------------------------------------------------------------------------------------
 
 float EquippedRate(eEquipType type, int32_t UserData::*equipped) {
-  if (GameHooks::IsIntroBattle()) return 0;
+  if (InGameManager::IsIntroBattle()) return 0;
   const UserData* user = DataManager::User();
   const std::vector<EquipData>* equips = DataManager::EquipList();
   if (!user || !equips) return 0;
@@ -129,7 +128,7 @@ float EquippedRate(eEquipType type, int32_t UserData::*equipped) {
 // The stage row the current stage pays from; nullptr before a load or without a row.
 const StageMetaData* CurrentStage() {
   const UserData* user = DataManager::User();
-  const SpecDataManager* spec = Spec();
+  const SpecDataManager* spec = SpecDataManager::Instance();
   return user && spec ? spec->GetStageMetaData(user->stage) : nullptr;
 }
 
@@ -376,7 +375,7 @@ int64_t DataManager::GetBoostOreRate() { return IsBoostOre() ? BOOST_RATE : 0; }
 // instead of wiping every earning while the boost runs.
 int64_t DataManager::GetSuperBoostMultiple() {
   if (!IsThirtyDaysBoost()) return 1;
-  if (const SpecDataManager* spec = Spec()) {
+  if (const SpecDataManager* spec = SpecDataManager::Instance()) {
     for (const ShopMetaData& row : spec->Shop()) {
       if (row.id == SUPER_BOOST_SHOP_ID) return row.reward_amount >= 1 ? row.reward_amount : 1;
     }
@@ -547,8 +546,8 @@ float DataManager::GetSynergyStatRate(eSetBonusType _type) {
 
 // Without an Awaken row for the type the awakening gives that stat nothing.
 float DataManager::GetAwakenDataStat(eAwakenType _type) {
-  if (!GameHooks::IsAwakenActive()) return 0;
-  const SpecDataManager* spec = Spec();
+  if (!InGameManager::IsAwakenActive()) return 0;
+  const SpecDataManager* spec = SpecDataManager::Instance();
   if (!spec) return 0;
   for (const AwakenMetaData& row : spec->Awaken()) {
     if (row.type == _type) return row.rate + GetHonorStat(eHonorType::AWAKEN_ATK_RATE);
@@ -558,7 +557,7 @@ float DataManager::GetAwakenDataStat(eAwakenType _type) {
 
 float DataManager::GetPromotionMultiple() {
   const UserData* user = User();
-  const SpecDataManager* spec = Spec();
+  const SpecDataManager* spec = SpecDataManager::Instance();
   if (!user || !spec) return 1;
   const ClassUpMetaData* row = spec->GetClassUpMetaData(user->classLevel);
   return row ? row->multiple : 1;

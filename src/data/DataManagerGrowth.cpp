@@ -1,7 +1,7 @@
 // Growth rules of the data manager: the book and rune upgrades, the tests behind the relic tab's
 // and the promotion's red dots, the mastery lookups and the hero growth counts that the guide
 // missions start from.
-#include <map>
+#include <limits>
 #include <utility>
 
 #include "base/Random.h"
@@ -43,25 +43,9 @@ bool DataManager::UpgradeBook(BookData& _data) {
 void DataManager::UpgradeRune(RuneData& _data) {
   const RuneCostMetaData* cost = _data.CostMetaData();
   std::vector<EquipData>* equips = EquipList();
-  if (!cost || !equips) return;
-  EquipData* m1 = FindEquip(equips, cost->equip_1st);
-  if (!m1) return;
-  const std::pair<EquipData*, int64_t> materials[] = {
-      {m1, cost->equip_1st_value},
-      {FindEquip(equips, cost->equip_2nd), cost->equip_2nd_value},
-      {FindEquip(equips, cost->equip_3rd), cost->equip_3rd_value},
-  };
-  // A cost row may name one item twice: it must then hold both amounts together.
-  std::map<EquipData*, int64_t> need;
-  for (const auto& [equip, value] : materials) {
-    if (equip) need[equip] += value;
-  }
-  for (const auto& [equip, value] : need) {
-    if (equip->count < value) return;
-  }
-  for (const auto& [equip, value] : materials) {
-    if (equip) equip->count -= value;
-  }
+  if (!cost || !equips || !FindEquip(equips, cost->equip_1st)) return;
+  if (!_data.CanUpgrade()) return;
+  for (const auto& [index, need] : _data.CostNeeds(*equips)) (*equips)[index].count -= need;
   _data.lv += 1;
   UpdateRuneData();
 }
@@ -119,7 +103,8 @@ bool DataManager::CanSetBonusUpgrade() const {
 bool DataManager::CanPromotion() {
   const UserData* user = User();
   const SpecDataManager* spec = SpecDataManager::Instance();
-  if (!user || !spec) return false;
+  // The highest class level has no next one (and no row could name it).
+  if (!user || !spec || user->classLevel == std::numeric_limits<int32_t>::max()) return false;
   const ClassUpMetaData* next = spec->GetClassUpMetaData(user->classLevel + 1);
   return next && next->recommend_stage < user->stage;
 }

@@ -8,7 +8,6 @@
 #include "base/DateTime.h"
 #include "base/Log.h"
 #include "data/DataManager.h"
-#include "data/GameHooks.h"
 #include "data/LanguageManager.h"
 #include "data/MissionManager.h"
 #include "data/NumberUtil.h"
@@ -19,25 +18,21 @@
 #include "data/spec/StageMetaData.h"
 #include "data/spec/TimeEventMetaData.h"
 #include "engine/Engine.h"
-#include "popups/PopupCommon.h"
-#include "popups/PopupManager.h"
+#include "popups/PopupOpener.h"
 #include "popups/ToastPop.h"
 #include "screen/hud/InGameUI.h"
 #include "screen/lobby/LobbyUI.h"
+#include "server/NetworkManager.h"
 #include "server/QuilEvent.h"
 
 namespace {
 
+// Posts to the weekly ranking; the reply is not awaited.
 void PostRanking(float bestScore, RankInfo info) {
-  if (GameHooks::postRanking) {
-    GameHooks::postRanking(StringConst::SCORE_RANKING_KEY, bestScore * DataManager::RANKING_SCORE_MULTIPLE,
-                           std::move(info));
+  if (NetworkManager* client = NetworkManager::Instance()) {
+    client->UpdateWeeklyRanking(StringConst::SCORE_RANKING_KEY, bestScore * DataManager::RANKING_SCORE_MULTIPLE,
+                                std::move(info), nullptr);
   }
-}
-
-std::string Text(LanguageID id) {
-  LanguageManager* lan = LanguageManager::Instance();
-  return lan ? lan->GetText(id) : std::string();
 }
 
 }  // namespace
@@ -87,11 +82,8 @@ void DataManager::CheckUnlockContents(int32_t _prevStage) {
         if (LobbyUI* lobby = LobbyUI::Instance()) (lobby->*jump)();
       };
     }
-    PopupManager::Show(ePopupType::Common, false);
-    PopupCommon* popup = PopupManager::GetPopup<PopupCommon>();
-    if (!popup) return;
-    popup->SetData("", Text(notice.text), Text(LanguageID::COMMON_CONFIRM), "", std::move(onConfirm), nullptr,
-                   false);
+    PopupOpener::ShowNotice(LanguageManager::Text(notice.text), LanguageManager::Text(LanguageID::COMMON_CONFIRM),
+                            std::move(onConfirm));
     return;
   }
 }

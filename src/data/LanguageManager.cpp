@@ -1,5 +1,7 @@
 #include "data/LanguageManager.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "base/Log.h"
 #include "data/DataManager.h"
@@ -50,6 +52,37 @@ Language LanguageManager::ValidOrRecommended(int32_t value) {
     return static_cast<Language>(value);
   }
   return GetRecommand();
+}
+
+std::string LanguageManager::Text(LanguageID id) {
+  const LanguageManager* manager = Instance();
+  return manager ? manager->GetText(id) : std::string();
+}
+
+void LanguageManager::SetLabel(engine::Text* label, LanguageID id) {
+  if (const LanguageManager* manager = Instance()) {
+    manager->SetText(label, id);
+  } else if (label) {
+    label->text.clear();
+  }
+}
+
+void LanguageManager::SetLabel(engine::Text* label, const std::string& text) {
+  if (const LanguageManager* manager = Instance()) {
+    manager->SetText(label, text);
+  } else if (label) {
+    label->text = text;
+  }
+}
+
+std::string LanguageManager::ConfirmText() {
+  const LanguageManager* manager = Instance();
+  return manager ? manager->GetConfirmText() : std::string("OKAY");
+}
+
+Language LanguageManager::PlayerLanguage() {
+  const LanguageManager* manager = Instance();
+  return manager ? manager->GetLanguage() : GetRecommand();
 }
 
 std::string LanguageManager::GetText(int32_t id) const {
@@ -164,6 +197,7 @@ std::string LanguageManager::GetLeftTimeString(int64_t sec, Language language) {
     case Language::JP: w = &jp; break;
     default: break;
   }
+  sec = std::max<int64_t>(sec, 0);  // a time already over reads as zero
   const int64_t days = sec / 86400;
   const int64_t hours = (sec / 3600) % 24;
   const int64_t minutes = (sec / 60) % 60;

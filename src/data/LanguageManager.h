@@ -58,11 +58,21 @@ class LanguageManager : public SceneSingleton<LanguageManager> {
   // such row or no spec.
   std::string GetText(int32_t id) const;
   std::string GetText(LanguageID id) const { return GetText(static_cast<int32_t>(id)); }
+  // The same from the registered manager; empty without one.
+  static std::string Text(LanguageID id);
+  // The registered manager's confirm label; "OKAY" without one.
+  static std::string ConfirmText();
+  // The language the player sees: the registered manager's, else the device's recommendation.
+  static Language PlayerLanguage();
 
   // Gives the label the current language's font, then the text. An absent label is logged
   // (the text form) and ignored.
   void SetText(engine::Text* label, LanguageID id) const;
   void SetText(engine::Text* label, const std::string& text) const;
+  // The same through the registered manager; without one the label gets the text as it stands
+  // (empty for an id).
+  static void SetLabel(engine::Text* label, LanguageID id);
+  static void SetLabel(engine::Text* label, const std::string& text);
   // Gives the label the current language's font; an absent label is ignored.
   void SetFont(engine::Text* label) const;
 

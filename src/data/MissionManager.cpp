@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "battle/InGameManager.h"
 #include "data/DataManager.h"
-#include "data/GameHooks.h"
 #include "data/SpecDataManager.h"
 #include "data/spec/GuideMissionMetaData.h"
 #include "screen/hud/InGameUI.h"
 #include "screen/hud/NotiUI.h"
-#include "screen/lobby/LobbyTabMainContent.h"
 #include "screen/lobby/LobbyUI.h"
 
 namespace {
@@ -43,7 +42,7 @@ void MissionManager::ReportReachMission(GuideMissionType type, int32_t value) {
 }
 
 void MissionManager::Report(GuideMissionType type, int32_t amount, bool isReach) {
-  if (GameHooks::IsIntroBattle()) return;
+  if (InGameManager::IsIntroBattle()) return;
   GuideMissionData* mission = CurrentMission();
   if (!mission) return;
   const GuideMissionMetaData* row = mission->MetaData();
@@ -105,7 +104,7 @@ void MissionManager::ShowMissionGuide() {
       break;
     case 10016:
       HudUpdateData();
-      if (LobbyTabMainContent* main = LobbyUI::MainTabContent()) main->Refresh(false);
+      LobbyUI::RefreshMainTabContent(false);
       break;
     default:
       LobbyRefresh(eLobbyTabType::None, true);

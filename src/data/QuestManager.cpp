@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "battle/InGameManager.h"
 #include "data/DataManager.h"
-#include "data/GameHooks.h"
 #include "data/spec/AchievementMetaData.h"
 #include "data/spec/QuestMetaData.h"
 #include "screen/hud/InGameUI.h"
@@ -42,7 +42,7 @@ void RecountRewardQuests(std::vector<QuestData>& quests, eQuestTerm term) {
 }  // namespace
 
 void QuestManager::ReportQuest(QuestID qid, int64_t count, bool needSave, bool isAcc) {
-  if (GameHooks::IsIntroBattle()) return;
+  if (InGameManager::IsIntroBattle()) return;
   std::vector<QuestData>* quests = DataManager::QuestList();
   if (!quests) return;
 

@@ -21,8 +21,7 @@
 #include "data/spec/HeroMetaData.h"
 #include "data/spec/PackageMetaData.h"
 #include "data/spec/SetBonusMetaData.h"
-#include "popups/PopupManager.h"
-#include "popups/PopupReward.h"
+#include "popups/PopupOpener.h"
 
 namespace {
 
@@ -145,12 +144,12 @@ void RewardManager::SaveRewards(std::vector<RewardData>& listData) {
 
 namespace {
 
-const SpecDataManager* Spec() { return SpecDataManager::Instance(); }
 
-// Adds one of `id`: to the entry of that type and id when the list has one, else as a new entry.
+// Adds one of `id`: to the entry of that id when the list has one (whatever its type), else as a
+// new entry of `type`.
 void AddOne(std::vector<RewardData>& list, eRewardType type, int32_t id) {
   for (RewardData& r : list) {
-    if (r.type == type && r.rewardID == id) {
+    if (r.rewardID == id) {
       r.count += base::Decimal(int32_t{1});
       return;
     }
@@ -193,8 +192,7 @@ int64_t SummonCounter(eEquipType slot) {
 // Hero rows of a grade in file order, without the title hero.
 std::vector<const HeroMetaData*> Candidates(eHeroGrade grade) {
   std::vector<const HeroMetaData*> list;
-  if (!Spec()) return list;
-  for (const HeroMetaData& row : Spec()->Hero()) {
+  for (const HeroMetaData& row : SpecDataManager::Current().Hero()) {
     if (row.grade == grade && row.id != RewardManager::TITLE_HERO_ID) list.push_back(&row);
   }
   return list;
@@ -203,7 +201,7 @@ std::vector<const HeroMetaData*> Candidates(eHeroGrade grade) {
 }  // namespace
 
 std::vector<RewardData> RewardManager::OpenChest(int32_t chestID) {
-  const ChestMetaData* row = Spec() ? Spec()->GetChestMetaData(chestID) : nullptr;
+  const ChestMetaData* row = SpecDataManager::Current().GetChestMetaData(chestID);
   if (!row) {
     base::Log::Error("RewardManager: no chest " + std::to_string(chestID));
     return {};
@@ -220,7 +218,7 @@ std::vector<RewardData> RewardManager::GetOpenChest(const ChestMetaData& row) {
     const int64_t free = int64_t{row.hero_count} - row.hero_1 - row.hero_2 - row.hero_3 - row.hero_5;
     if (free > 0) {
       const int64_t summons = user ? user->accHeroSummon : 0;
-      const HeroChestLvMetaData* lv = Spec() ? Spec()->GetHeroChestLvMetaData(summons) : nullptr;
+      const HeroChestLvMetaData* lv = SpecDataManager::Current().GetHeroChestLvMetaData(summons);
       const std::array<int32_t, 4> weights =
           lv ? std::array<int32_t, 4>{lv->hero_1, lv->hero_2, lv->hero_3, lv->hero_5}
              : std::array<int32_t, 4>{};
@@ -243,7 +241,7 @@ std::vector<RewardData> RewardManager::GetOpenChest(const ChestMetaData& row) {
     const int64_t free = int64_t{row.equip_count} - row.equip_3 - row.equip_4 - row.equip_5 - row.equip_6;
     if (free > 0) {
       const int64_t summons = SummonCounter(slot);
-      const EquipChestLvMetaData* lv = Spec() ? Spec()->GetEquipChestLvMetaData(slot, summons) : nullptr;
+      const EquipChestLvMetaData* lv = SpecDataManager::Current().GetEquipChestLvMetaData(slot, summons);
       const std::array<int32_t, 7> weights =
           lv ? std::array<int32_t, 7>{lv->equip_1, lv->equip_2, lv->equip_3, lv->equip_4,
                                       lv->equip_5, lv->equip_6, lv->equip_7}
@@ -318,12 +316,12 @@ std::vector<RewardData> RewardManager::GetPickEquips(eEquipType slot, int32_t ra
 
 std::vector<RewardData> RewardManager::GetPickGradeEquip(eEquipType slot, int32_t rarity, int32_t count) {
   std::vector<RewardData> list;
-  if (count <= 0 || !Spec()) return list;
+  if (count <= 0) return list;
   static constexpr std::array<int32_t, 4> kGradeWeights = {50, 30, 15, 5};
   for (int32_t i = 0; i < count; ++i) {
     const int32_t grade = PickWeighted(kGradeWeights) + 1;
     const EquipMetaData* found = nullptr;
-    for (const EquipMetaData& row : Spec()->Equip()) {
+    for (const EquipMetaData& row : SpecDataManager::Current().Equip()) {
       if (row.rarity == rarity && row.type == slot && row.grade == grade) {
         found = &row;
         break;
@@ -358,7 +356,7 @@ std::vector<RewardData> RewardManager::GetGradeHero(const std::vector<GradeRewar
 
 std::vector<RewardData> RewardManager::OpenGuideChest(int32_t chestID) {
   std::vector<RewardData> list;
-  const GuideChestMetaData* row = Spec() ? Spec()->GetGuideChestMetaData(chestID) : nullptr;
+  const GuideChestMetaData* row = SpecDataManager::Current().GetGuideChestMetaData(chestID);
   if (!row) {
     base::Log::Error("RewardManager: no guide chest " + std::to_string(chestID));
     return list;
@@ -380,7 +378,7 @@ void RewardManager::AddGuideChestRewardData(eRewardType type, int32_t key, std::
 
 std::vector<RewardData> RewardManager::GetSetEquipment(int32_t setId) {
   std::vector<RewardData> list;
-  const SetBonusMetaData* set = Spec() ? Spec()->GetSetBonusMetaData(setId) : nullptr;
+  const SetBonusMetaData* set = SpecDataManager::Current().GetSetBonusMetaData(setId);
   const std::vector<EquipData>* equips = DataManager::EquipList();
   if (!set || !equips) return list;
   for (const EquipData& equip : *equips) {
@@ -422,7 +420,6 @@ void RewardManager::GetMailReward(const RewardData& reward) {
     return;
   }
   std::vector<RewardData> list{reward};
-  PopupManager::Show(ePopupType::Reward, false);
-  if (PopupReward* popup = PopupManager::GetPopup<PopupReward>()) popup->SetData(list, eRewardLocation::NONE);
+  PopupOpener::ShowRewards(list, eRewardLocation::NONE);
   SaveRewards(list);
 }

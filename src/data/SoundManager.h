@@ -25,8 +25,8 @@ class SoundManager : public SceneSingleton<SoundManager> {
   void PlayStageBgm();
   void PlayBossBgm();
   void PlayDungeon();
-  void SetBGMVolume(float f);
-  void SetSFXVolume(float f);
+  virtual void SetBGMVolume(float f);
+  virtual void SetSFXVolume(float f);
   void Stop();
 
  private:

@@ -30,6 +30,12 @@ SpecDataManager* SpecDataManager::Instance() {
 
 void SpecDataManager::SetInstance(SpecDataManager* instance) { registered = instance; }
 
+const SpecDataManager& SpecDataManager::Current() {
+  static const SpecDataManager empty;
+  const SpecDataManager* spec = Instance();
+  return spec ? *spec : empty;
+}
+
 bool SpecDataManager::Load(std::string_view text) {
   ServerSpecData data;
   std::string error;

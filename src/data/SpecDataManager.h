@@ -30,6 +30,8 @@ class SpecDataManager : public SceneSingleton<SpecDataManager> {
   // manager unregisters itself when it is destroyed.
   static SpecDataManager* Instance();
   static void SetInstance(SpecDataManager* instance);
+  // The registered manager, or an empty one (every lookup misses) without one.
+  static const SpecDataManager& Current();
 
   // Parses a spec text and installs it. A text that is not valid JSON, lacks a table or holds a
   // value of the wrong type logs one error line naming the table, row and key, returns false and

@@ -1,10 +1,14 @@
 #include "data/Util.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "base/Format.h"
 #include "data/LanguageManager.h"
 #include "engine/Engine.h"
+#include "engine/Text.h"
 
 namespace {
 
@@ -34,6 +38,7 @@ struct TimeParts {
 };
 
 TimeParts Split(int64_t sec) {
+  sec = std::max<int64_t>(sec, 0);
   return {sec / 86400, (sec / 3600) % 24, (sec / 60) % 60, sec % 60};
 }
 
@@ -57,7 +62,43 @@ const TimeWords& WordsFor(Language lan) {
   return lan == Language::KR ? kr : en;
 }
 
+bool IsWhiteSpace(uint32_t cp) {
+  return (cp >= 0x09 && cp <= 0x0D) || cp == 0x20 || cp == 0x85 || cp == 0xA0 || cp == 0x1680 ||
+         (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 || cp == 0x2029 || cp == 0x202F || cp == 0x205F ||
+         cp == 0x3000;
+}
+
+// The code point at `i` and its length in bytes; a malformed sequence reads as one byte that is
+// no white space.
+std::pair<uint32_t, size_t> DecodeAt(const std::string& text, size_t i) {
+  const auto byte = [&text](size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i);
+  if (lead < 0x80) return {lead, 1};
+  const size_t length = lead >= 0xF8 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+  if (length == 0 || i + length > text.size()) return {0xFFFFFFFFu, 1};
+  uint32_t cp = lead & (0x7Fu >> length);
+  for (size_t k = 1; k < length; ++k) {
+    if ((byte(i + k) & 0xC0u) != 0x80u) return {0xFFFFFFFFu, 1};
+    cp = (cp << 6) | (byte(i + k) & 0x3Fu);
+  }
+  return {cp, length};
+}
+
 }  // namespace
+
+std::string Util::TrimWhiteSpace(const std::string& text) {
+  size_t first = std::string::npos;
+  size_t end = 0;
+  for (size_t i = 0; i < text.size();) {
+    const auto [cp, length] = DecodeAt(text, i);
+    if (!IsWhiteSpace(cp)) {
+      if (first == std::string::npos) first = i;
+      end = i + length;
+    }
+    i += length;
+  }
+  return first == std::string::npos ? std::string() : text.substr(first, end - first);
+}
 
 std::string Util::GetThousandCommaText(int64_t value) {
   if (value == 0) return "0";
@@ -116,7 +157,28 @@ std::string Util::GetLeftTimeStringForOneType(int64_t sec, Language lan) {
 
 std::string Util::GetMinute(int64_t sec, Language lan) {
   // Whole minutes in 64-bit integers (exact for every amount of seconds).
-  return base::Format(WordsFor(lan).wholeMinutes, sec / 60);
+  return base::Format(WordsFor(lan).wholeMinutes, std::max<int64_t>(sec, 0) / 60);
+}
+
+engine::Task Util::ProcessNumberCount(float target, float current, engine::Ref<engine::Text> label,
+                                      std::string header) {
+  float value = current;
+  auto show = [&label, &header](float amount) {
+    engine::Text* text = label.Get();
+    if (text) text->text = header + GetThousandCommaText(TruncateToLong(amount));
+    return text != nullptr;
+  };
+  const float step = target > current ? target - current : current - target;
+  // The way down stops at 0 as well (a roll to a negative target would never reach it).
+  const float floor = std::max(target, 0.0f);
+  while (target > current ? value < target : (target < current && value > floor)) {
+    const engine::Engine* engine = engine::Engine::Current();
+    const float dt = engine ? engine->GetClock().DeltaTime() : 0.0f;
+    value = target > current ? value + step * dt : std::max(0.0f, value - step * dt);
+    if (!show(value)) co_return;
+    co_await engine::NextFrame{};
+  }
+  show(target);
 }
 
 float Util::RoundFloat(float v, int c) {
@@ -130,6 +192,15 @@ double Util::RoundDouble(float v, int c) {
 }
 
 base::Decimal Util::ToDecimal(float value) { return base::Decimal::FromFloat(value); }
+
+int64_t Util::TruncateToLong(float value) {
+  if (std::isnan(value)) return 0;
+  if (value >= 9.2233720368547758e18f) return std::numeric_limits<int64_t>::max();
+  if (value <= -9.2233720368547758e18f) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(value);
+}
+
+std::string Util::GetPercentText(float rate) { return base::FormatValue(RoundFloat(rate, 3) * 100.0f) + "%"; }
 
 void Util::ClearRun(engine::DelayedCall& run) {
   if (run) {

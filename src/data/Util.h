@@ -12,7 +12,13 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "data/Language.h"
+#include "engine/Coroutine.h"
 #include "engine/DelayedCalls.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class Text;
+}
 
 class Util {
  public:
@@ -24,9 +30,16 @@ class Util {
   // million with halves away from zero (1,234,999 gives "1.23M", 1,235,000 gives "1.24M",
   // 999,995,000 gives "1,000.00M"), so every 64-bit amount reads with its true digits.
   static std::string GetConvertUnit(int64_t price);
+  // A timed sequence (start it on a component) that rolls the number on `label` from `current`
+  // to `target` in about one second of game time, as `header` followed by the separated whole
+  // amount; a roll down never shows less than 0 (it ends there on its way to a negative target).
+  // A label destroyed meanwhile ends it.
+  static engine::Task ProcessNumberCount(float target, float current, engine::Ref<engine::Text> label,
+                                         std::string header);
 
   // The two largest units of a remaining time, each at least two digits: "01D 05H", "03H 07M",
-  // "02M 09S", "05S" (KR "01일 05시간", ...). `usingPostFix` does not change the text.
+  // "02M 09S", "05S" (KR "01일 05시간", ...). `usingPostFix` does not change the text. A time
+  // already over (negative) reads as zero in all three forms.
   static std::string GetLeftTimeString(int64_t sec, bool usingPostFix = false);
   // The largest unit alone: "01D", "03H", "02M", "05S".
   static std::string GetLeftTimeStringForOneType(int64_t sec);
@@ -43,6 +56,15 @@ class Util {
   static double RoundDouble(float v, int c);
   // The decimal nearest to the float at 7 significant digits.
   static base::Decimal ToDecimal(float value);
+  // The float with its fraction dropped, held to the 64-bit range (NaN gives 0).
+  static int64_t TruncateToLong(float value);
+  // A rate as a percentage: RoundFloat(rate, 3) x 100 written as a float, then "%" (0.123 gives
+  // "12.3%").
+  static std::string GetPercentText(float rate);
+
+  // The UTF-8 text without the Unicode white space (spaces, tabs, line breaks, no-break and
+  // ideographic spaces, ...) at either end; a text of nothing else gives the empty text.
+  static std::string TrimWhiteSpace(const std::string& text);
 
   // Cancels the delayed call `run` holds, if it is still pending, and empties the variable.
   static void ClearRun(engine::DelayedCall& run);

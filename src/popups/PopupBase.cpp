@@ -31,8 +31,13 @@ void PopupBase::StopTweens() {
   if (rtContent) tweens.Kill(rtContent.Get());
 }
 
+void PopupBase::SetTakesInput(bool value) {
+  if (engine::CanvasGroup* group = canvasGroup.Get()) group->interactable = value;
+}
+
 void PopupBase::Show() {
   StopTweens();
+  SetTakesInput(true);
   engine::TweenLibrary& tweens = GetEngine()->Tweens();
   engine::RectTransform* content = rtContent.Get();
   switch (animType) {
@@ -100,6 +105,7 @@ void PopupBase::FadeIn() {
 
 void PopupBase::Hide() {
   StopTweens();
+  SetTakesInput(false);
   engine::TweenLibrary& tweens = GetEngine()->Tweens();
   engine::RectTransform* content = rtContent.Get();
   switch (animType) {
@@ -171,6 +177,7 @@ void PopupBase::OnHideFinished() {
 }
 
 void PopupBase::OnClickClose() {
+  if (!TakesInput()) return;
   PopupManager::Hide(popupType);
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayClick();
 }

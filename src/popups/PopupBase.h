@@ -44,6 +44,9 @@ class PopupBase : public engine::Component {
   eState State() const { return state; }
   // Showing or shown (a hiding popup counts as hidden).
   bool IsShown() const;
+  // False from the moment the popup starts to close until it is shown again: its buttons (and
+  // the handlers that close it) take no input meanwhile, so one opening answers one press.
+  bool TakesInput() const { return state != eState::Hiding; }
 
   void OnDisable() override;
   void RemapRefs(const engine::CloneMap& map) override {
@@ -60,6 +63,7 @@ class PopupBase : public engine::Component {
 
  private:
   void StopTweens();
+  void SetTakesInput(bool value);
   void FadeIn();
   void FadeOut();
   void OnHideFinished();

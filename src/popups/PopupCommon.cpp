@@ -74,6 +74,8 @@ void PopupCommon::PlaceButtons() {
 }
 
 void PopupCommon::Press(std::function<void()> PopupCommon::*action) {
+  // A dialog that is closing has been answered already.
+  if (!TakesInput()) return;
   // The callback is taken out first: it may fill this same dialog again (SetData replaces it).
   std::function<void()> callback = this->*action;
   PopupManager::Hide(popupType);

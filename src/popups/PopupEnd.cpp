@@ -35,11 +35,6 @@ std::string& MailAddressSetting() {
   return address;
 }
 
-std::string LanguageText(LanguageID id) {
-  const LanguageManager* language = LanguageManager::Instance();
-  return language ? language->GetText(id) : std::string();
-}
-
 void AddSection(engine::Node* content, int index, LanguageID title, LanguageID body) {
   engine::Text* heading = engine::UiBuilder::CreateText(content, "Heading" + std::to_string(index), "", 32.0f,
                                                         PopupStyle::kTitleText, engine::TextAnchor::UpperLeft);
@@ -131,7 +126,7 @@ std::string PopupEnd::GetRequestContent() const {
   const UserData* user = DataManager::User();
   const std::string nick = user ? user->nickName : std::string();
   const std::string uid = user ? std::to_string(user->uid) : std::string("0");
-  std::string body = LanguageText(LanguageID::MSG_REFUND_INFO);
+  std::string body = LanguageManager::Text(LanguageID::MSG_REFUND_INFO);
   body += " \n\n\n\n********\n";
   body += "UID : " + uid + "\n\n";
   body += "NickName : " + nick + "\n\n";

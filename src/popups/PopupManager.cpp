@@ -10,10 +10,7 @@
 #include "engine/Image.h"
 #include "engine/UiBuilder.h"
 #include "engine/UiSystem.h"
-#include "popups/PopupCommon.h"
-#include "popups/PopupEnd.h"
-#include "popups/PopupLoading.h"
-#include "popups/PopupNickName.h"
+#include "popups/PopupTemplates.h"
 #include "popups/ToastPop.h"
 
 base::Event<ePopupType> PopupManager::ShowPopupHelpEvent;
@@ -53,20 +50,15 @@ void PopupManager::Awake() {
   }
   if (engine::UiSystem* ui = engine::UiSystem::Of(GetEngine())) {
     engine::Ref<PopupManager> self(this);
-    backKeyListener = ui->onBackKey.Add([self] {
+    backKeyListener = ui->onBackKey.Subscribe([self] {
       if (PopupManager* m = self.Get()) m->OnBackKey();
     });
   }
-  RegisterTemplate(ePopupType::Common, &PopupCommon::Build);
-  RegisterTemplate(ePopupType::StartLoading, &PopupLoading::BuildStartLoading);
-  RegisterTemplate(ePopupType::Loading, &PopupLoading::BuildLoading);
-  RegisterTemplate(ePopupType::NickName, &PopupNickName::Build);
-  RegisterTemplate(ePopupType::End, &PopupEnd::Build);
+  PopupTemplates::RegisterAll(*this);
 }
 
 void PopupManager::OnDestroy() {
-  if (engine::UiSystem* ui = engine::UiSystem::Of(GetEngine())) ui->onBackKey.Remove(backKeyListener);
-  backKeyListener = 0;
+  backKeyListener.Reset();
   SceneSingleton::OnDestroy();
 }
 

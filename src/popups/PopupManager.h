@@ -139,5 +139,5 @@ class PopupManager : public SceneSingleton<PopupManager> {
   engine::Ref<engine::Node> dim;
   engine::Ref<DontDestroyObject> keepAliveRoot;
   bool followsKeepAliveRoot = false;
-  base::ListenerId backKeyListener = 0;
+  base::Subscription backKeyListener;
 };

@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "data/LanguageManager.h"
 #include "data/SoundManager.h"
+#include "data/Util.h"
 #include "data/eDataType.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -18,14 +19,6 @@ using engine::Vector2;
 namespace {
 
 constexpr Vector2 kPanelSize{640, 620};
-
-std::string Trim(const std::string& text) {
-  const char* space = " \t\r\n\f\v";
-  const size_t first = text.find_first_not_of(space);
-  if (first == std::string::npos) return {};
-  const size_t last = text.find_last_not_of(space);
-  return text.substr(first, last - first + 1);
-}
 
 void SendToServer(const std::string& nickname, std::function<void(bool)> onResult) {
   NetworkManager* network = NetworkManager::Instance();
@@ -106,7 +99,7 @@ void PopupNickName::OnClickSave() {
 }
 
 void PopupNickName::SaveNickName() {
-  const std::string name = Trim(inputNickName ? inputNickName->text() : std::string());
+  const std::string name = Util::TrimWhiteSpace(inputNickName ? inputNickName->text() : std::string());
   if (name.empty()) {
     ToastPop::Show(LanguageID::MSG_PUT_YOUR_NICKNAME);
     return;

@@ -116,20 +116,12 @@ Node* PopupStyle::CreateInset(Node* parent, const std::string& name, Vector2 pos
 
 void PopupStyle::SetText(engine::Text* label, LanguageID id) {
   if (!label) return;
-  if (const LanguageManager* language = LanguageManager::Instance()) {
-    language->SetText(label, id);
-  } else {
-    label->text.clear();
-  }
+  LanguageManager::SetLabel(label, id);
 }
 
 void PopupStyle::SetText(engine::Text* label, const std::string& text) {
   if (!label) return;
-  if (const LanguageManager* language = LanguageManager::Instance()) {
-    language->SetText(label, text);
-  } else {
-    label->text = text;
-  }
+  LanguageManager::SetLabel(label, text);
 }
 
 engine::Text* PopupStyle::ButtonLabel(engine::Button* button) {

@@ -44,20 +44,12 @@ void ToastPop::Show(const std::string& _msg) {
 
 void ToastPop::ShowToast(LanguageID _langID) {
   Open();
-  if (const LanguageManager* language = LanguageManager::Instance()) {
-    language->SetText(textMsg.Get(), _langID);
-  } else if (textMsg) {
-    textMsg->text.clear();
-  }
+  LanguageManager::SetLabel(textMsg.Get(), _langID);
 }
 
 void ToastPop::ShowToastText(const std::string& _msg) {
   Open();
-  if (const LanguageManager* language = LanguageManager::Instance()) {
-    language->SetText(textMsg.Get(), _msg);
-  } else if (textMsg) {
-    textMsg->text = _msg;
-  }
+  LanguageManager::SetLabel(textMsg.Get(), _msg);
 }
 
 void ToastPop::Open() {

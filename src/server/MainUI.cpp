@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "base/DateTime.h"
 #include "base/Log.h"
 #include "data/DataManager.h"
 #include "data/DontDestroyObject.h"
@@ -23,9 +22,8 @@
 #include "engine/Text.h"
 #include "platform/DeviceInfo.h"
 #include "platform/SocialAppEvents.h"
-#include "popups/PopupCommon.h"
 #include "popups/PopupManager.h"
-#include "popups/PopupNickName.h"
+#include "popups/PopupOpener.h"
 #include "popups/ToastPop.h"
 #include "server/AttributionManager.h"
 #include "server/GameSocialManager.h"
@@ -46,15 +44,6 @@ std::string EventAppKey() {
 
 LanguageManager* Lan() { return LanguageManager::Instance(); }
 
-std::string ConfirmText() { return Lan() ? Lan()->GetConfirmText() : std::string("OKAY"); }
-
-// Players created after this date report their progress to the in-house service.
-bool CreatedAfterProgressGate(const UserData& user) {
-  if (!user.createdTime) return false;
-  auto created = base::DateTime::Parse(*user.createdTime);
-  auto gate = base::DateTime::Parse("2021-10-13T00:00:00");
-  return created && gate && *created > *gate;
-}
 
 void SetActive(const engine::Ref<engine::Node>& node, bool active) {
   if (node) node->SetActive(active);
@@ -285,18 +274,12 @@ void MainUI::OnLogin(LoginKind kind, const std::string& id, NetworkState state, 
 }
 
 void MainUI::ShowBanned(int32_t uid) {
-  PopupManager::Show(ePopupType::Common, false);
-  PopupCommon* popup = PopupManager::GetPopup<PopupCommon>();
-  if (!popup) {
-    base::Log::Error("Title: no common popup for the locked account");
-    return;
-  }
-  popup->SetData("", Lan() ? Lan()->GetAccountLockedText() : std::string(), ConfirmText(),
-                 Lan() ? Lan()->GetContactUSText() : std::string(), [] { NetworkManager::QuitApplication(); },
-                 [uid] {
-                   if (GameManager* game = GameManager::Instance()) game->SendCSMail(uid);
-                 },
-                 false);
+  PopupOpener::ShowQuestion(
+      Lan() ? Lan()->GetAccountLockedText() : std::string(), Lan() ? Lan()->GetContactUSText() : std::string(),
+      [] { NetworkManager::QuitApplication(); },
+      [uid] {
+        if (GameManager* game = GameManager::Instance()) game->SendCSMail(uid);
+      });
 }
 
 // ---- the player's data ----------------------------------------------------------------------------
@@ -325,7 +308,7 @@ void MainUI::GetLobbyInfo() {
     SetActive(goLogoKr, korean);
     SetActive(goLogoEn, !korean);
     if (Lan() && textStart) Lan()->SetText(textStart.Get(), Lan()->GetStartText());
-    if (user && CreatedAfterProgressGate(*user)) QuilEvent::ReportProgress(0);
+    if (DataManager::CheckUserProgress()) QuilEvent::ReportProgress(0);
     // In memory; it reaches the server with the next save of the time category.
     if (TimeData* time = DataManager::Time()) time->lastLoginDate = NetworkManager::UtcNow().ToString() + "Z";
     SetActive(goStartButton, true);
@@ -344,15 +327,10 @@ void MainUI::OnClickMoveToGame() {
   UserData* user = DataManager::User();
   if (!user) return;
   if (user->nickName.empty()) {
-    PopupManager::Show(ePopupType::NickName, false);
-    if (PopupNickName* popup = PopupManager::GetPopup<PopupNickName>()) {
-      engine::Ref<MainUI> self(this);
-      popup->SaveComplete = [self] {
-        if (MainUI* title = self.Get()) title->MoveToGame();
-      };
-    } else {
-      base::Log::Error("Title: no nickname popup");
-    }
+    engine::Ref<MainUI> self(this);
+    PopupOpener::ShowNickName([self] {
+      if (MainUI* title = self.Get()) title->MoveToGame();
+    });
     return;
   }
   MoveToGame();
@@ -376,14 +354,7 @@ void MainUI::ShowHideLoginButton(bool _isShow) {
 // ---- try again ------------------------------------------------------------------------------------
 
 void MainUI::ShowTryAgain() {
-  PopupManager::Show(ePopupType::Common, false);
-  PopupCommon* popup = PopupManager::GetPopup<PopupCommon>();
-  if (!popup) {
-    base::Log::Error("Title: no common popup to offer a retry");
-    return;
-  }
-  popup->SetData("", Lan() ? Lan()->GetTryAgainText() : std::string(), ConfirmText(), "", [] { RestartGame(); }, nullptr,
-                 false);
+  PopupOpener::ShowNotice(Lan() ? Lan()->GetTryAgainText() : std::string(), [] { RestartGame(); });
 }
 
 void MainUI::RestartGame() {

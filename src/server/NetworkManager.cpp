@@ -8,7 +8,6 @@
 #include "base/Format.h"
 #include "data/DataManager.h"
 #include "data/DontDestroyObject.h"
-#include "data/GameHooks.h"
 #include "data/LanguageManager.h"
 #include "data/Pref.h"
 #include "data/Preference.h"
@@ -21,8 +20,7 @@
 #include "platform/AppControl.h"
 #include "platform/NetworkReachability.h"
 #include "platform/UrlOpener.h"
-#include "popups/PopupCommon.h"
-#include "popups/PopupManager.h"
+#include "popups/PopupOpener.h"
 #include "screen/lobby/LobbyTop.h"
 #include "screen/lobby/LobbyUI.h"
 #include "server/AttributionManager.h"
@@ -121,9 +119,16 @@ NetworkManager::~NetworkManager() = default;
 
 void NetworkManager::Awake() {
   SceneSingleton::Awake();
-  if (Instance() == this) InstallDataManagerHooks();
   engine::Engine* engine = GetEngine();
   createdAfterStartUp = engine && engine->GetClock().FrameCount() > 0;
+  if (Instance() != this) return;
+  SetPlayerLanguageProvider([] {
+    UserData* user = DataManager::User();
+    return user ? user->lan : std::string();
+  });
+  SetRankReceiver([](int32_t rank) {
+    if (UserData* user = DataManager::User()) user->rank = rank;
+  });
 }
 
 void NetworkManager::Start() {
@@ -181,7 +186,7 @@ void NetworkManager::OnSignInLost() {
   // try-again popup that restarts the sign-in.
   if (!DataManager::IsDataLoaded()) return;
   LanguageManager* lan = LanguageManager::Instance();
-  ShowNoticePopup(lan ? lan->GetNeedLoginText() : std::string(), [] { MainUI::RestartGame(); });
+  PopupOpener::ShowNotice(lan ? lan->GetNeedLoginText() : std::string(), [] { MainUI::RestartGame(); });
 }
 
 void NetworkManager::Update() {
@@ -273,9 +278,7 @@ void NetworkManager::OnVersionReply(NetworkState state, const std::optional<Vers
   base::Log::Info("NetworkManager: the server names spec version " + std::to_string(info->spec_version) +
                   " (cached " + std::to_string(stored) + "); asking for a restart");
   LanguageManager* lan = LanguageManager::Instance();
-  ShowNoticePopup(lan ? lan->GetNeedNewVersionText() : std::string(), [] {
-    if (GameHooks::restartAtTitle) GameHooks::restartAtTitle();
-  });
+  PopupOpener::ShowNotice(lan ? lan->GetNeedNewVersionText() : std::string(), [] { MainUI::RestartGame(); });
 }
 
 bool NetworkManager::ShowVersionStatusPopup(const VersionInfo& info) {
@@ -286,32 +289,22 @@ bool NetworkManager::ShowVersionStatusPopup(const VersionInfo& info) {
   switch (info.status) {
     case 1:
       if (DataManager* data = DataManager::Instance()) data->ShowInAppUpdate();
-      ShowNoticePopup(text(&LanguageManager::GetNeedUpdateText), [] { platform::UrlOpener::Open(StringConst::MARKET_URL); });
+      PopupOpener::ShowNotice(text(&LanguageManager::GetNeedUpdateText),
+                              [] { platform::UrlOpener::Open(StringConst::MARKET_URL); });
       return true;
     case 3:
-      ShowNoticePopup(text(&LanguageManager::GetServerCheckText), [] { QuitApplication(); });
+      PopupOpener::ShowNotice(text(&LanguageManager::GetServerCheckText), [] { QuitApplication(); });
       return true;
     case 5: {
       const std::string left = info.isBannedExpired != 0 ? Util::GetLeftTimeString(info.isBannedExpired, false)
                                                          : text(&LanguageManager::GetLockPermanentText);
-      ShowNoticePopup(base::Format(text(&LanguageManager::GetAccountLockedTextMsg), info.isBannedMsg, left),
-                      [] { QuitApplication(); });
+      PopupOpener::ShowNotice(base::Format(text(&LanguageManager::GetAccountLockedTextMsg), info.isBannedMsg, left),
+                              [] { QuitApplication(); });
       return true;
     }
     default:
       return false;
   }
-}
-
-void NetworkManager::ShowNoticePopup(const std::string& message, std::function<void()> onConfirm) {
-  PopupManager::Show(ePopupType::Common, false);
-  PopupCommon* popup = PopupManager::GetPopup<PopupCommon>();
-  if (!popup) {
-    base::Log::Error("NetworkManager: no common popup to show \"" + message + "\"");
-    return;
-  }
-  LanguageManager* lan = LanguageManager::Instance();
-  popup->SetData("", message, lan ? lan->GetConfirmText() : std::string("OKAY"), "", std::move(onConfirm), nullptr, false);
 }
 
 void NetworkManager::QuitApplication() {
@@ -510,44 +503,18 @@ void NetworkManager::SaveDataAll(SaveItemList dataList, SaveResultCallback onRes
   });
 }
 
-NetworkManager::SaveUploader NetworkManager::MakeSaveUploader() {
-  return [](SaveItemList items, SaveResultCallback onResult) {
-    if (NetworkManager* client = Instance()) {
-      client->SaveDataAll(std::move(items), std::move(onResult));
-    } else {
-      base::Log::Error("NetworkManager: a save with no server client");
-      if (onResult) onResult(NetworkState::ERROR, 0);
-    }
-  };
-}
-
-std::function<int32_t()> NetworkManager::MakeUidProvider() {
-  return [] {
-    NetworkManager* client = Instance();
-    return client ? client->UID() : 0;
-  };
-}
-
-void NetworkManager::InstallDataManagerHooks() {
-  GameHooks::saveUploader = MakeSaveUploader();
-  GameHooks::uidProvider = MakeUidProvider();
-  GameHooks::postRanking = [](const std::string& key, float score, std::optional<RankInfo> info) {
-    if (NetworkManager* client = Instance()) client->UpdateWeeklyRanking(key, score, std::move(info), nullptr);
-  };
-  GameHooks::utcNow = [] {
-    auto sinceEpoch = UtcNow() - Jan1st1970;
-    return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
-        std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>(sinceEpoch.Ticks())));
-  };
+void NetworkManager::UploadSave(SaveItemList dataList, SaveResultCallback onResult) {
   if (NetworkManager* client = Instance()) {
-    client->SetPlayerLanguageProvider([] {
-      UserData* user = DataManager::User();
-      return user ? user->lan : std::string();
-    });
-    client->SetRankReceiver([](int32_t rank) {
-      if (UserData* user = DataManager::User()) user->rank = rank;
-    });
+    client->SaveDataAll(std::move(dataList), std::move(onResult));
+  } else {
+    base::Log::Error("NetworkManager: a save with no server client");
+    if (onResult) onResult(NetworkState::ERROR, 0);
   }
+}
+
+int32_t NetworkManager::CurrentUid() {
+  NetworkManager* client = Instance();
+  return client ? client->UID() : 0;
 }
 
 // ---- server clock -------------------------------------------------------------------------------

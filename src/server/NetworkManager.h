@@ -44,7 +44,6 @@ class NetworkManager : public SceneSingleton<NetworkManager> {
   using BoolCallback = std::function<void(NetworkState, bool)>;
   using TextCallback = std::function<void(NetworkState, std::optional<std::string>)>;
   using CompleteCallback = std::function<void()>;
-  using SaveUploader = std::function<void(SaveItemList, SaveResultCallback)>;
 
   static constexpr const char* DEFAULT_SERVER = "http://127.0.0.1:18080/tavrinhold-idle/";
   static constexpr const char* DEFAULT_CDN = "http://127.0.0.1:18080/tavrinhold/prod/tavrinhold-spec-{0}.json";
@@ -62,7 +61,8 @@ class NetworkManager : public SceneSingleton<NetworkManager> {
   const std::string& GetSpecDataUrl() const { return cdn_REAL; }
   std::string GetServerName() const { return "REAL"; }
 
-  int32_t UID() const { return uid; }
+  // The signed-in user id (0 before sign-in).
+  virtual int32_t UID() const { return uid; }
   int32_t DayOfJoin() const { return dayOfJoin; }
   bool HasToken() const { return token.has_value(); }
 
@@ -82,8 +82,8 @@ class NetworkManager : public SceneSingleton<NetworkManager> {
   void SaveServerAndName(const std::string& nickname, BoolCallback onResult);
   // `info` absent: `update` 0 and null `data`. After a NORMAL callback the rank receiver gets
   // `data.myInfo.rank`.
-  void UpdateWeeklyRanking(const std::string& key, float score, std::optional<RankInfo> info,
-                           ResultCallback<WeeklyRankingInfo> onResult);
+  virtual void UpdateWeeklyRanking(const std::string& key, float score, std::optional<RankInfo> info,
+                                   ResultCallback<WeeklyRankingInfo> onResult);
   void GetPostBox(ResultCallback<PostBoxInfo> onResult);
   void GetPostBoxReward(int32_t id, ResultCallback<PostBoxReward> onResult);
   void ReportPayment(const std::string& product_id, const std::string& order_id, const std::string& currency_price,
@@ -103,18 +103,14 @@ class NetworkManager : public SceneSingleton<NetworkManager> {
   // HTTP success with a readable envelope, whatever the code (the caller judges 200 and 70000);
   // (ERROR, the HTTP status, 0 without one) on a failure. Only a reply with code 200 keeps the
   // body remembered: any other code or a failure forgets it, so the caller's retry is sent.
-  void SaveDataAll(SaveItemList dataList, SaveResultCallback onResult);
+  virtual void SaveDataAll(SaveItemList dataList, SaveResultCallback onResult);
   // The body of the last upload sent that has not failed ("" at first).
   const std::string& LastSaveRequestJson() const { return saveReqeustJson; }
 
-  // Hooks for the data manager: an uploader with SaveDataAll's signature and a provider of the
-  // signed-in uid, both bound to whichever client is registered when they run (with none: the
-  // upload answers (ERROR, 0), the uid is 0).
-  static SaveUploader MakeSaveUploader();
-  static std::function<int32_t()> MakeUidProvider();
-  // Wires the data code to the registered client: the save upload, the uid and the server clock
-  // (GameHooks), and this client's reads of the player's record (language, rank) to DataManager.
-  static void InstallDataManagerHooks();
+  // The data manager's upload: SaveDataAll of the registered client; with none, (ERROR, 0).
+  static void UploadSave(SaveItemList dataList, SaveResultCallback onResult);
+  // The registered client's UID(), 0 without one.
+  static int32_t CurrentUid();
 
   // ---- server clock ----------------------------------------------------------------------------
   // Device UTC (base::DateTime's clock) plus the whole-second offset of the last clock reply.
@@ -176,9 +172,6 @@ class NetworkManager : public SceneSingleton<NetworkManager> {
   // 3 (maintenance, confirm quits) and 5 (locked account with reason and remaining time, confirm
   // quits). False, with nothing shown, for any other status.
   static bool ShowVersionStatusPopup(const VersionInfo& info);
-  // The common popup with an empty title, `message`, the built-in confirm text and no cancel
-  // button.
-  static void ShowNoticePopup(const std::string& message, std::function<void()> onConfirm);
   // Ends the application (the host stops after this frame).
   static void QuitApplication();
 
@@ -186,7 +179,7 @@ class NetworkManager : public SceneSingleton<NetworkManager> {
   void Update() override;
 
  protected:
-  // Registers the client and points the data code's hooks at it.
+  // Registers the client and points its reads of the player's record at the data manager.
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

@@ -1,47 +1,15 @@
 #include "server/ServerRequest.h"
 
-#include <charconv>
-#include <vector>
-
+#include "data/NumberUtil.h"
 #include "platform/DeviceInfo.h"
-
-namespace {
-
-std::optional<int32_t> Number(std::string_view text) {
-  int32_t value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
-}
-
-}  // namespace
 
 RequestBase::RequestBase() : RequestBase(0) {}
 
 RequestBase::RequestBase(int32_t uid_)
     : InfoBase(uid_),
-      v(VersionNumber(platform::DeviceInfo::AppVersion())),
+      v(NumberUtil::GetVersionAsNumber()),
       p(PlatformName()),
       d(platform::DeviceInfo::DeviceId()) {}
-
-int32_t RequestBase::VersionNumber(std::string_view versionText) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  while (true) {
-    size_t dot = versionText.find('.', start);
-    parts.push_back(versionText.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
-    if (dot == std::string_view::npos) break;
-    start = dot + 1;
-  }
-  if (parts.size() != 3) return 0;
-  auto major = Number(parts[0]);
-  auto minor = Number(parts[1]);
-  auto patch = Number(parts[2].substr(0, 2));
-  if (!major || !minor || !patch) return 0;
-  int64_t value = int64_t{*major} * 1000 + int64_t{*minor} * 100 + *patch;
-  if (value < INT32_MIN || value > INT32_MAX) return 0;
-  return static_cast<int32_t>(value);
-}
 
 std::string RequestBase::PlatformName() { return platform::DeviceInfo::IsIPhone() ? "ios" : "android"; }
 

@@ -20,9 +20,6 @@ struct RequestBase : InfoBase {
   RequestBase();
   explicit RequestBase(int32_t uid_);
 
-  // "a.b.c" -> a x 1000 + b x 100 + c, with c cut to its first two characters; 0 unless the text
-  // has exactly three parts, each a number.
-  static int32_t VersionNumber(std::string_view versionText);
   // "ios" on an iPhone, else "android".
   static std::string PlatformName();
 

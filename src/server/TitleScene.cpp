@@ -3,7 +3,6 @@
 #include "data/AudioHost.h"
 #include "data/DataManager.h"
 #include "data/DontDestroyObject.h"
-#include "data/GameHooks.h"
 #include "data/GameManager.h"
 #include "data/ImageManager.h"
 #include "data/LanguageManager.h"
@@ -23,7 +22,6 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "engine/UiBuilder.h"
-#include "platform/InAppUpdate.h"
 #include "popups/PopupManager.h"
 #include "server/AttributionManager.h"
 #include "server/GameSocialManager.h"
@@ -58,7 +56,6 @@ void TitleScene::Build(engine::Scene& scene) {
   engine::Engine& engine = *scene.GetEngine();
   BuildKeepAliveRoot(engine);
   BuildTitleScreen(engine);
-  InstallHooks();
 }
 
 void TitleScene::BuildKeepAliveRoot(engine::Engine& engine) {
@@ -174,29 +171,4 @@ MainUI* TitleScene::BuildTitleScreen(engine::Engine& engine) {
   guest->GetNode()->SetActive(false);
   start->GetNode()->SetActive(false);
   return title;
-}
-
-void TitleScene::InstallHooks() {
-  GameHooks::restartAtTitle = [] { MainUI::RestartGame(); };
-  GameHooks::showDuplicatedDevicePopup = [](std::function<void()> onConfirm) {
-    LanguageManager* lan = LanguageManager::Instance();
-    NetworkManager::ShowNoticePopup(lan ? lan->GetDuplicatedDeviceText() : std::string(), std::move(onConfirm));
-  };
-  GameHooks::checkForUpdate = [] {
-    platform::InAppUpdate::Current().RequestUpdateInfo([](const platform::AppUpdateInfo& info) {
-      if (!info.succeeded || !info.updateAvailable) return;
-      platform::InAppUpdate::Current().StartImmediateUpdate(info, false, [](bool) {});
-    });
-  };
-  GameHooks::setMusicVolume = [](float v) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->SetBGMVolume(v);
-  };
-  GameHooks::setSfxVolume = [](float v) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->SetSFXVolume(v);
-  };
-  // A new account takes the language the player sees (the stored choice, else the device's).
-  GameHooks::recommendedLanguage = [] {
-    LanguageManager* lan = LanguageManager::Instance();
-    return lan ? lan->GetLanguage() : LanguageManager::GetRecommand();
-  };
 }

@@ -16,7 +16,4 @@ class TitleScene {
   static void BuildKeepAliveRoot(engine::Engine& engine);
   // The title canvas with its controller.
   static MainUI* BuildTitleScreen(engine::Engine& engine);
-  // Points the data code's hooks (restart, duplicated device, in-app update, volumes, language)
-  // at this game's managers.
-  static void InstallHooks();
 };

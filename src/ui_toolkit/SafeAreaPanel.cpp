@@ -28,7 +28,7 @@ void SafeAreaPanel::OnEnable() {
   engine::Screen* screen = GetScreen();
   if (!screen) return;
   Unsubscribe();
-  subscription = screen->onSafeAreaChanged.Add([this](engine::Rect area) { RefreshPanel(area); });
+  subscription = screen->onSafeAreaChanged.Subscribe([this](engine::Rect area) { RefreshPanel(area); });
   RefreshPanel(screen->safeArea());
   isSafeArea = true;
 }
@@ -42,7 +42,5 @@ void SafeAreaPanel::OnDisable() {
 void SafeAreaPanel::OnDestroy() { Unsubscribe(); }
 
 void SafeAreaPanel::Unsubscribe() {
-  if (subscription == 0) return;
-  if (engine::Screen* screen = GetScreen()) screen->onSafeAreaChanged.Remove(subscription);
-  subscription = 0;
+  subscription.Reset();
 }

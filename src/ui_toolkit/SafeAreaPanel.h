@@ -31,5 +31,5 @@ class SafeAreaPanel : public engine::Component {
 
   engine::RectTransform* rectTransform = nullptr;
   bool isSafeArea = false;
-  base::ListenerId subscription = 0;
+  base::Subscription subscription;
 };

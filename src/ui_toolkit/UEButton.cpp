@@ -76,8 +76,10 @@ void UEButton::OnPointerDown(engine::PointerEventData& e) {
 }
 
 void UEButton::OnPointerUp(engine::PointerEventData& e) {
-  if (reactionType == UEReactionType::None || cancelClick) return;
+  if (reactionType == UEReactionType::None) return;
+  // A cancelled press ends too: the button no longer shows pressed when the pointer comes back.
   Button::OnPointerUp(e);
+  if (cancelClick) return;
   buttonPressed = false;
   if (reactionType == UEReactionType::Punch) {
     BackToNormal();

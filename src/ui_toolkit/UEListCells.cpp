@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/LayoutRebuilder.h"
 #include "engine/Node.h"
 #include "engine/RectTransform.h"
 #include "ui_toolkit/UEListComponent.h"
@@ -38,4 +39,26 @@ engine::Node* UEListCells::PlaceCopy(const engine::Node& prefab, engine::Node* c
     rt->sizeDelta = {width, height};
   }
   return copy;
+}
+
+void UEListCells::LayOut(engine::Node* node) {
+  engine::RectTransform* top = nullptr;
+  for (engine::Node* n = node; n; n = n->GetParent()) {
+    if (engine::RectTransform* rt = engine::RectTransform::Of(n)) top = rt;
+  }
+  if (top) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(top);
+}
+
+void UEListCells::ScrollSubscription::Bind(engine::ScrollRect* scroll,
+                                           std::function<void(engine::Vector2)> listener) {
+  if (scroll && scroll == target.Get() && subscription.Active()) return;
+  Reset();
+  if (!scroll) return;
+  target = engine::Ref<engine::ScrollRect>(scroll);
+  subscription = scroll->onValueChanged.Subscribe(std::move(listener));
+}
+
+void UEListCells::ScrollSubscription::Reset() {
+  subscription.Reset();
+  target = {};
 }

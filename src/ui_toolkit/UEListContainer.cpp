@@ -23,17 +23,27 @@ void UEListContainer::Awake() {
   if (!scrollRect_) {
     scrollRect_ = engine::Ref<engine::ScrollRect>(GetComponentInParent<engine::ScrollRect>(true));
   }
-  if (engine::ScrollRect* sr = scrollRect_.Get()) {
-    subscription = sr->onValueChanged.Add([this](engine::Vector2 v) { OnScrollChange(v); });
-    subscribed = scrollRect_;
-  }
+  subscription.Bind(scrollRect_.Get(), [this](engine::Vector2 v) { OnScrollChange(v); });
   rectTransform = engine::RectTransform::Of(GetNode());
   alphaCanvas = engine::Ref<engine::CanvasGroup>(GetComponent<engine::CanvasGroup>());
 }
 
-void UEListContainer::OnDestroy() {
-  if (engine::ScrollRect* sr = subscribed.Get()) sr->onValueChanged.Remove(subscription);
-  subscription = 0;
+void UEListContainer::OnEnable() {
+  if (!pendingBuild) return;
+  UEListCells::LayOut(GetNode());
+  InitData(pendingKeepPosition);
+}
+
+void UEListContainer::OnDestroy() { subscription.Reset(); }
+
+void UEListContainer::Build(bool keepPostion) {
+  if (isActiveAndEnabled()) {
+    InitData(keepPostion);
+    return;
+  }
+  // The view has no size of its own on a hidden page: build once it is shown.
+  pendingKeepPosition = pendingBuild ? pendingKeepPosition && keepPostion : keepPostion;
+  pendingBuild = true;
 }
 
 void UEListContainer::SetAlpha(float value) {
@@ -61,19 +71,18 @@ void UEListContainer::InitListData(engine::Node* prefab, int32_t count, int32_t 
   countPerLine = perLine;
   fitParent = perLine == 0;
   bottomMargin = margin;
-  if (scrollRect && scrollRect != scrollRect_.Get()) {
-    if (engine::ScrollRect* old = subscribed.Get()) old->onValueChanged.Remove(subscription);
+  if (scrollRect) {
     scrollRect_ = engine::Ref<engine::ScrollRect>(scrollRect);
-    subscription = scrollRect->onValueChanged.Add([this](engine::Vector2 v) { OnScrollChange(v); });
-    subscribed = scrollRect_;
+    // Before the list wakes, waking subscribes.
+    if (rectTransform) subscription.Bind(scrollRect, [this](engine::Vector2 v) { OnScrollChange(v); });
   }
   onUpdateItem = std::move(onUpdateItemDelegate);
-  InitData(false);
+  Build(false);
 }
 
 void UEListContainer::RefreshAll(int32_t count) {
   dataCount = std::max(0, count);
-  InitData(true);
+  Build(true);
 }
 
 void UEListContainer::RefreshAll() {
@@ -95,6 +104,7 @@ void UEListContainer::ClearList() {
 }
 
 void UEListContainer::InitData(bool keepPostion) {
+  pendingBuild = false;
   ClearAllChild();
   items.clear();
   itemCount = 0;

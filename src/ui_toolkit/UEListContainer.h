@@ -17,6 +17,7 @@
 #include "engine/Ref.h"
 #include "engine/ScrollRect.h"
 #include "engine/Vector2.h"
+#include "ui_toolkit/UEListCells.h"
 #include "ui_toolkit/UEListComponent.h"
 
 namespace engine {
@@ -46,7 +47,8 @@ class UEListContainer : public engine::Component {
   void SetAlpha(float value);
 
   // Binds the template, the entry count and the callback, and builds from the top. A per-line
-  // count of 0 fits as many cells across the view as there is room for.
+  // count of 0 fits as many cells across the view as there is room for. A list on a hidden page
+  // builds when the page is shown and laid out.
   void InitListData(engine::Node* itemPrefab, int32_t count, int32_t countPerLine,
                     float bottomMargin, engine::ScrollRect* scrollRect,
                     OnUpdateItem onUpdateItemDelegate);
@@ -61,6 +63,7 @@ class UEListContainer : public engine::Component {
   void CenterItem(int32_t index);
 
   void Awake() override;
+  void OnEnable() override;
   void OnDestroy() override;
   void RemapRefs(const engine::CloneMap& map) override { map.Remap(scrollRect_); }
 
@@ -68,6 +71,8 @@ class UEListContainer : public engine::Component {
 
  private:
   void InitData(bool keepPostion);
+  // Builds now when the list is shown, else when it is.
+  void Build(bool keepPostion);
   void UpdateItemPosition();
   void OnScrollChange(engine::Vector2 value);
   void ClearAllChild();
@@ -81,14 +86,15 @@ class UEListContainer : public engine::Component {
   float bottomMargin = 0.0f;
   engine::Ref<engine::Node> itemPrefab;
   engine::Ref<engine::ScrollRect> scrollRect_;
-  engine::Ref<engine::ScrollRect> subscribed;
-  base::ListenerId subscription = 0;
+  UEListCells::ScrollSubscription subscription;
   engine::RectTransform* rectTransform = nullptr;
   engine::Rect scrollRectValue;
   OnUpdateItem onUpdateItem;
   int32_t itemCount = 0;
   std::vector<engine::Ref<UEListComponent>> items;
   bool built = false;
+  bool pendingBuild = false;
+  bool pendingKeepPosition = true;
   float alpha = 1.0f;
   engine::Ref<engine::CanvasGroup> alphaCanvas;
 };

@@ -31,17 +31,17 @@ void UEListContainerWithHeader::Awake() {
     parentScrollRect =
         engine::Ref<engine::ScrollRect>(GetComponentInParent<engine::ScrollRect>(true));
   }
-  if (engine::ScrollRect* sr = parentScrollRect.Get()) {
-    subscription = sr->onValueChanged.Add([this](engine::Vector2 v) { OnScrollChange(v); });
-    subscribed = parentScrollRect;
-  }
+  subscription.Bind(parentScrollRect.Get(), [this](engine::Vector2 v) { OnScrollChange(v); });
   rectTransform = engine::RectTransform::Of(GetNode());
 }
 
-void UEListContainerWithHeader::OnDestroy() {
-  if (engine::ScrollRect* sr = subscribed.Get()) sr->onValueChanged.Remove(subscription);
-  subscription = 0;
+void UEListContainerWithHeader::OnEnable() {
+  if (!pendingBuild) return;
+  UEListCells::LayOut(GetNode());
+  InitData(false);
 }
+
+void UEListContainerWithHeader::OnDestroy() { subscription.Reset(); }
 
 int32_t UEListContainerWithHeader::Count() const {
   int32_t sum = 0;
@@ -60,7 +60,9 @@ void UEListContainerWithHeader::InitListData(const std::vector<int32_t>& groupSi
   }
   onUpdateItem = std::move(onUpdateItemDelegate);
   onUpdateGroup = std::move(onUpdateGroupDelegate);
-  InitData(false);
+  // The view has no size of its own on a hidden page: build once it is shown.
+  pendingBuild = !isActiveAndEnabled();
+  if (!pendingBuild) InitData(false);
 }
 
 void UEListContainerWithHeader::RefreshAll() {
@@ -81,6 +83,7 @@ void UEListContainerWithHeader::ClearList() {
 }
 
 void UEListContainerWithHeader::InitData(bool keepPostion) {
+  pendingBuild = false;
   ClearAllChild();
   items.clear();
   groups.clear();

@@ -16,6 +16,7 @@
 #include "engine/Ref.h"
 #include "engine/ScrollRect.h"
 #include "engine/Vector2.h"
+#include "ui_toolkit/UEListCells.h"
 #include "ui_toolkit/UEListComponent.h"
 
 namespace engine {
@@ -52,6 +53,7 @@ class UEListContainerWithHeader : public engine::Component {
   void MoveToTop();
 
   void Awake() override;
+  void OnEnable() override;
   void OnDestroy() override;
   void RemapRefs(const engine::CloneMap& map) override;
 
@@ -77,8 +79,8 @@ class UEListContainerWithHeader : public engine::Component {
   engine::Task MoveToTopRoutine();
 
   engine::RectTransform* rectTransform = nullptr;
-  engine::Ref<engine::ScrollRect> subscribed;
-  base::ListenerId subscription = 0;
+  UEListCells::ScrollSubscription subscription;
+  bool pendingBuild = false;
   engine::Rect scrollRectValue;
   std::vector<int32_t> groupCounts;
   OnUpdateItem onUpdateItem;

@@ -30,7 +30,9 @@ std::string UITextLocalizer::ToUpper(const std::string& text) {
       out += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : static_cast<char>(c);
       continue;
     }
-    if (i + 1 >= text.size() || (c != 0xC3 && c != 0xD0 && c != 0xD1)) {
+    // A lead byte without its continuation byte is copied as it is; the next byte is read alone.
+    if (i + 1 >= text.size() || (c != 0xC3 && c != 0xD0 && c != 0xD1) ||
+        (static_cast<unsigned char>(text[i + 1]) & 0xC0u) != 0x80u) {
       out += static_cast<char>(c);
       continue;
     }

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -22,8 +24,11 @@ struct Case {
   std::function<void(const AppOptions&)> check = {};
 };
 
-TEST(CommandLineTest, Table) {
-  const Case cases[] = {
+// Lists and failures name the case, not its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+std::vector<Case> CommandLineCases() {
+  return {
       {"defaults", {}, {}, nullptr,
        [](const AppOptions& o) {
          EXPECT_EQ(o.server, AppOptions::DEFAULT_SERVER);
@@ -94,23 +99,29 @@ TEST(CommandLineTest, Table) {
       {"server from the environment is checked too", {}, {{"TAVRIN_SERVER", "nonsense/"}}, "http(s) address"},
       {"cdn without {0}", {"--cdn", "http://h/spec.json"}, {}, "{0}"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::string error;
-    auto env = [&](const char* name) -> const char* {
-      auto it = c.env.find(name);
-      return it == c.env.end() ? nullptr : it->second.c_str();
-    };
-    auto options = CommandLine::Parse(c.args, env, error);
-    if (c.error) {
-      EXPECT_FALSE(options);
-      EXPECT_NE(error.find(c.error), std::string::npos) << error;
-    } else {
-      ASSERT_TRUE(options) << error;
-      c.check(*options);
-    }
+}
+
+class CommandLineTableTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CommandLineTableTest, ParsesOrRefuses) {
+  const Case& c = GetParam();
+  std::string error;
+  auto env = [&](const char* name) -> const char* {
+    auto it = c.env.find(name);
+    return it == c.env.end() ? nullptr : it->second.c_str();
+  };
+  auto options = CommandLine::Parse(c.args, env, error);
+  if (c.error) {
+    EXPECT_FALSE(options);
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  } else {
+    ASSERT_TRUE(options) << error;
+    c.check(*options);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, CommandLineTableTest, ::testing::ValuesIn(CommandLineCases()),
+                         [](const auto& info) { return CaseName(info.param.name); });
 
 TEST(CommandLineTest, LoopbackHosts) {
   const std::pair<const char*, bool> cases[] = {

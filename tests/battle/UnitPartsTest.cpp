@@ -153,6 +153,32 @@ TEST_F(UnitPartsTest, BleedingAddsGrowingDamageForItsScaledTime) {
   EXPECT_TRUE(second->GetComponent<PoolObject>()->isPooled);
 }
 
+TEST_F(UnitPartsTest, AClearedBleedingLeavesTheEffectItGaveBackAlone) {
+  auto* status = unitNode->AddComponent<UnitStatus>();
+  status->Init(unit);
+  Node* otherNode = engine.CreateNode("Other");
+  auto* other = otherNode->AddComponent<UnitBase>();
+  other->trCenterEffectAnchor = engine.CreateNode("Center", otherNode);
+  auto* otherStatus = otherNode->AddComponent<UnitStatus>();
+  otherStatus->Init(other);
+  host.Step(0.02);
+
+  status->SetStatus(Bleeding(2.0f, "0.1"));
+  Node* fx = status->listEffect.at(0).Get();
+  status->Clear();
+  otherStatus->SetStatus(Bleeding(4.0f, "0.1"));
+  ASSERT_EQ(otherStatus->listEffect.size(), 1u);
+  ASSERT_EQ(otherStatus->listEffect[0].Get(), fx) << "the pool hands the same effect on";
+
+  host.RunSeconds(2.5, 0.05);  // the cleared bleeding's time is over
+  EXPECT_FALSE(fx->GetComponent<PoolObject>()->isPooled);
+  EXPECT_EQ(fx->GetParent(), other->trCenterEffectAnchor.Get());
+  EXPECT_EQ(otherStatus->bleedingRate, Dec("0.1"));
+  host.RunSeconds(2.0, 0.05);
+  EXPECT_TRUE(fx->GetComponent<PoolObject>()->isPooled);
+  EXPECT_TRUE(otherStatus->listEffect.empty());
+}
+
 TEST_F(UnitPartsTest, GaugeShowsTheTeamBarAsWideAsTheHealth) {
   auto bar = [&](const char* name) {
     Node* n = engine.CreateNode(name, unitNode);

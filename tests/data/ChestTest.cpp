@@ -145,6 +145,32 @@ TEST_F(ChestTest, ResultListsHeroesThenEquipmentThenBooks) {
   EXPECT_TRUE(rewards->OpenChest(12345).empty());
 }
 
+// A pick merges into the entry of its id whatever that entry's type: here the one book shares its
+// id with a LEGEND hero that the same chest draws.
+class ChestSharedIdTest : public ChestTest {
+ protected:
+  void ExtendSpec(base::Json& s) override {
+    ChestTest::ExtendSpec(s);
+    s["Book"] = base::Json::parse(R"([{"id": 10007, "stat_inc": 1, "maxLv": 10}])");
+    s["Chest"].push_back(base::Json::parse(R"({"id": 90004, "hero_count": 20, "hero_5": 20, "book": 1})"));
+  }
+};
+
+TEST_F(ChestSharedIdTest, PicksMergeByIdAlone) {
+  std::vector<RewardData> list = rewards->OpenChest(90004);
+  int total = 0;
+  const RewardData* shared = nullptr;
+  for (const RewardData& r : list) {
+    EXPECT_EQ(r.type, eRewardType::HERO);
+    total += r.count.ToInt32();
+    if (r.rewardID == 10007) shared = &r;
+  }
+  EXPECT_EQ(list.size(), 2u);  // heroes 10007 and 10008, the book inside the first
+  EXPECT_EQ(total, 21);
+  ASSERT_NE(shared, nullptr);
+  EXPECT_GT(shared->count.ToInt32(), 1);
+}
+
 TEST_F(ChestTest, EquipmentGradesFollowTheFixedWeights) {
   std::vector<RewardData> list = rewards->GetPickGradeEquip(eEquipType::WEAPON, 1, 4000);
   std::map<int, int> grades;

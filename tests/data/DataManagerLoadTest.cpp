@@ -1,10 +1,12 @@
 // Loading the lobby reply: new accounts, repairs of every category, and the one save of exactly
 // the repaired categories.
 #include <map>
+#include <ostream>
 
 #include "base/DateTime.h"
 #include "data/Preference.h"
 #include "tests/data/DataTestSupport.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -37,11 +39,15 @@ struct LoadCase {
   std::function<void()> check;
 };
 
-TEST_F(DataManagerLoadTest, ReconciliationCases) {
-  using J = base::Json;
-  auto user = [](J& l) -> J& { return l["UserData"]["user"]; };
-  auto heroes = [] { return *DataManager::HeroList(); };
-  const std::vector<LoadCase> cases = {
+using J = base::Json;
+J& user(J& l) { return l["UserData"]["user"]; }
+std::vector<HeroData> heroes() { return *DataManager::HeroList(); }
+
+// Lists and failures name the case, not its bytes.
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<LoadCase> ReconciliationCases() {
+  return {
       {"consistent account", [](J&) {}, 0,
        [] { EXPECT_EQ(DataManager::User()->deck, (std::vector<int32_t>{10001, 10002})); }},
       {"new account (null UserData)", [](J& l) { l["UserData"] = nullptr; }, kEveryBit,
@@ -190,24 +196,29 @@ TEST_F(DataManagerLoadTest, ReconciliationCases) {
        },
        1 | 8 | 8192, [] { EXPECT_EQ(DataManager::MileageShop()->size(), 2u); }},
   };
-
-  for (const LoadCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    saves.clear();
-    NewManager();
-    base::Json lobby = Golden();
-    c.edit(lobby);
-    ASSERT_TRUE(Load(base::WriteJson(lobby)));
-    EXPECT_TRUE(DataManager::IsDataLoaded());
-    if (c.mask == 0) {
-      EXPECT_TRUE(saves.empty());
-    } else {
-      ASSERT_EQ(saves.size(), 1u);
-      EXPECT_EQ(MaskOf(saves[0]), c.mask);
-    }
-    c.check();
-  }
 }
+
+class ReconciliationTest : public DataManagerLoadTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(ReconciliationTest, LoadsRepairsAndSavesTheRepairedCategories) {
+  const LoadCase& c = GetParam();
+  saves.clear();
+  NewManager();
+  base::Json lobby = Golden();
+  c.edit(lobby);
+  ASSERT_TRUE(Load(base::WriteJson(lobby)));
+  EXPECT_TRUE(DataManager::IsDataLoaded());
+  if (c.mask == 0) {
+    EXPECT_TRUE(saves.empty());
+  } else {
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(MaskOf(saves[0]), c.mask);
+  }
+  c.check();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReconciliationTest, ::testing::ValuesIn(ReconciliationCases()),
+                         [](const auto& info) { return CaseName(info.param.name); });
 
 TEST_F(DataManagerLoadTest, CategoriesWithoutAccountRecordAreAnError) {
   base::Json lobby = Golden();

@@ -2,10 +2,13 @@
 // account record, the retry schedule, duplicates, the duplicated-device answer and the end of a
 // manager's pending retries.
 #include "base/Log.h"
+#include "data/DontDestroyObject.h"
 #include "data/LanguageManager.h"
+#include "engine/Scene.h"
 #include "popups/ToastPop.h"
 #include "screen/lobby/LobbyUI.h"
 #include "tests/data/DataTestSupport.h"
+#include "tests/data/RecordingPopups.h"
 
 namespace {
 
@@ -130,18 +133,20 @@ TEST_F(DataManagerSaveTest, WithoutNetworkNothingIsSent) {
 
 TEST_F(DataManagerSaveTest, FailuresAreRetriedAfterHalfASecondTimesTheCount) {
   Save(5);
+  const int64_t jewel = DataManager::Jewel();
   for (int failure = 1; failure <= 3; ++failure) {
     Answer(NetworkState::ERROR, 500);
     EXPECT_EQ(manager->SaveRetryCount(), failure);
     const double wait = 0.5 * failure;
     host.Step(wait - 0.01);
     EXPECT_EQ(saves.size(), static_cast<size_t>(failure)) << "retried too early";
+    // The retry is built from the state at the moment it is sent, not from the first attempt.
+    manager->AddJewel(1);
     host.Step(0.01);
     ASSERT_EQ(saves.size(), static_cast<size_t>(failure + 1));
     EXPECT_EQ(saves.back().categories, (Categories{"user", "time"}));
+    EXPECT_EQ(saves.back().Data("user")["jewel"], jewel + failure);
   }
-  // The retry is built from the state at that moment.
-  manager->AddJewel(1);
   Answer(NetworkState::NORMAL, 200);  // the fourth send succeeds
   EXPECT_EQ(manager->SaveRetryCount(), 0);
   EXPECT_EQ(results, std::vector<bool>{true});
@@ -194,24 +199,30 @@ TEST_F(DataManagerSaveTest, DuplicateIsIgnored) {
 }
 
 TEST_F(DataManagerSaveTest, DuplicatedDeviceOpensThePopupWhoseConfirmRestarts) {
-  int popups = 0;
+  // A restart destroys the keep-alive root and loads the title scene.
   int restarts = 0;
-  std::function<void()> confirm;
-  GameHooks::showDuplicatedDevicePopup = [&](std::function<void()> onConfirm) {
-    ++popups;
-    confirm = std::move(onConfirm);
-  };
-  GameHooks::restartAtTitle = [&] { ++restarts; };
+  host.GetEngine().RegisterScene(0, [&](engine::Scene&) { ++restarts; });
+  engine::Ref<engine::Node> root(host.GetEngine().CreateNode("DontDestroyObject"));
+  root->AddComponent<DontDestroyObject>();
+  auto* popups = host.GetEngine().CreateNode("Popup")->AddComponent<CommonPopupManager>();
+  host.Step(0.016);
+
   Save(1);
   Answer(NetworkState::NORMAL, 70000);
   Save(2);
   Answer(NetworkState::NORMAL, 70000);
-  EXPECT_EQ(popups, 2);
+  ASSERT_EQ(popups->commons.size(), 2u);
+  RecordingPopupCommon* popup = popups->commons.back();
+  EXPECT_EQ(popup->cancel, "");
+  EXPECT_FALSE(popup->message.empty());
+  host.Step(0.016);
   EXPECT_EQ(restarts, 0);
   EXPECT_TRUE(results.empty());
   EXPECT_EQ(manager->IsInvoking(), false);
-  confirm();
+  popup->onConfirm();
+  host.Step(0.016);
   EXPECT_EQ(restarts, 1);
+  EXPECT_FALSE(root);
 }
 
 TEST_F(DataManagerSaveTest, PendingRetriesAndLateAnswersDieWithTheManager) {

@@ -2,9 +2,19 @@
 // configuration values.
 #include "base/Log.h"
 #include "data/Preference.h"
+#include "data/SoundManager.h"
 #include "tests/data/DataTestSupport.h"
 
 namespace {
+
+class RecordingSoundManager : public SoundManager {
+  ENGINE_COMPONENT(RecordingSoundManager)
+
+ public:
+  std::vector<float> music, sfx;
+  void SetBGMVolume(float v) override { music.push_back(v); }
+  void SetSFXVolume(float v) override { sfx.push_back(v); }
+};
 
 class DataManagerSettingsTest : public DataManagerTestBase {};
 
@@ -17,9 +27,9 @@ TEST_F(DataManagerSettingsTest, BeforeStartUpTheConstructorValuesHold) {
 }
 
 TEST_F(DataManagerSettingsTest, StartUpWaitsForTheSpecThenReadsTheDefaults) {
-  std::vector<float> music, sfx;
-  GameHooks::setMusicVolume = [&](float v) { music.push_back(v); };
-  GameHooks::setSfxVolume = [&](float v) { sfx.push_back(v); };
+  auto* sound = services->AddComponent<RecordingSoundManager>();
+  const std::vector<float>& music = sound->music;
+  const std::vector<float>& sfx = sound->sfx;
   Preference::SavePreference(Pref::SETTING_SFX, false);
 
   SpecDataManager::SetInstance(nullptr);

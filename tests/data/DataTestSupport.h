@@ -1,9 +1,9 @@
 #pragma once
 // What the data manager's tests share: the small spec of tests/support/fixtures, a preference store
-// in a fresh folder, a stepped clock, and a recording stand-in for the save upload.
+// in a fresh folder, a fixed clock, and recording stand-ins for the server client (save upload,
+// ranking posts, uid) and the battle manager.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,9 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "base/DateTime.h"
 #include "base/Json.h"
+#include "battle/InGameManager.h"
 #include "data/DataManager.h"
-#include "data/GameHooks.h"
+#include "data/LanguageManager.h"
+#include "data/Preference.h"
 #include "data/SpecDataManager.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessHost.h"
@@ -22,6 +25,7 @@
 #include "platform/PreferenceStore.h"
 #include "server/LobbyInfo.h"
 #include "server/SaveRequest.h"
+#include "tests/support/RecordingNetworkManager.h"
 
 inline std::string ReadTextFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -48,6 +52,19 @@ struct RecordedSave {
   }
 };
 
+// The battle as the data code asks it.
+class StubInGameManager : public InGameManager {
+  ENGINE_COMPONENT(StubInGameManager)
+
+ public:
+  bool intro = false;
+  bool awaken = false;
+
+ protected:
+  bool IntroBattleRunning() const override { return intro; }
+  bool AwakenRunning() const override { return awaken; }
+};
+
 class DataManagerTestBase : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -64,11 +81,14 @@ class DataManagerTestBase : public ::testing::Test {
     ASSERT_TRUE(spec.Load(ReadTextFile(DataFixturePath("data_spec_fixture.json"))));
     SpecDataManager::SetInstance(&spec);
 
-    GameHooks::Reset();
-    GameHooks::uidProvider = [] { return 42; };
-    GameHooks::utcNow = [this] { return now; };
-    GameHooks::recommendedLanguage = [] { return Language::KR; };
-    GameHooks::saveUploader = [this](SaveItemList items, SaveResultCallback answer) {
+    previousClock = base::DateTime::SetClock([this] { return now.Ticks(); });
+    services = host.GetEngine().CreateNode("Services");
+    // The language a new account takes.
+    Preference::SavePreference(Pref::LANGUAGE, static_cast<int32_t>(Language::KR));
+    services->AddComponent<LanguageManager>();
+    battle = services->AddComponent<StubInGameManager>();
+    network = services->AddComponent<RecordingNetworkManager>();
+    network->onSave = [this](SaveItemList items, SaveResultCallback answer) {
       RecordedSave save;
       for (const auto& item : items) {
         base::Json j = item->ToJson();
@@ -96,7 +116,7 @@ class DataManagerTestBase : public ::testing::Test {
 
   void TearDown() override {
     host.GetEngine().Shutdown();
-    GameHooks::Reset();
+    base::DateTime::SetClock(previousClock);
     platform::NetworkReachability::SetOverride(std::nullopt);
     SpecDataManager::SetInstance(nullptr);
     platform::PreferenceStore::CloseCurrent();
@@ -118,6 +138,9 @@ class DataManagerTestBase : public ::testing::Test {
   engine::Node* node = nullptr;
   DataManager* manager = nullptr;
   std::vector<RecordedSave> saves;
-  std::chrono::system_clock::time_point now =
-      std::chrono::system_clock::time_point(std::chrono::seconds(1714566896));  // 2024-05-01 12:34:56Z
+  engine::Node* services = nullptr;
+  RecordingNetworkManager* network = nullptr;
+  StubInGameManager* battle = nullptr;
+  base::DateTime now = base::DateTime(2024, 5, 1, 12, 34, 56);
+  base::DateTime::Clock previousClock;
 };

@@ -145,18 +145,24 @@ TEST_F(EarningTest, SuperBoostWithoutItsShopRowKeepsThePlainAmounts) {
 }
 
 TEST_F(EarningTest, OfflineRewardByTimeAway) {
+  // Seed 11 draws the multipliers 0.8893097 (coin), 0.8348938 (experience) and 0.8981043 (ore).
+  // Stage 1 pays 15 enemies x 100 gold, 10 ore and 20 experience: coin 1500 x 0.8893097 = 1333.96,
+  // rounded 1334; ore 150 x 0.8981043 = 134.72, rounded 135; experience 300 x 0.8348938 =
+  // 250.46814, not rounded. With k = 1.5 the minutes m give trunc(m x 1.5 x each).
   const struct {
     const char* state;
-    double away;       // seconds
-    double minutes;    // paid for
+    double away;    // seconds
+    double minutes; // paid for
+    int64_t coin;
+    const char* exp;
+    int64_t ore;
   } cases[] = {
-      {"299 s", 299, 0},
-      {"300 s", 300, 5},
-      {"450 s", 450, 7.5},
-      {"exactly ten hours", 36000, 600},
-      {"twelve hours", 12 * 3600, 600},
+      {"299 s", 299, 0, 0, "0", 0},
+      {"300 s", 300, 5, 10005, "1878", 1012},               // 7.5 x 1334; 7.5 x 250.46814 = 1878.51
+      {"450 s", 450, 7.5, 15007, "2817", 1518},             // 11.25 x 1334 = 15007.5
+      {"exactly ten hours", 36000, 600, 1200600, "225421", 121500},
+      {"twelve hours", 12 * 3600, 600, 1200600, "225421", 121500},
   };
-  const double k = 1.5;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.state);
     LeftAgo(c.away);
@@ -166,18 +172,9 @@ TEST_F(EarningTest, OfflineRewardByTimeAway) {
     if (!granted) continue;
     EXPECT_DOUBLE_EQ(manager->GetOfflineTime(), c.minutes);
     EXPECT_FALSE(manager->CanOfflineTimeSave());
-
-    // The same draws, in the same order: coin, experience, ore.
-    base::Random::Gameplay().Seed(11);
-    const int32_t coin = manager->GetStageCoinReward();
-    const base::Decimal exp = manager->GetStageExpReward();
-    const int32_t ore = manager->GetStageOreReward();
-    EXPECT_EQ(manager->OfflineCoin(), static_cast<int64_t>(c.minutes * coin * k));
-    EXPECT_EQ(manager->OfflineExp(), base::Decimal::Truncate(exp * base::Decimal::FromDouble(c.minutes * k)));
-    EXPECT_EQ(manager->OfflineOre(), static_cast<int64_t>(c.minutes * ore * k));
-    EXPECT_GE(manager->OfflineCoin(), static_cast<int64_t>(c.minutes * 1200 * k));
-    EXPECT_LE(manager->OfflineCoin(), static_cast<int64_t>(c.minutes * 1800 * k));
-    EXPECT_EQ(manager->OfflineExp(), base::Decimal::Truncate(manager->OfflineExp())) << "whole experience";
+    EXPECT_EQ(manager->OfflineCoin(), c.coin);
+    EXPECT_EQ(manager->OfflineExp().ToString(), c.exp);
+    EXPECT_EQ(manager->OfflineOre(), c.ore);
 
     manager->InitOfflineData();
     EXPECT_EQ(manager->OfflineCoin(), 0);

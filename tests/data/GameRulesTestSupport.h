@@ -102,7 +102,6 @@ class GameRulesTestBase : public DataManagerTestBase {
     rewards = rules->AddComponent<RewardManager>();
     quests = rules->AddComponent<QuestManager>();
     missions = rules->AddComponent<MissionManager>();
-    GameHooks::isIntroBattle = [this] { return intro; };
     ASSERT_EQ(RewardManager::Instance(), rewards);
     ASSERT_EQ(QuestManager::Instance(), quests);
     ASSERT_EQ(MissionManager::Instance(), missions);
@@ -132,7 +131,6 @@ class GameRulesTestBase : public DataManagerTestBase {
   EquipData& Equip(int32_t id) { return Find(*DataManager::EquipList(), id); }
   GuideMissionData& Mission() { return *DataManager::User()->guideMission; }
 
-  bool intro = false;
   engine::Node* rules = nullptr;
   RewardManager* rewards = nullptr;
   QuestManager* quests = nullptr;

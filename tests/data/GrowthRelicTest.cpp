@@ -77,12 +77,21 @@ TEST_F(GrowthRelicTest, RuneUpgradeSpendsEveryMaterialOrNothing) {
 }
 
 TEST_F(GrowthRelicTest, RuneUpgradeNamingOneItemTwiceNeedsBothAmounts) {
+  // The rune page, the upgrade and the red dot read one rule: with this rune alone in the list
+  // the dot lights exactly when the upgrade goes through.
+  SetConfigs({{"rune_open_stage", "0"}});
+  User().stage = 1;
+  std::erase_if(*DataManager::Rune(), [](const RuneData& r) { return r.id != 60003; });
   RuneData& rune = TheRune(60003);  // 1101 x2 and 1101 x1
   Equip(1101).count = 2;
+  EXPECT_FALSE(rune.CanUpgrade());
+  EXPECT_FALSE(manager->CanRuneUpgrade());
   manager->UpgradeRune(rune);
   EXPECT_EQ(rune.lv, 0);
   EXPECT_EQ(Equip(1101).count, 2) << "never spent below zero";
   Equip(1101).count = 3;
+  EXPECT_TRUE(rune.CanUpgrade());
+  EXPECT_TRUE(manager->CanRuneUpgrade());
   manager->UpgradeRune(rune);
   EXPECT_EQ(rune.lv, 1);
   EXPECT_EQ(Equip(1101).count, 0);

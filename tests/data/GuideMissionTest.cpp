@@ -1,6 +1,7 @@
 // Guide missions: counting and reaching reports, the banner and the guide pointer, the update
 // event, the intro rule, the seeds of the reaching missions, the chain's advance and the guide
 // each mission type shows.
+#include <cstdint>
 #include <functional>
 
 #include "data/spec/GuideMissionMetaData.h"
@@ -53,13 +54,13 @@ TEST_F(GuideMissionTest, ReachingMissionTakesTheValueEvenWhenLower) {
 }
 
 TEST_F(GuideMissionTest, IntroBattleAndMissingMissionIgnoreReports) {
-  intro = true;
+  battle->intro = true;
   missions->ReportMission(GuideMissionType::UP_TRAINING_GOLD, 3);
   missions->ReportReachMission(GuideMissionType::UP_TRAINING_GOLD, 3);
   EXPECT_EQ(Mission().c, 0);
   EXPECT_EQ(updates, 0);
 
-  intro = false;
+  battle->intro = false;
   DataManager::User()->guideMission.reset();
   missions->ReportMission(GuideMissionType::UP_TRAINING_GOLD, 3);
   EXPECT_EQ(updates, 0);
@@ -135,6 +136,10 @@ TEST_F(GuideMissionTest, ReachingMissionsSeedFromThePlayersState) {
   u.dungeonGoldClear = 3;
   byId.UpdateData();
   EXPECT_EQ(byId.c, 2);
+  // At the lowest next level there is nothing below it: held there, not wrapped to the top.
+  u.dungeonGoldClear = INT32_MIN;
+  byId.UpdateData();
+  EXPECT_EQ(byId.c, INT32_MIN);
 }
 
 TEST_F(GuideMissionTest, ChainSkipsGapsSeedsTheNextAndStaysOnTheLastRow) {

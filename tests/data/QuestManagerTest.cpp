@@ -90,7 +90,7 @@ TEST_F(QuestManagerTest, CompletedAchievementSavesWithTheQuestMaskAndIsUncapped)
 }
 
 TEST_F(QuestManagerTest, IntroBattleAndMissingSceneAreHandled) {
-  intro = true;
+  battle->intro = true;
   quests->ReportQuest(QuestID::KILL_MINIONS, 100, true, true);
   EXPECT_EQ(Quest(1).cur, 0);
   EXPECT_EQ(Achievement(1).cur, 0);
@@ -98,7 +98,7 @@ TEST_F(QuestManagerTest, IntroBattleAndMissingSceneAreHandled) {
   EXPECT_TRUE(noti->shown.empty());
 
   // Outside the game scene the banner and red dots are skipped, the progress is not.
-  intro = false;
+  battle->intro = false;
   host.GetEngine().Destroy(noti->GetNode());
   host.Step(0.016);
   ASSERT_EQ(NotiUI::Instance(), nullptr);

@@ -1,5 +1,12 @@
 // The player records: their JSON form (keys, order, defaults, exact numbers) and their formulas.
 #include <climits>
+#include <string>
+#include <tuple>
+
+#include "data/LanguageManager.h"
+#include "data/spec/RuneMetaData.h"
+#include "data/spec/ServerSpecData.h"
+#include "tests/data/TempPreferenceStore.h"
 
 #include "tests/data/DataTestSupport.h"
 
@@ -91,7 +98,9 @@ TEST_F(RecordsTest, Formulas) {
   }
   AchievementData huge(spec.Achievement()[0]);
   huge.lv = INT_MAX;  // the 32-bit product wraps, as the game's does; no overflow trap
-  EXPECT_GE(huge.Max(), INT_MIN);
+  // INT_MAX x (INT_MAX - 1) = 2^31 + 2 (mod 2^32), as int32 -2147483646, halved -1073741823;
+  // 10 + 5 x that wraps to -1073741809.
+  EXPECT_EQ(huge.Max(), -1073741809);
 
   TrainingData training(spec.Training()[0]);
   EXPECT_EQ(training.Cost(), 0);
@@ -162,6 +171,133 @@ TEST_F(RecordsTest, Formulas) {
   TimeEventData orphan(99);
   EXPECT_EQ(orphan.id, 99);
   EXPECT_EQ(orphan.MetaData(), nullptr);
+}
+
+// The next-level values and the attack rate at the largest levels and stars stay finite and are
+// computed without a signed overflow (the sanitizer build traps one).
+TEST_F(RecordsTest, LargestLevelsDoNotOverflow) {
+  ASSERT_TRUE(Load(ReadTextFile(DataFixturePath("lobby_existing_account.json"))));
+  // The next level of the largest one is 2^31.
+  constexpr float kNext = 2147483648.0f;
+  const EquipMetaData& weaponRow = spec.Equip()[0];
+  EquipData weapon(weaponRow);
+  weapon.lv = INT_MAX;
+  EXPECT_FLOAT_EQ(weapon.NextEquipStat(), weaponRow.equip_value + weaponRow.equip_incValue * kNext);
+  EXPECT_FLOAT_EQ(weapon.NextOwn3Stat(), weaponRow.own_value_3 + weaponRow.own_incValue_3 * kNext);
+  TrainingData training(spec.Training()[0]);  // train_inc 2
+  training.lv = INT_MAX;
+  EXPECT_FLOAT_EQ(training.NextStat(), 2.0f * kNext);
+  BookData book(50001);  // stat_inc 0.5
+  book.lv = INT_MAX;
+  EXPECT_FLOAT_EQ(book.BookNextStat(), 0.5f * kNext);
+  RuneData rune(60001);
+  rune.lv = INT_MAX;
+  ASSERT_NE(rune.MetaData(), nullptr);
+  EXPECT_FLOAT_EQ(rune.RuneNextStat(), rune.MetaData()->stat_inc * kNext);
+  HeroData* title = DataManager::TavrinData();
+  title->star = INT_MIN;
+  EXPECT_FLOAT_EQ(title->AtkRate(), 1.5f + 0.5f * -2147483649.0f);
+  DataManager::User()->classLevel = INT_MAX;
+  EXPECT_FALSE(DataManager::CanPromotion());
+}
+
+// The texts the hero panel, the cards and the training rows show, from a small table of rows.
+TEST(RecordTexts, StatAndDescriptionTexts) {
+  ServerSpecData data;
+  auto text = [&data](int32_t id, const char* en, const char* kr) {
+    LanguageMetaData row;
+    row.id = id;
+    row.en = en;
+    row.kr = kr;
+    data.Language.push_back(row);
+  };
+  text(900, "Attack +{0}", "공격력 +{0}");
+  text(901, "Strikes for {0}", "{0} 피해");
+  auto skill = [&data](int32_t id, eValueType type, float base, float inc) {
+    SkillMetaData row;
+    row.id = id;
+    row.value_type = type;
+    row.base_rate = base;
+    row.inc_rate = inc;
+    row.desc_key = 901;
+    data.Skill.push_back(row);
+  };
+  skill(1, eValueType::NUMBER, 1500000.0f, 250000.0f);
+  skill(2, eValueType::TIME, 1.25f, 0.25f);
+  skill(3, eValueType::PERCENT, 0.5f, 0.25f);
+  OwnMetaData own;
+  own.id = 7;
+  own.desc_key = 900;
+  data.Own.push_back(own);
+  for (int32_t skillId : {1, 2, 3}) {
+    HeroMetaData hero;
+    hero.id = 10000 + skillId;
+    hero.skill_id = skillId;
+    hero.own_id = 7;
+    hero.own_value = 0.25f;
+    hero.own_inc = 0.0625f;
+    data.Hero.push_back(hero);
+  }
+  for (auto [id, type, inc] : {std::tuple{40001, eValueType::NUMBER, 2.0f}, std::tuple{40002, eValueType::PERCENT, 0.125f}}) {
+    TrainingMetaData row;
+    row.id = id;
+    row.value_type = type;
+    row.train_inc = inc;
+    row.train_maxLv = 10;
+    data.Training.push_back(row);
+  }
+  SpecDataManager spec;
+  spec.SetServerSpecData(std::move(data));
+  SpecDataManager::SetInstance(&spec);
+
+  struct Case {
+    int32_t heroId, skillLevel;
+    const char* skillText;
+  };
+  for (const Case& c : {Case{10001, 2, "2.00M"}, Case{10002, 1, "1.5sec"}, Case{10003, 3, "125%"}}) {
+    SCOPED_TRACE(c.heroId);
+    HeroData hero;
+    hero.id = c.heroId;
+    hero.UpdateSpecData();
+    hero.skillLevel = c.skillLevel;
+    hero.ownLevel = 2;
+    EXPECT_EQ(hero.GetOwnStatText(), "37.5%");  // 0.25 + 0.0625 x 2
+    EXPECT_EQ(hero.OwnDescText(), "Attack +37.5%");
+    EXPECT_EQ(hero.GetSkillStatText(), c.skillText);
+    EXPECT_EQ(hero.SkillDescText(), std::string("Strikes for ") + c.skillText);
+  }
+
+  TrainingData number;
+  number.id = 40001;
+  number.UpdateSpecData();
+  number.lv = 3;
+  EXPECT_EQ(number.GetStatText(false), "6");
+  EXPECT_EQ(number.GetStatText(true), "8");
+  TrainingData percent;
+  percent.id = 40002;
+  percent.UpdateSpecData();
+  percent.lv = 1;
+  EXPECT_EQ(percent.GetStatText(false), "12.5%");
+  EXPECT_EQ(percent.GetStatText(true), "25%");
+  percent.lv = 10;
+  EXPECT_EQ(percent.GetStatText(false), "");
+  EXPECT_EQ(percent.GetStatText(true), "");
+
+  // In the player's language: the descriptions and the seconds word.
+  {
+    TempPreferenceStore prefs;
+    LanguageManager language;
+    language.Awake();
+    language.ApplyAccountLanguage("KR");
+    HeroData hero;
+    hero.id = 10002;
+    hero.UpdateSpecData();
+    hero.skillLevel = 1;
+    hero.ownLevel = 2;
+    EXPECT_EQ(hero.OwnDescText(), "공격력 +37.5%");
+    EXPECT_EQ(hero.SkillDescText(), "1.5초 피해");
+  }
+  SpecDataManager::SetInstance(nullptr);
 }
 
 }  // namespace

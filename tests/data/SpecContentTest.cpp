@@ -12,6 +12,8 @@
 #include "base/Json.h"
 #include "base/Log.h"
 #include "data/ConfigType.h"
+#include "data/DataManager.h"
+#include "data/records/ConfigData.h"
 #include "data/LanguageID.h"
 #include "data/SpecDataManager.h"
 #include "tests/support/ContentFiles.h"
@@ -332,6 +334,46 @@ TEST_F(SpecContentTest, EveryLanguageIdHasItsSevenTexts) {
   EXPECT_TRUE(p.Empty()) << p.Describe();
 }
 
+// How the game reads each key (the data manager's getter it calls for it).
+enum class ConfigRead { Int, Float, Decimal };
+ConfigRead ReadAs(ConfigType type) {
+  switch (type) {
+    case ConfigType::stage_box_reward_value: return ConfigRead::Decimal;
+    case ConfigType::stageReward_multiple:
+    case ConfigType::offlineReward_multiple: return ConfigRead::Float;
+    default: return ConfigRead::Int;
+  }
+}
+
+// Every key has a row whose value the game's own getter reads without falling back to 0.
+Problems CheckConfigRows(const std::vector<std::pair<std::string, std::string>>& keyValues) {
+  std::vector<ConfigData> rows;
+  for (const auto& [key, value] : keyValues) {
+    ConfigData row;
+    row.key = key;
+    row.value = value;
+    rows.push_back(row);
+  }
+  DataManager manager;
+  manager.SetConfig(rows);
+  Problems p;
+  for (const auto& [type, name] : base::JsonEnumNames<ConfigType>::names) {
+    if (!manager.GetConfig(type)) {
+      p.Add(std::string(name) + ": no row");
+      continue;
+    }
+    base::LogCapture log;
+    switch (ReadAs(type)) {
+      case ConfigRead::Int: manager.GetIntConfig(type); break;
+      case ConfigRead::Float: manager.GetFloatConfig(type); break;
+      case ConfigRead::Decimal: manager.GetDecimalConfig(type); break;
+    }
+    p.Check(log.Count(base::LogLevel::Warning) == 0, name, ": \"", *manager.GetConfig(type),
+            "\" does not read as the game reads it");
+  }
+  return p;
+}
+
 TEST(ConfigContentTest, EveryConfigTypeHasANumber) {
   auto path = ContentFiles::ConfigFile();
   if (!path) GTEST_SKIP() << "no sample configuration at " TAVRIN_CONTENT_DIR "/config/config.json yet";
@@ -345,24 +387,29 @@ TEST(ConfigContentTest, EveryConfigTypeHasANumber) {
   if (root.is_object() && root.contains("data")) rows = &root["data"];
   if (rows->is_object() && rows->contains("config")) rows = &(*rows)["config"];
   ASSERT_TRUE(rows->is_array()) << "config.json holds no list of rows";
-
-  Problems p;
-  for (const auto& [type, name] : base::JsonEnumNames<ConfigType>::names) {
-    const base::Json* found = nullptr;
-    for (const auto& row : *rows) {
-      if (row.is_object() && row.contains("key") && row["key"].is_string() && row["key"] == name) {
-        found = &row;
-        break;
-      }
-    }
-    if (!found) {
-      p.Add(std::string(name) + ": no row");
-      continue;
-    }
-    auto value = found->contains("value") ? base::GetString((*found)["value"]) : std::nullopt;
-    p.Check(value && base::Decimal::Parse(*value).has_value(), name, ": value is not a number");
+  std::vector<std::pair<std::string, std::string>> keyValues;
+  for (const auto& row : *rows) {
+    if (!row.is_object() || !row.contains("key") || !row["key"].is_string()) continue;
+    auto value = row.contains("value") ? base::GetString(row["value"]) : std::nullopt;
+    keyValues.emplace_back(row["key"].get<std::string>(), value.value_or(""));
   }
+  Problems p = CheckConfigRows(keyValues);
   EXPECT_TRUE(p.Empty()) << p.Describe();
+}
+
+TEST(ConfigContentTest, TheCheckRefusesWhatTheGameCannotRead) {
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (const auto& [type, name] : base::JsonEnumNames<ConfigType>::names) rows.emplace_back(name, "2");
+  EXPECT_TRUE(CheckConfigRows(rows).Empty()) << CheckConfigRows(rows).Describe();
+  for (auto& [key, value] : rows) {
+    if (key == "bossReward_multiple") value = "20.0";  // an integer key: the game would read 0
+    if (key == "stage_box_reward_value") value = "0.3";
+    if (key == "offlineReward_multiple") value = "1e-1";
+  }
+  Problems p = CheckConfigRows(rows);
+  EXPECT_EQ(p.Describe(), "1 problem(s):\n  bossReward_multiple: \"20.0\" does not read as the game reads it");
+  rows.pop_back();
+  EXPECT_NE(CheckConfigRows(rows).Describe().find(": no row"), std::string::npos);
 }
 
 }  // namespace

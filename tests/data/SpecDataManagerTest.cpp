@@ -9,7 +9,9 @@
 #include "base/Json.h"
 #include "base/Log.h"
 #include "data/Language.h"
+#include "data/LanguageManager.h"
 #include "tests/data/SpecFixture.h"
+#include "tests/data/TempPreferenceStore.h"
 
 namespace {
 
@@ -249,10 +251,7 @@ class LocalizedTextTest : public SpecDataManagerTest {
     SpecDataManagerTest::SetUp();
     SpecDataManager::SetInstance(&spec);
   }
-  void TearDown() override {
-    SpecDataManager::SetInstance(nullptr);
-    LocalizedMetaData::SetTextResolver(nullptr);
-  }
+  void TearDown() override { SpecDataManager::SetInstance(nullptr); }
 };
 
 TEST_F(LocalizedTextTest, NamesResolveThroughTheLanguageTable) {
@@ -265,21 +264,22 @@ TEST_F(LocalizedTextTest, NamesResolveThroughTheLanguageTable) {
   for (const auto& [lan, text] : texts) EXPECT_EQ(row->GetText(lan), text) << static_cast<int>(lan);
 
   const HeroMetaData& hero = *spec.GetHeroMetaData(10001);
-  EXPECT_EQ(hero.GetName(), "Knight");  // no resolver installed: English
+  EXPECT_EQ(hero.GetName(), "Knight");  // no localisation manager: English
   EXPECT_EQ(hero.GetDesc(), "");        // desc_key 0
 
-  static int asked = 0;
-  asked = 0;
-  LocalizedMetaData::SetTextResolver([](int32_t id) {
-    ++asked;
-    return "text " + std::to_string(id);
-  });
-  EXPECT_EQ(hero.GetName(), "text 100001");
-  EXPECT_EQ(hero.GetDesc(), "");
+  // With the localisation manager the player's language rules, for every row that has names.
+  TempPreferenceStore prefs;
+  LanguageManager manager;
+  manager.Awake();
+  manager.ApplyAccountLanguage("KR");
+  EXPECT_EQ(hero.GetName(), "기사");
+  manager.ApplyAccountLanguage("RU");
+  EXPECT_EQ(hero.GetName(), "Рыцарь");
   HeroMetaData negative;
   negative.name_key = -3;
+  negative.desc_key = 100001;
   EXPECT_EQ(negative.GetName(), "");
-  EXPECT_EQ(asked, 1);  // keys of 0 or less never reach the resolver
+  EXPECT_EQ(negative.GetDesc(), "Рыцарь");
 }
 
 }  // namespace

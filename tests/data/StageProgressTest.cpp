@@ -11,11 +11,10 @@
 #include "base/Log.h"
 #include "data/NumberUtil.h"
 #include "data/Preference.h"
-#include "popups/PopupCommon.h"
-#include "popups/PopupManager.h"
 #include "popups/ToastPop.h"
 #include "server/QuilEvent.h"
 #include "tests/data/GameRulesTestSupport.h"
+#include "tests/data/RecordingPopups.h"
 
 namespace {
 
@@ -23,41 +22,6 @@ struct RankingPost {
   std::string key;
   float score;
   std::optional<RankInfo> info;
-};
-
-class RecordingPopupCommon : public PopupCommon {
-  ENGINE_COMPONENT(RecordingPopupCommon)
-
- public:
-  std::string title, message, confirm, cancel;
-  std::function<void()> onConfirm, onCancel;
-  void SetData(const std::string& _title, const std::string& _message, const std::string& _confirm,
-               const std::string& _cancel, std::function<void()> _callbackConfirm,
-               std::function<void()> _callbackCancel, bool) override {
-    title = _title;
-    message = _message;
-    confirm = _confirm;
-    cancel = _cancel;
-    onConfirm = std::move(_callbackConfirm);
-    onCancel = std::move(_callbackCancel);
-  }
-};
-
-class StagePopupManager : public PopupManager {
-  ENGINE_COMPONENT(StagePopupManager)
-
- public:
-  std::vector<RecordingPopupCommon*> commons;
-  std::vector<engine::Node*> popups;
-
- protected:
-  void ShowPopup(ePopupType type, bool) override {
-    if (type != ePopupType::Common) return;
-    engine::Node* n = GetEngine()->CreateNode("PopupCommon", GetNode());
-    commons.push_back(n->AddComponent<RecordingPopupCommon>());
-    popups.assign(1, n);
-  }
-  std::vector<engine::Node*> ActivePopups() const override { return popups; }
 };
 
 class StageToastPop : public ToastPop {
@@ -103,11 +67,11 @@ class StageProgressTest : public GameRulesTestBase {
 
   void SetUp() override {
     GameRulesTestBase::SetUp();
-    GameHooks::postRanking = [this](const std::string& key, float score, std::optional<RankInfo> info) {
+    network->onRanking = [this](const std::string& key, float score, std::optional<RankInfo> info) {
       posts.push_back({key, score, info});
     };
     engine::Node* scene = host.GetEngine().CreateNode("GameScene");
-    popups = scene->AddComponent<StagePopupManager>();
+    popups = scene->AddComponent<CommonPopupManager>();
     toast = scene->AddComponent<StageToastPop>();
     lobby = scene->AddComponent<JumpLobbyUI>();
     hud = scene->AddComponent<GuidingInGameUI>();
@@ -131,7 +95,7 @@ class StageProgressTest : public GameRulesTestBase {
   UserData& User() { return *DataManager::User(); }
 
   std::vector<RankingPost> posts;
-  StagePopupManager* popups = nullptr;
+  CommonPopupManager* popups = nullptr;
   StageToastPop* toast = nullptr;
   JumpLobbyUI* lobby = nullptr;
   GuidingInGameUI* hud = nullptr;

@@ -84,10 +84,9 @@ TEST_F(StatSumTest, EquippedSlotsGiveTheirItemsBonusOutsideTheIntro) {
   };
   for (const auto& s : slots) EXPECT_FLOAT_EQ(s.get(), s.expected) << s.slot;
 
-  bool intro = true;
-  GameHooks::isIntroBattle = [&] { return intro; };
+  battle->intro = true;
   for (const auto& s : slots) EXPECT_EQ(s.get(), 0) << s.slot << " in the intro battle";
-  intro = false;
+  battle->intro = false;
 
   u.weapon = 1201;  // a ring's id in the weapon slot
   u.ring = 0;
@@ -134,7 +133,7 @@ TEST_F(StatSumTest, AwakeningCarriesTheHonorSumForEveryTypeWhileActive) {
     float rate;
   } types[] = {{eAwakenType::ATK_RATE, 0.5f}, {eAwakenType::ATK_SPD_RATE, 0.25f}, {eAwakenType::MOVE_SPD_RATE, 0.75f}};
   for (const auto& t : types) EXPECT_EQ(DataManager::GetAwakenDataStat(t.type), 0) << "not awakened";
-  GameHooks::isAwakenActive = [] { return true; };
+  battle->awaken = true;
   for (const auto& t : types) EXPECT_FLOAT_EQ(DataManager::GetAwakenDataStat(t.type), t.rate + 0.5f);
 }
 

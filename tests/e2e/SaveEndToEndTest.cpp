@@ -22,14 +22,16 @@
 #include "base/Json.h"
 #include "data/DataManager.h"
 #include "data/DontDestroyObject.h"
-#include "data/GameHooks.h"
 #include "data/SpecDataManager.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessHost.h"
 #include "platform/NetworkReachability.h"
 #include "platform/PreferenceStore.h"
 #include "platform/WebClient.h"
+#include "popups/PopupCommon.h"
+#include "popups/PopupManager.h"
 #include "server/LobbyInfo.h"
+#include "server/MainUI.h"
 #include "server/NetworkManager.h"
 #include "tests/support/ContentFiles.h"
 #include "tools/devserver/DevServer.h"
@@ -57,6 +59,21 @@ std::filesystem::path MakeTempDir() {
   std::filesystem::create_directories(dir);
   return dir;
 }
+
+// The real server client; while `capture` is set, a save hands its items to it and sends nothing.
+class CapturingNetworkManager : public NetworkManager {
+  ENGINE_COMPONENT_NO_COPY(CapturingNetworkManager)
+
+ public:
+  std::function<void(const SaveItemList&)> capture;
+  void SaveDataAll(SaveItemList items, SaveResultCallback onResult) override {
+    if (capture) {
+      capture(items);
+      return;
+    }
+    NetworkManager::SaveDataAll(std::move(items), std::move(onResult));
+  }
+};
 
 class SaveEndToEndTest : public ::testing::Test {
  protected:
@@ -86,26 +103,17 @@ class SaveEndToEndTest : public ::testing::Test {
     server_ = std::make_unique<devserver::DevServer>();
     base_ = "http://127.0.0.1:" + std::to_string(server_->Start()) + "/tavrinhold-idle/";
 
-    GameHooks::Reset();
-    GameHooks::showDuplicatedDevicePopup = [this](std::function<void()> onConfirm) {
-      popupConfirms_.push_back(std::move(onConfirm));
-    };
-    GameHooks::restartAtTitle = [this] {
-      if (DontDestroyObject* root = DontDestroyObject::Instance()) root->Clear();
-      Engine().LoadScene(0);
-    };
-
     // The title scene makes the keep-alive root with the managers that outlive the scenes.
     Engine().RegisterScene(0, [this](engine::Scene&) {
       engine::Node* root = Engine().CreateNode("DontDestroyObject");
       root->AddComponent<DontDestroyObject>();
-      Engine().CreateNode("NetworkManager", root)->AddComponent<NetworkManager>()->SetServerAddress(base_);
+      Engine().CreateNode("NetworkManager", root)->AddComponent<CapturingNetworkManager>()->SetServerAddress(base_);
       Engine().CreateNode("DataManager", root)->AddComponent<DataManager>();
+      PopupManager::Create(Engine());
     });
     pump_ = Engine().AddFrameHook(engine::FramePhase::PreUpdate, [] { platform::WebClient::Current().Pump(); });
     host_.Start(0);
     host_.Step(kFrame);
-    NetworkManager::InstallDataManagerHooks();
     ASSERT_NO_FATAL_FAILURE(SignInAndLoad());
   }
 
@@ -114,7 +122,6 @@ class SaveEndToEndTest : public ::testing::Test {
     Engine().Shutdown();
     platform::WebClient::Shutdown();
     server_.reset();
-    GameHooks::Reset();
     SpecDataManager::SetInstance(nullptr);
     platform::NetworkReachability::SetOverride(std::nullopt);
     platform::PreferenceStore::CloseCurrent();
@@ -165,11 +172,10 @@ class SaveEndToEndTest : public ::testing::Test {
   // fresh ones.
   void Restart() {
     engine::Ref<DataManager> old(DataManager::Instance());
-    GameHooks::restartAtTitle();
+    MainUI::RestartGame();
     host_.Step(kFrame);
     ASSERT_EQ(old.Get(), nullptr);
     ASSERT_NE(DataManager::Instance(), nullptr);
-    NetworkManager::InstallDataManagerHooks();
   }
 
   std::vector<devserver::LoggedRequest> SaveRequests() const {
@@ -191,15 +197,15 @@ class SaveEndToEndTest : public ::testing::Test {
   // before they reach the server client.
   std::vector<std::pair<std::string, std::string>> ClientState() {
     std::vector<std::pair<std::string, std::string>> out;
-    auto upload = GameHooks::saveUploader;
-    GameHooks::saveUploader = [&out](SaveItemList items, SaveResultCallback) {
+    auto* client = static_cast<CapturingNetworkManager*>(&Client());
+    client->capture = [&out](const SaveItemList& items) {
       for (const auto& item : items) {
         base::Json j = item->ToJson();
         out.emplace_back(j["category"].get<std::string>(), base::WriteJson(j["data"]));
       }
     };
     Data().SaveData(eDataType::All);
-    GameHooks::saveUploader = upload;
+    client->capture = nullptr;
     return out;
   }
   // The server holds exactly the client's state, category by category. (The load adds the
@@ -238,7 +244,6 @@ class SaveEndToEndTest : public ::testing::Test {
   std::string guestId_ = "e2e-guest-0001";
   engine::HeadlessHost host_;
   engine::FrameHook pump_;
-  std::vector<std::function<void()>> popupConfirms_;
 };
 
 TEST_F(SaveEndToEndTest, NewAccountIsSavedOnceAndLoadsBackWithNothingToRepair) {
@@ -394,7 +399,10 @@ TEST_F(SaveEndToEndTest, AnotherDevicesSignInOpensTheDuplicatedDevicePopupOnce) 
   ASSERT_TRUE(Settle());
   host_.Step(10.0);  // well past any retry
   ASSERT_TRUE(Settle());
-  EXPECT_EQ(popupConfirms_.size(), 1u);
+  PopupCommon* popup = PopupManager::GetPopup<PopupCommon>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(PopupManager::StackCount(), 1);
+  EXPECT_EQ(PopupManager::TopType(), ePopupType::Common);
   EXPECT_TRUE(results.empty());
   EXPECT_EQ(Data().SaveRetryCount(), 0);
   EXPECT_EQ(SaveRequests().size(), 2u);  // the new account's save and this one, not retried
@@ -402,8 +410,7 @@ TEST_F(SaveEndToEndTest, AnotherDevicesSignInOpensTheDuplicatedDevicePopupOnce) 
 
   // Its confirmation restarts the game at the title with fresh managers.
   engine::Ref<DataManager> old(DataManager::Instance());
-  ASSERT_EQ(popupConfirms_.size(), 1u);
-  popupConfirms_[0]();
+  popup->OnClickConfirm();
   host_.Step(kFrame);
   EXPECT_EQ(old.Get(), nullptr);
   ASSERT_NE(DataManager::Instance(), nullptr);
@@ -494,13 +501,10 @@ TEST_F(SaveEndToEndTest, RandomFaultSchedulesLoseNoCategory) {
         Data().SaveData(masks[pick(std::size(masks))]);
       }
       ASSERT_TRUE(Settle());
-      if (!popupConfirms_.empty()) {
+      if (PopupCommon* popup = PopupManager::GetPopup<PopupCommon>()) {
         // The other device's popup: its confirmation restarts the game, which signs in again.
-        auto confirm = std::move(popupConfirms_.back());
-        popupConfirms_.clear();
-        confirm();
+        popup->OnClickConfirm();
         host_.Step(kFrame);
-        NetworkManager::InstallDataManagerHooks();
         ASSERT_NO_FATAL_FAILURE(SignInAndLoad());
       }
     }

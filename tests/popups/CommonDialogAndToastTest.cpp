@@ -85,6 +85,40 @@ TEST_F(CommonDialogTest, ACallbackThatOpensAnotherDialogGetsTheSameInstanceBack)
   EXPECT_EQ(log, std::vector<std::string>{"second"});
 }
 
+TEST_F(CommonDialogTest, ADialogAnswersOnePressPerOpening) {
+  // A second press during the fade-out (a double tap, or the other button) runs nothing.
+  struct Row {
+    const char* first;
+    const char* second;
+    const char* ran;
+  };
+  for (const Row& r : {Row{"Confirm", "Confirm", "confirm"}, Row{"Confirm", "Cancel", "confirm"},
+                       Row{"Cancel", "Confirm", "cancel"}}) {
+    SCOPED_TRACE(std::string(r.first) + " then " + r.second);
+    log.clear();
+    PopupCommon* popup = Open("OK", "Back");
+    ASSERT_TRUE(Click(std::string("Popup/Common/") + r.first));
+    Run(0.05);
+    Click(std::string("Popup/Common/") + r.second);
+    popup->OnClickConfirm();  // nor from code
+    popup->OnClickCancel();
+    popup->OnBackKey();
+    EXPECT_EQ(log, std::vector<std::string>{r.ran});
+    Run(0.3);
+  }
+  // The same instance shown again by a callback takes presses again.
+  PopupCommon* popup = Open("OK", "");
+  popup->actionConfim = [this] {
+    PopupManager::Show(T::Common, false);
+    PopupManager::GetPopup<PopupCommon>()->SetData("Second", "Again", "Fine", "", [this] { log.push_back("second"); },
+                                                   nullptr, false);
+  };
+  log.clear();
+  ASSERT_TRUE(Click("Popup/Common/Confirm"));
+  ASSERT_TRUE(Click("Popup/Common/Confirm"));
+  EXPECT_EQ(log, std::vector<std::string>{"second"});
+}
+
 class ToastTest : public PopupTest {};
 
 TEST_F(ToastTest, SlidesInStaysTwoGameSecondsAndFadesOut) {

@@ -5,13 +5,13 @@
 
 #include "PopupTestSupport.h"
 #include "data/DataManager.h"
-#include "data/GameHooks.h"
 #include "engine/InputField.h"
 #include "engine/Text.h"
 #include "platform/DeviceInfo.h"
 #include "platform/UrlOpener.h"
 #include "popups/PopupEnd.h"
 #include "popups/ToastPop.h"
+#include "tests/support/RecordingNetworkManager.h"
 
 namespace {
 
@@ -23,9 +23,9 @@ class AccountPopupTest : public PopupTest {
  protected:
   void SetUp() override {
     PopupTest::SetUp();
-    GameHooks::Reset();
-    GameHooks::uidProvider = [] { return 7301; };
-    GameHooks::saveUploader = [this](SaveItemList items, SaveResultCallback) {
+    auto* network = Find("Services")->AddComponent<RecordingNetworkManager>();
+    network->uidValue = 7301;
+    network->onSave = [this](SaveItemList items, SaveResultCallback) {
       for (const auto& item : items) uploads.push_back(base::ToJsonText(item->ToJson()));
     };
     data = Find("Services")->AddComponent<DataManager>();
@@ -39,7 +39,6 @@ class AccountPopupTest : public PopupTest {
     });
   }
   void TearDown() override {
-    GameHooks::Reset();
     platform::UrlOpener::SetLauncher(nullptr);
     PopupTest::TearDown();
   }
@@ -78,7 +77,10 @@ TEST_F(AccountPopupTest, NicknameChecksOnTheDeviceThenAsksTheServer) {
     const char* typed;
     const char* toast;
   };
-  for (const Row& r : {Row{"   ", "Please enter a nickname."}, Row{"ADMIN", "This nickname is not allowed."}}) {
+  // Blank is any Unicode white space: ideographic, no-break and em spaces too.
+  for (const Row& r : {Row{"   ", "Please enter a nickname."}, Row{"\u3000\u3000", "Please enter a nickname."},
+                       Row{"\u00a0 \u2003\t", "Please enter a nickname."},
+                       Row{"\u3000ADMIN\u3000", "This nickname is not allowed."}}) {
     SCOPED_TRACE(r.typed);
     Type(r.typed);
     ASSERT_TRUE(Click("Popup/NickName/Confirm"));
@@ -148,12 +150,25 @@ TEST_F(AccountPopupTest, RefundMailCarriesTheAccountAndEscapesIt) {
   ASSERT_EQ(url.rfind("mailto:help@tavrinhold.test" + subject, 0), 0u) << url;
   const std::string body = url.substr(url.find("&body=") + 6);
   EXPECT_EQ(body.find_first_of(" &?#+\n"), std::string::npos) << body;
-  for (const std::string& part :
-       {PopupEnd::EscapeURL(language->GetText(LanguageID::MSG_REFUND_INFO) + " \n\n\n\n********\nUID : 7301"),
-        PopupEnd::EscapeURL("\n\nNickName : Jo & Co+1\n\nDevice Model : " + platform::DeviceInfo::DeviceModel()),
-        PopupEnd::EscapeURL("\n\nDevice OS : " + platform::DeviceInfo::OperatingSystem() + "\n\n********")}) {
-    EXPECT_NE(body.find(part), std::string::npos) << part;
+  // Written out by hand: space %20, line break %0A, ':' %3A, '&' %26, '+' %2B, '*' %2A.
+  EXPECT_NE(body.find("%20%0A%0A%0A%0A%2A%2A%2A%2A%2A%2A%2A%2A%0AUID%20%3A%207301%0A%0A"
+                      "NickName%20%3A%20Jo%20%26%20Co%2B1%0A%0ADevice%20Model%20%3A%20"),
+            std::string::npos)
+      << body;
+  EXPECT_EQ(body.substr(body.size() - 30), "%0A%0A%2A%2A%2A%2A%2A%2A%2A%2A");
+  // Read back with a decoder of its own, the whole body is the text as the Part lays it out.
+  std::string decoded;
+  for (size_t i = 0; i < body.size(); ++i) {
+    if (body[i] == '%' && i + 2 < body.size()) {
+      decoded += static_cast<char>(std::stoi(body.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      decoded += body[i];
+    }
   }
+  EXPECT_EQ(decoded, language->GetText(LanguageID::MSG_REFUND_INFO) + " \n\n\n\n********\nUID : 7301\n\nNickName : Jo & Co+1" +
+                         "\n\nDevice Model : " + platform::DeviceInfo::DeviceModel() + "\n\nDevice OS : " +
+                         platform::DeviceInfo::OperatingSystem() + "\n\n********");
   EXPECT_EQ(PopupEnd::EscapeURL("ä é"), "%C3%A4%20%C3%A9");
 
   ASSERT_TRUE(Click("Popup/End/Close"));

@@ -2,6 +2,7 @@
 // hidden popup and on a queued popup of the closing kind, and the back key.
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "PopupTestSupport.h"
@@ -9,6 +10,7 @@
 #include "popups/PopupCommon.h"
 #include "popups/PopupEnd.h"
 #include "popups/PopupNickName.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -27,6 +29,8 @@ struct Case {
   std::vector<std::string> visible;   // popup paths on screen at the end
   int layers;                         // kinds still queued
   int hideEvents;
+  int showEvents;                     // the help event: every show, queued ones included
+  int completeEvents;                 // a fade-out that found the queue empty
 };
 
 class PopupManagerTest : public PopupTest {
@@ -43,8 +47,11 @@ class PopupManagerTest : public PopupTest {
   Counts counts;
 };
 
-TEST_F(PopupManagerTest, ShowHideAndQueueRules) {
-  const Case cases[] = {
+// Lists and failures name the case, not its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+std::vector<Case> ShowHideAndQueueCases() {
+  return {
       {"show twice: one instance, one entry, the show restarts",
        [](PopupTest& t) {
          PopupManager::Show(T::End, false);
@@ -52,13 +59,13 @@ TEST_F(PopupManagerTest, ShowHideAndQueueRules) {
          PopupManager::Show(T::End, false);
          EXPECT_LT(t.Alpha("Popup/End"), 0.1f);
        },
-       {T::End}, {"Popup/End"}, 0, 0},
+       {T::End}, {"Popup/End"}, 0, 0, 2, 0},
       {"None changes nothing",
        [](PopupTest&) {
          PopupManager::Show(T::None, false);
          PopupManager::Hide(T::None);
        },
-       {}, {}, 0, 0},
+       {}, {}, 0, 0, 0, 0},
       {"hide leaves the stack at once and the screen after the fade",
        [](PopupTest& t) {
          PopupManager::Show(T::End, false);
@@ -69,7 +76,7 @@ TEST_F(PopupManagerTest, ShowHideAndQueueRules) {
          EXPECT_TRUE(t.Visible("Popup/End"));
          t.Run(0.2);
        },
-       {}, {}, 0, 1},
+       {}, {}, 0, 1, 1, 1},
       {"hide of a hidden or fading popup does nothing: no event, no second queue step",
        [](PopupTest& t) {
          PopupManager::Hide(T::End);  // never made
@@ -84,7 +91,7 @@ TEST_F(PopupManagerTest, ShowHideAndQueueRules) {
          PopupManager::Hide(T::End);  // hidden
          t.Run(0.3);
        },
-       {T::NickName}, {"Popup/NickName"}, 1, 1},
+       {T::NickName}, {"Popup/NickName"}, 1, 1, 2, 0},
       {"queued kinds come up one by one as popups fade out",
        [](PopupTest& t) {
          PopupManager::Show(T::End, false);
@@ -99,7 +106,7 @@ TEST_F(PopupManagerTest, ShowHideAndQueueRules) {
          PopupManager::Hide(T::Common);
          t.Run(0.3);
        },
-       {}, {}, 0, 3},
+       {}, {}, 0, 3, 3, 1},
       {"a queued popup of the closing kind shows once the fade-out ends",
        [](PopupTest& t) {
          PopupManager::Show(T::End, false);
@@ -109,7 +116,7 @@ TEST_F(PopupManagerTest, ShowHideAndQueueRules) {
          t.Run(0.5);
          EXPECT_FLOAT_EQ(t.Alpha("Popup/End"), 1.0f);
        },
-       {T::End}, {"Popup/End"}, 0, 1},
+       {T::End}, {"Popup/End"}, 0, 1, 2, 0},
       {"a queued common dialog behind a closing one comes up fresh",
        [](PopupTest& t) {
          PopupManager::Show(T::Common, false);
@@ -123,7 +130,7 @@ TEST_F(PopupManagerTest, ShowHideAndQueueRules) {
          EXPECT_NE(second, first);
          EXPECT_TRUE(second->IsShown());
        },
-       {T::Common}, {"Popup/Common"}, 0, 1},
+       {T::Common}, {"Popup/Common"}, 0, 1, 2, 0},
       {"the start-loading fade-out does not step the queue",
        [](PopupTest& t) {
          PopupManager::Show(T::StartLoading, false);
@@ -131,7 +138,7 @@ TEST_F(PopupManagerTest, ShowHideAndQueueRules) {
          PopupManager::Hide(T::StartLoading);
          t.Run(0.5);
        },
-       {}, {}, 1, 1},
+       {}, {}, 1, 1, 1, 0},
       {"show during the fade-out: visible again, its completion never runs",
        [](PopupTest& t) {
          PopupManager::Show(T::End, false);
@@ -142,7 +149,7 @@ TEST_F(PopupManagerTest, ShowHideAndQueueRules) {
          PopupManager::Show(T::End, false);
          t.Run(0.5);
        },
-       {T::End}, {"Popup/End"}, 1, 1},
+       {T::End}, {"Popup/End"}, 1, 1, 2, 0},
       {"showing another kind puts it on top",
        [](PopupTest& t) {
          PopupManager::Show(T::End, false);
@@ -151,25 +158,33 @@ TEST_F(PopupManagerTest, ShowHideAndQueueRules) {
          EXPECT_EQ(PopupManager::TopType(), T::End);
          t.Run(0.3);
        },
-       {T::NickName, T::End}, {"Popup/End", "Popup/NickName"}, 0, 0},
+       {T::NickName, T::End}, {"Popup/End", "Popup/NickName"}, 0, 0, 3, 0},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    NewHost();
-    Listen();
-    c.steps(*this);
-    EXPECT_EQ(PopupManager::StackCount(), static_cast<int>(c.stack.size()));
-    if (!c.stack.empty()) {
-      EXPECT_EQ(PopupManager::TopType(), c.stack.back());
-    }
-    for (const char* path : {"Popup/End", "Popup/NickName", "Popup/Common", "Popup/StartLoading"}) {
-      const bool expected = std::find(c.visible.begin(), c.visible.end(), path) != c.visible.end();
-      EXPECT_EQ(Visible(path), expected) << path;
-    }
-    EXPECT_EQ(PopupManager::LayerCount(), c.layers);
-    EXPECT_EQ(counts.hidden, c.hideEvents);
-  }
 }
+
+class ShowHideAndQueueTest : public PopupManagerTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(ShowHideAndQueueTest, EndsWithTheExpectedStackQueueAndScreen) {
+  const Case& c = GetParam();
+  NewHost();
+  Listen();
+  c.steps(*this);
+  EXPECT_EQ(PopupManager::StackCount(), static_cast<int>(c.stack.size()));
+  if (!c.stack.empty()) {
+    EXPECT_EQ(PopupManager::TopType(), c.stack.back());
+  }
+  for (const char* path : {"Popup/End", "Popup/NickName", "Popup/Common", "Popup/StartLoading"}) {
+    const bool expected = std::find(c.visible.begin(), c.visible.end(), path) != c.visible.end();
+    EXPECT_EQ(Visible(path), expected) << path;
+  }
+  EXPECT_EQ(PopupManager::LayerCount(), c.layers);
+  EXPECT_EQ(counts.hidden, c.hideEvents);
+  EXPECT_EQ(counts.shown, c.showEvents);
+  EXPECT_EQ(counts.complete, c.completeEvents);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, ShowHideAndQueueTest, ::testing::ValuesIn(ShowHideAndQueueCases()),
+                         [](const auto& info) { return CaseName(info.param.name); });
 
 TEST_F(PopupManagerTest, InstancesAreKeptAndFoundHiddenOrShown) {
   EXPECT_EQ(PopupManager::GetPopup<PopupEnd>(), nullptr);
@@ -269,12 +284,9 @@ TEST_F(PopupManagerTest, LoadingBlocksPressesBeneathIt) {
 
 TEST_F(PopupManagerTest, PopupsGoWithTheKeepAliveRoot) {
   // A restart destroys the keep-alive root: the popup root follows, with every popup on it.
-  NewHost();
-  engine::Engine& e = host->GetEngine();
   host.reset();
   host = std::make_unique<engine::HeadlessHost>();
   engine::Engine& fresh = host->GetEngine();
-  (void)e;
   DontDestroyObject* root = nullptr;
   fresh.RegisterScene(0, [&](engine::Scene&) {
     root = fresh.CreateNode("Managers")->AddComponent<DontDestroyObject>();

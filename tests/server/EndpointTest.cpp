@@ -6,14 +6,6 @@
 namespace servertest {
 namespace {
 
-TEST(RequestBaseTest, VersionTextAsNumber) {
-  const std::pair<const char*, int32_t> cases[] = {
-      {"1.2.3", 1203}, {"1.2", 0},      {"1.10.5", 2005}, {"1.2.345", 1234}, {"0.0.7", 7},
-      {"1.2.3.4", 0},  {"a.b.c", 0},    {"", 0},          {"1..3", 0},       {"1.0.0", 1000},
-  };
-  for (const auto& [text, number] : cases) EXPECT_EQ(RequestBase::VersionNumber(text), number) << text;
-}
-
 TEST_F(ServerClientTest, OpenCallsNeverCarryTheTokenAndPlayerCallsCarryItAfterSignIn) {
   // Before sign-in: the four open calls, and a player call, which goes with uid 0 and no header.
   Got<std::optional<VersionInfo>> version;

@@ -2,7 +2,6 @@
 // server stores.
 #include <gtest/gtest.h>
 
-#include "data/GameHooks.h"
 #include "tests/server/ServerClientFixture.h"
 
 namespace servertest {
@@ -133,27 +132,20 @@ TEST_F(SaveUploadTest, ServerCodesArePassedOnAsNormal) {
   EXPECT_EQ(Save(Items("Dee", 2)), std::make_pair(NetworkState::NORMAL, 5001));
 }
 
-TEST_F(SaveUploadTest, HooksReachTheRegisteredClient) {
-  NetworkManager::InstallDataManagerHooks();
-  auto upload = GameHooks::saveUploader;
-  auto uid = GameHooks::uidProvider;
-  EXPECT_EQ(GameHooks::Uid(), login_.uid);
-  NetworkManager::SetServerTime(static_cast<int64_t>(NetworkManager::ServerNowSeconds()) + 3600);
-  auto corrected = std::chrono::duration<double>(GameHooks::UtcNow().time_since_epoch()).count();
-  EXPECT_NEAR(corrected, NetworkManager::ServerNowSeconds(), 0.5);
+TEST_F(SaveUploadTest, TheDataManagersUploadReachesTheRegisteredClient) {
+  EXPECT_EQ(NetworkManager::CurrentUid(), login_.uid);
   Got<int32_t> got;
-  upload(Items("Eve", 5), got.Callback());
+  NetworkManager::UploadSave(Items("Eve", 5), got.Callback());
   ASSERT_TRUE(PumpUntil([&] { return got.Arrived(); }));
   EXPECT_EQ(got.state, NetworkState::NORMAL);
 
   SaveItemList items = Items("Eve", 6);
   DestroyClient();
   Got<int32_t> none;
-  upload(std::move(items), none.Callback());
+  NetworkManager::UploadSave(std::move(items), none.Callback());
   EXPECT_EQ(none.state, NetworkState::ERROR);
   EXPECT_EQ(none.value, 0);
-  EXPECT_EQ(uid(), 0);
-  GameHooks::Reset();
+  EXPECT_EQ(NetworkManager::CurrentUid(), 0);
 }
 
 }  // namespace

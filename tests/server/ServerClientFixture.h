@@ -17,6 +17,7 @@
 
 #include "base/DateTime.h"
 #include "base/Log.h"
+#include "data/NumberUtil.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessHost.h"
 #include "platform/DeviceInfo.h"
@@ -160,7 +161,7 @@ class ServerClientTest : public ::testing::Test {
   // The fields every body but the clock's starts with.
   std::string Common(int32_t uid) const {
     return "{\"uid\":" + std::to_string(uid) + ",\"v\":" +
-           std::to_string(RequestBase::VersionNumber(platform::DeviceInfo::AppVersion())) +
+           std::to_string(NumberUtil::GetVersionAsNumber()) +
            ",\"p\":\"android\",\"d\":\"" + deviceId_ + "\"";
   }
 

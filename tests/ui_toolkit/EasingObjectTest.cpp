@@ -90,15 +90,12 @@ TEST(EasingObject, BackOvershootsOnlyWithAnOvershoot) {
 }
 
 TEST(EasingObject, ElasticAmplitudeAndPhase) {
-  // Amplitude 0.1 is below the change 1: amplitude 1, phase p/4 = 0.03.
-  float u = 0.2f;
-  float expected = 1.0f + 1.0f * std::exp2(-10.0f * u) * std::sin((u - 0.03f) * 6.2831855f / 0.12f);
-  EXPECT_NEAR(E::ElasticEasingOut(0, 1, u, 1, 0.1f, 0.12f), expected, 1e-5f);
-  // Amplitude 2 stays, with phase p / 2pi * asin(0.5).
-  float sigma = 0.12f / 6.2831855f * std::asin(0.5f);
-  EXPECT_NEAR(sigma, 0.01f, 1e-3f);
-  expected = 1.0f + 2.0f * std::exp2(-10.0f * u) * std::sin((u - sigma) * 6.2831855f / 0.12f);
-  EXPECT_NEAR(E::ElasticEasingOut(0, 1, u, 1, 2.0f, 0.12f), expected, 1e-5f);
+  // Amplitude 0.1 is below the change 1: amplitude 1, phase p/4 = 0.03. At u = 0.2:
+  // 1 + 2^-2 x sin(0.17 x 2pi / 0.12) = 1 + 0.25 x sin(5pi/6 + 2pi) = 1 + 0.25 x 0.5.
+  EXPECT_NEAR(E::ElasticEasingOut(0, 1, 0.2f, 1, 0.1f, 0.12f), 1.125f, 1e-5f);
+  // Amplitude 2 stays, with phase 0.12 / 2pi x asin(0.5) = 0.01:
+  // 1 + 2 x 0.25 x sin(0.19 x 2pi / 0.12) = 1 + 0.5 x sin(7pi/6 + 2pi) = 1 - 0.25.
+  EXPECT_NEAR(E::ElasticEasingOut(0, 1, 0.2f, 1, 2.0f, 0.12f), 0.75f, 1e-5f);
   // It overshoots the end on the way.
   float maxOut = 0.0f;
   for (int i = 1; i < 100; ++i) maxOut = std::max(maxOut, E::ElasticEasingOut(0, 1, i / 100.0f, 1, 0.1f, 0.12f));

@@ -141,4 +141,8 @@ TEST_F(HelperFixture, LocalizedLabelWaitsForTheTablesThenFillsOnce) {
   EXPECT_EQ(missing->text, "");
   SpecDataManager::SetInstance(nullptr);
   EXPECT_EQ(UITextLocalizer::ToUpper("рыцарь ё"), "РЫЦАРЬ Ё");
+  // A lead byte cut off from its continuation leaves the next character as it was (upper-cased
+  // on its own when it is a letter).
+  EXPECT_EQ(UITextLocalizer::ToUpper("\xC3" "A"), "\xC3" "A");
+  EXPECT_EQ(UITextLocalizer::ToUpper("\xD0" "b\xD1"), "\xD0" "B\xD1");
 }

@@ -271,7 +271,7 @@ TEST_F(STweenFixture, SizeNeedsARectAndSaysSoOncePerPlay) {
   host.Step(0.5);
   host.Step(0.1);
   EXPECT_EQ(done, 1);  // the run still completes
-  EXPECT_FLOAT_EQ(node->localScale.x, 1.0f);
+  EXPECT_EQ(engine::RectTransform::Of(node), nullptr) << "it makes no rect of its own";
 
   auto* rt = node->AddComponent<engine::RectTransform>();
   rt->sizeDelta = {50.0f, 60.0f};
@@ -279,5 +279,9 @@ TEST_F(STweenFixture, SizeNeedsARectAndSaysSoOncePerPlay) {
   host.Step(0.25);
   EXPECT_NEAR(rt->sizeDelta.x, 50.0f, 1e-3f);
   EXPECT_FLOAT_EQ(rt->sizeDelta.y, 60.0f);
+  host.Step(0.25);
+  host.Step(0.1);
+  EXPECT_FLOAT_EQ(rt->sizeDelta.x, 100.0f);
+  EXPECT_EQ(done, 2);
   EXPECT_EQ(log.Count(base::LogLevel::Error), 1u);
 }

@@ -89,6 +89,15 @@ TEST_F(ButtonFixture, PressThatLeavesIsCancelled) {
   ui.PointerMove(Center());
   Up();
   EXPECT_EQ(clicks, 0);
+  // A later touch that starts elsewhere and passes over the button shows the hover tint, not the
+  // pressed one: the cancelled press has ended.
+  ui.PointerDown({5.0f, 5.0f});
+  ui.PointerMove(Center());
+  host.Step(0.016);
+  EXPECT_EQ(button->CurrentState(), engine::Selectable::SelectionState::Highlighted);
+  EXPECT_EQ(node->GetComponent<engine::Image>()->tint, button->colors.highlightedColor);
+  ui.PointerUp({5.0f, 5.0f});
+  EXPECT_EQ(clicks, 0);
   // The next press starts clean.
   Down();
   Up();

@@ -171,3 +171,39 @@ TEST_F(ListFixture, HorizontalListPlacesColumns) {
   EXPECT_EQ(Slot(1)->CachedRectTransform()->anchoredPosition, Vector2(600, -100));
   EXPECT_EQ(Slot(2)->CachedRectTransform()->anchoredPosition, Vector2(900, 0));
 }
+
+TEST_F(ListFixture, BoundOnAHiddenPageItBuildsWhenShownAndListensOnceForItsLifetime) {
+  engine::Node* page = engine::UiBuilder::CreateRect(canvas, "Page", {0, 0}, {1, 1}, {}, {});
+  page->SetActive(false);
+  scroll = engine::UiBuilder::CreateScrollView(page, "List", {300, 500}, true);
+  scroll->inertia = false;
+  content = scroll->content.Get();
+  list = content->GetNode()->AddComponent<UEListContainer>();
+  const size_t before = scroll->onValueChanged.Count();
+  list->InitListData(cell, 30, 1, 20, scroll, [this](int i, UEListComponent* c) { calls.emplace_back(i, c); });
+  EXPECT_EQ(list->ItemCount(), 0);
+  EXPECT_TRUE(calls.empty());
+
+  page->SetActive(true);
+  EXPECT_EQ(list->ItemCount(), 6);
+  EXPECT_EQ(calls.size(), 6u);
+  EXPECT_EQ(scroll->onValueChanged.Count(), before + 1);
+  host.Step(0.016);
+  calls.clear();
+  ScrollTo(310);  // one line crossed: each shown cell re-bound once
+  EXPECT_EQ(calls.size(), 6u);
+
+  engine.Destroy(content->GetNode());
+  host.Step(0.016);
+  EXPECT_EQ(scroll->onValueChanged.Count(), before);
+
+  // A list bound and dropped without its page ever being shown leaves no listener behind.
+  engine::Node* hidden = engine::UiBuilder::CreateRect(canvas, "Hidden", {0, 0}, {1, 1}, {}, {});
+  hidden->SetActive(false);
+  engine::ScrollRect* other = engine::UiBuilder::CreateScrollView(hidden, "List", {300, 500}, true);
+  auto* never = other->content->GetNode()->AddComponent<UEListContainer>();
+  never->InitListData(cell, 30, 1, 20, other, [](int, UEListComponent*) {});
+  engine.Destroy(never->GetNode());
+  host.Step(0.016);
+  EXPECT_EQ(other->onValueChanged.Count(), 0u);
+}

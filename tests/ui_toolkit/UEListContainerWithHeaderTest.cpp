@@ -23,14 +23,18 @@ struct HeaderListFixture : ::testing::Test {
   std::vector<std::tuple<int, int, UEListComponent*>> calls;
   std::vector<int> headers;
 
-  void Make(bool vertical = true, int perLine = 1) {
+  engine::Node* page = nullptr;
+
+  void Make(bool vertical = true, int perLine = 1, bool hiddenPage = false) {
     engine.RegisterScene(0, [](engine::Scene&) {});
     host.Start(0);
     engine::Node* canvas = engine::UiBuilder::CreateCanvas(engine, "Ui");
     engine::Node* cell = engine::UiBuilder::CreateRect(canvas, "Cell");
     cell->AddComponent<UEListComponent>();
     engine::Node* header = engine::UiBuilder::CreateRect(canvas, "Header");
-    scroll = engine::UiBuilder::CreateScrollView(canvas, "List", {400, 500}, vertical);
+    page = engine::UiBuilder::CreateRect(canvas, "Page", {0, 0}, {1, 1}, {}, {});
+    page->SetActive(!hiddenPage);
+    scroll = engine::UiBuilder::CreateScrollView(page, "List", {400, 500}, vertical);
     scroll->inertia = false;
     content = scroll->content.Get();
     list = content->GetNode()->AddComponent<UEListContainerWithHeader>();
@@ -113,4 +117,18 @@ TEST_F(HeaderListFixture, HorizontalListsMirrorTheVerticalLayout) {
   EXPECT_EQ(Pos(list->Groups()[1].Get()), Vector2(250, 0));
   EXPECT_EQ(Pos(Slot(2)->GetNode()), Vector2(300, 0));
   EXPECT_EQ(calls[2], std::make_tuple(1, 0, Slot(2)));
+}
+
+TEST_F(HeaderListFixture, BoundOnAHiddenPageItBuildsWhenShown) {
+  Make(true, 1, true);
+  Init({2, 8});
+  EXPECT_EQ(list->ItemCount(), 0);
+  EXPECT_TRUE(headers.empty());
+  page->SetActive(true);
+  EXPECT_EQ(list->ItemCount(), 6);
+  EXPECT_EQ(headers, (std::vector<int>{0, 1}));
+  EXPECT_EQ(scroll->onValueChanged.Count(), 1u);
+  engine.Destroy(content->GetNode());
+  host.Step(0.016);
+  EXPECT_EQ(scroll->onValueChanged.Count(), 0u);
 }

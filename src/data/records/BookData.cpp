@@ -12,7 +12,7 @@ void BookData::UpdateSpecData() {
 float BookData::BookStat() const { return metaData ? metaData->stat_inc * static_cast<float>(lv) : 0; }
 
 float BookData::BookNextStat() const {
-  return metaData ? metaData->stat_inc * static_cast<float>(lv + 1) : 0;
+  return metaData ? metaData->stat_inc * static_cast<float>(int64_t{lv} + 1) : 0;
 }
 
 float BookData::UpgradeRate() const {

@@ -10,14 +10,15 @@ void EquipData::UpdateSpecData() {
 }
 
 namespace {
-float Line(float value, float inc, int32_t lv) { return value + inc * static_cast<float>(lv); }
+// The level in 64 bits: the next level of the largest one does not overflow.
+float Line(float value, float inc, int64_t lv) { return value + inc * static_cast<float>(lv); }
 }  // namespace
 
 float EquipData::CurrentEquipStat() const {
   return metaData ? Line(metaData->equip_value, metaData->equip_incValue, lv) : 0;
 }
 float EquipData::NextEquipStat() const {
-  return metaData ? Line(metaData->equip_value, metaData->equip_incValue, lv + 1) : 0;
+  return metaData ? Line(metaData->equip_value, metaData->equip_incValue, int64_t{lv} + 1) : 0;
 }
 float EquipData::CurrentOwn1Stat() const {
   return metaData ? Line(metaData->own_value_1, metaData->own_incValue_1, lv) : 0;
@@ -29,13 +30,13 @@ float EquipData::CurrentOwn3Stat() const {
   return metaData ? Line(metaData->own_value_3, metaData->own_incValue_3, lv) : 0;
 }
 float EquipData::NextOwn1Stat() const {
-  return metaData ? Line(metaData->own_value_1, metaData->own_incValue_1, lv + 1) : 0;
+  return metaData ? Line(metaData->own_value_1, metaData->own_incValue_1, int64_t{lv} + 1) : 0;
 }
 float EquipData::NextOwn2Stat() const {
-  return metaData ? Line(metaData->own_value_2, metaData->own_incValue_2, lv + 1) : 0;
+  return metaData ? Line(metaData->own_value_2, metaData->own_incValue_2, int64_t{lv} + 1) : 0;
 }
 float EquipData::NextOwn3Stat() const {
-  return metaData ? Line(metaData->own_value_3, metaData->own_incValue_3, lv + 1) : 0;
+  return metaData ? Line(metaData->own_value_3, metaData->own_incValue_3, int64_t{lv} + 1) : 0;
 }
 
 // 64-bit arithmetic that wraps like the game's integers instead of overflowing.

@@ -1,5 +1,6 @@
 #include "data/records/GuideMissionData.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "data/DataManager.h"
@@ -36,6 +37,9 @@ void GuideMissionData::UpdateData() {
 namespace {
 
 int32_t Low32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
+
+// The dungeon levels cleared before `next`, the next one to clear (held at the lowest value).
+int32_t ClearedLevels(int32_t next) { return next > INT32_MIN ? next - 1 : next; }
 
 // The level of the training record with this id (0 without one).
 int32_t TrainingLevelById(int32_t trainingId) {
@@ -78,9 +82,9 @@ void GuideMissionData::InitData() {
       c = DataManager::GetMasteryLevel(static_cast<eTrainingType>(static_cast<int32_t>(metaData->type) - 10029 + 40001));
       break;
     case T::REACH_PASS_PROMOTION: c = u->classLevel; break;
-    case T::CLEAR_DUNGEON_LV_GOLD: c = u->dungeonGoldClear - 1; break;
-    case T::CLEAR_DUNGEON_LV_EXP: c = u->dungeonExpClear - 1; break;
-    case T::CLEAR_DUNGEON_LV_ORE: c = u->dungeonOreClear - 1; break;
+    case T::CLEAR_DUNGEON_LV_GOLD: c = ClearedLevels(u->dungeonGoldClear); break;
+    case T::CLEAR_DUNGEON_LV_EXP: c = ClearedLevels(u->dungeonExpClear); break;
+    case T::CLEAR_DUNGEON_LV_ORE: c = ClearedLevels(u->dungeonOreClear); break;
     case T::REACH_UP_SKILL: c = DataManager::GetHeroTrainingCount(); break;
     case T::REACH_PROMOTE_HERO: c = DataManager::GetHeroEvolutionCount(); break;
     case T::TRY_MISSION: c = Low32(u->accMissionCount); break;

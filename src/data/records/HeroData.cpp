@@ -1,23 +1,12 @@
 #include "data/records/HeroData.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
+#include "base/Format.h"
 #include "data/DataManager.h"
+#include "data/LanguageManager.h"
 #include "data/SpecDataManager.h"
-
-namespace {
-
-// Float to a 64-bit integer dropping the fraction, saturating where the float is out of range.
-int64_t TruncateToInt64(float value) {
-  if (std::isnan(value)) return 0;
-  if (value >= 9.2233720368547758e18f) return std::numeric_limits<int64_t>::max();
-  if (value <= -9.2233720368547758e18f) return std::numeric_limits<int64_t>::min();
-  return static_cast<int64_t>(value);
-}
-
-}  // namespace
+#include "data/Util.h"
 
 HeroData::HeroData(const HeroMetaData& data) : id(data.id) {
   const SpecDataManager* spec = SpecDataManager::Instance();
@@ -64,7 +53,7 @@ float HeroData::OwnRate() const {
 int64_t HeroData::Hp() const {
   if (!metaData) return 0;
   if (!levelUpMetaData) return metaData->hp;
-  return TruncateToInt64(static_cast<float>(metaData->hp) * levelUpMetaData->multiple);
+  return Util::TruncateToLong(static_cast<float>(metaData->hp) * levelUpMetaData->multiple);
 }
 
 int64_t HeroData::Atk() const {
@@ -76,7 +65,7 @@ int64_t HeroData::GetTavrinAtk() const { return Atk(); }
 
 float HeroData::AtkRate() const {
   if (!metaData) return 0;
-  return metaData->base_rate + metaData->baseInc * static_cast<float>(star - 1);
+  return metaData->base_rate + metaData->baseInc * static_cast<float>(int64_t{star} - 1);
 }
 
 float HeroData::SkillCoolTime() const {
@@ -104,6 +93,29 @@ int32_t HeroData::GetNeedExp() const {
     case eHeroGrade::LEGEND: return row->Legendary;
     default: return -1;
   }
+}
+
+std::string HeroData::GetOwnStatText() const { return Util::GetPercentText(OwnRate()); }
+
+std::string HeroData::OwnDescText() const {
+  return ownMetaData ? base::Format(ownMetaData->GetDesc(), GetOwnStatText()) : std::string();
+}
+
+std::string HeroData::GetSkillStatText() const {
+  const float value = SkillRate();
+  switch (skillMetaData ? skillMetaData->value_type : eValueType::NUMBER) {
+    case eValueType::NUMBER: return Util::GetConvertUnit(Util::TruncateToLong(value));
+    case eValueType::TIME: {
+      const LanguageManager* language = LanguageManager::Instance();
+      return base::Format("{0:#.##}{1}", value, language ? language->GetSecText() : std::string("sec"));
+    }
+    case eValueType::PERCENT: return Util::GetPercentText(value);
+  }
+  return {};
+}
+
+std::string HeroData::SkillDescText() const {
+  return skillMetaData ? base::Format(skillMetaData->GetDesc(), GetSkillStatText()) : std::string();
 }
 
 const base::FieldTable<HeroData>& HeroData::JsonFields() {

@@ -52,6 +52,14 @@ class HeroData {
   bool CanSkillUpgrade() const { return int64_t{skillLevel} < int64_t{star} * 10; }
   bool CanOwnUpgrade() const { return int64_t{ownLevel} < int64_t{star} * 10; }
 
+  // Display texts: the possession bonus as a percentage ("12.3%") and the Own row's description
+  // with it as {0}; the skill's value by the Skill row's value type (a number in the unit form, a
+  // time as "1.5" and the seconds word, a percentage) and the Skill row's description with it.
+  std::string GetOwnStatText() const;
+  std::string OwnDescText() const;
+  std::string GetSkillStatText() const;
+  std::string SkillDescText() const;
+
   static const base::FieldTable<HeroData>& JsonFields();
 
  private:

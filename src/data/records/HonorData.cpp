@@ -12,7 +12,7 @@ void HonorData::UpdateSpecData() {
 float HonorData::Stat() const { return metaData ? metaData->stat_inc * static_cast<float>(lv) : 0; }
 
 float HonorData::NextStat() const {
-  return metaData ? metaData->stat_inc * static_cast<float>(lv + 1) : 0;
+  return metaData ? metaData->stat_inc * static_cast<float>(int64_t{lv} + 1) : 0;
 }
 
 int32_t HonorData::Cost() const {

@@ -1,9 +1,13 @@
 #pragma once
 // One rune (save category "rune").
+#include <cstddef>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "base/Json.h"
 
+class EquipData;
 class RuneMetaData;
 class RuneCostMetaData;
 
@@ -24,8 +28,11 @@ class RuneData {
   float RuneNextStat() const;
   bool IsMaxLevel() const;
   // Every equipment item the cost row names (and the list holds) has the copies it needs; false
-  // without a cost row.
+  // without a cost row. The upgrade and the relic tab's red dot ask this same rule.
   bool CanUpgrade() const;
+  // What the current cost row asks of `equips`: per record it names (by index), the copies needed.
+  // An item named twice needs both amounts together; an id with no record asks nothing.
+  std::vector<std::pair<size_t, int64_t>> CostNeeds(const std::vector<EquipData>& equips) const;
 
   static const base::FieldTable<RuneData>& JsonFields();
 

@@ -1,6 +1,7 @@
 #include "data/records/TrainingData.h"
 
 #include "data/SpecDataManager.h"
+#include "data/Util.h"
 
 TrainingData::TrainingData(const TrainingMetaData& row) : id(row.id), metaData(&row) {}
 
@@ -12,7 +13,7 @@ void TrainingData::UpdateSpecData() {
 float TrainingData::Stat() const { return metaData ? metaData->train_inc * static_cast<float>(lv) : 0; }
 
 float TrainingData::NextStat() const {
-  return metaData ? metaData->train_inc * static_cast<float>(lv + 1) : 0;
+  return metaData ? metaData->train_inc * static_cast<float>(int64_t{lv} + 1) : 0;
 }
 
 // lv x lv x 10 in 64 bits, wrapping instead of overflowing.
@@ -22,6 +23,13 @@ int64_t TrainingData::GetCost() const {
 }
 
 bool TrainingData::IsMaxLevel() const { return metaData && lv >= metaData->train_maxLv; }
+
+std::string TrainingData::GetStatText(bool isNext) const {
+  if (!metaData || IsMaxLevel()) return {};
+  const float value = metaData->train_inc * static_cast<float>(int64_t{lv} + (isNext ? 1 : 0));
+  if (metaData->value_type != eValueType::NUMBER) return Util::GetPercentText(value);
+  return Util::GetConvertUnit(Util::TruncateToLong(value));
+}
 
 const base::FieldTable<TrainingData>& TrainingData::JsonFields() {
   static const auto table = base::FieldTable<TrainingData>()

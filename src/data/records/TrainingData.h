@@ -25,6 +25,9 @@ class TrainingData {
   int64_t Cost() const { return GetCost(); }
   int64_t GetCost() const;
   bool IsMaxLevel() const;
+  // The stat of the current level (or of the next one) as shown: a NUMBER line in the unit form
+  // ("1.23M"), any other as a percentage ("12.3%"); empty at the last level for both.
+  std::string GetStatText(bool isNext) const;
 
   static const base::FieldTable<TrainingData>& JsonFields();
 

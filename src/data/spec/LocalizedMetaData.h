@@ -8,10 +8,6 @@
 
 class LocalizedMetaData : public GameMetaData {
  public:
-  // Turns a text id into the text in the player's language. The localisation manager installs
-  // its lookup here; until one is installed, the English text of the loaded spec is used.
-  using TextResolver = std::string (*)(int32_t textId);
-
   int32_t name_key{};
   int32_t desc_key{};
 
@@ -22,12 +18,10 @@ class LocalizedMetaData : public GameMetaData {
   LocalizedMetaData& operator=(LocalizedMetaData&&) = default;
   virtual ~LocalizedMetaData() = default;
 
-  // The text of `name_key` / `desc_key`; empty for a key of 0 or less (without any lookup).
+  // The Language-table text of `name_key` / `desc_key` in the player's language (the
+  // localisation manager's; English while there is none); empty for a key of 0 or less.
   virtual std::string GetName() const;
   virtual std::string GetDesc() const;
-
-  static void SetTextResolver(TextResolver resolver);
-  static TextResolver GetTextResolver();
 
   template <class T>
   static void AddFields(base::FieldTable<T>& table) {

@@ -1,5 +1,7 @@
 #include "screen/lobby/LobbyUI.h"
 
+#include "screen/lobby/LobbyTabMainContent.h"
+
 // The screen itself is built by the lobby's own work; these are its entry points.
 
 LobbyTop* LobbyUI::Top() {
@@ -10,6 +12,10 @@ LobbyTop* LobbyUI::Top() {
 LobbyTabMainContent* LobbyUI::MainTabContent() {
   const LobbyUI* lobby = Instance();
   return lobby ? lobby->mainTabContent : nullptr;
+}
+
+void LobbyUI::RefreshMainTabContent(bool isRefresh) {
+  if (LobbyTabMainContent* main = MainTabContent()) main->Refresh(isRefresh);
 }
 
 eLobbyTabType LobbyUI::ActiveTab() {

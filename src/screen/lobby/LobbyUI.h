@@ -18,6 +18,8 @@ class LobbyUI : public SceneSingleton<LobbyUI> {
   static LobbyTop* Top();
   static LobbyTabMainContent* MainTabContent();
   static eLobbyTabType ActiveTab();
+  // Redraws the main panel of the registered lobby (nothing without one).
+  static void RefreshMainTabContent(bool isRefresh);
 
   // First set-up after a battle mode is entered.
   virtual void Init();

@@ -1,0 +1,21 @@
+#include "popups/PopupTemplates.h"
+
+#include "popups/PopupCommon.h"
+#include "popups/PopupEnd.h"
+#include "popups/PopupLoading.h"
+#include "popups/PopupManager.h"
+#include "popups/PopupNickName.h"
+
+void PopupTemplates::RegisterAll(PopupManager& manager) {
+  static const struct {
+    ePopupType type;
+    PopupBase* (*build)(engine::Node* parent);
+  } table[] = {
+      {ePopupType::Common, &PopupCommon::Build},
+      {ePopupType::StartLoading, &PopupLoading::BuildStartLoading},
+      {ePopupType::Loading, &PopupLoading::BuildLoading},
+      {ePopupType::NickName, &PopupNickName::Build},
+      {ePopupType::End, &PopupEnd::Build},
+  };
+  for (const auto& row : table) manager.RegisterTemplate(row.type, row.build);
+}
