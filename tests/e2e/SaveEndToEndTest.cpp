@@ -501,9 +501,9 @@ TEST_F(SaveEndToEndTest, RandomFaultSchedulesLoseNoCategory) {
         Data().SaveData(masks[pick(std::size(masks))]);
       }
       ASSERT_TRUE(Settle());
-      if (PopupCommon* popup = PopupManager::GetPopup<PopupCommon>()) {
+      if (PopupManager::TopType() == ePopupType::Common) {
         // The other device's popup: its confirmation restarts the game, which signs in again.
-        popup->OnClickConfirm();
+        PopupManager::GetPopup<PopupCommon>()->OnClickConfirm();
         host_.Step(kFrame);
         ASSERT_NO_FATAL_FAILURE(SignInAndLoad());
       }
