@@ -1,6 +1,6 @@
 // The devserver's request handlers, as anyone on its port can call them. Input: the first line
 // is the path under the base path, the second the Authorization header ("TOKEN" stands for a live
-// sign-in's token), the rest the body.
+// sign-in's token, whose uid is 10001, the devserver's first), the rest the body.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -29,6 +29,7 @@ struct Server {
     if (base::ParseJson(reply.body, json) && json.contains("data") && json["data"].contains("token")) {
       token = json["data"]["token"].get<std::string>();
     }
+    if (token.empty()) __builtin_trap();  // without a sign-in the player's endpoints go untested
   }
 };
 
