@@ -54,8 +54,8 @@ TEST(SoakTest, IdlePlayStaysFlatAndQuiet) {
   GameHarness game;
   game.Boot();
   const std::string enter =
-      "waitfor Title/GuestLogin 60\nclick Title/GuestLogin\nwaitfor Title/Start 60\nclick Title/Start\n"
-      "waitfor Popup/NickName/Input 10\nclick Popup/NickName/Input\ntype SoakKnight\n"
+      "waitfor Title/GuestLogin 60\nwait 1\nclick Title/GuestLogin\nwaitfor Title/Start 60\nwait 1\n"
+      "click Title/Start\nwaitfor Popup/NickName/Input 10\nwait 1\nclick Popup/NickName/Input\ntype SoakKnight\n"
       "click Popup/NickName/Confirm\nwait 3\n";
   ASSERT_EQ(game.RunScript(enter), engine::ScriptRunner::State::Finished);
   ASSERT_FALSE(game.IsActive("Title/Start"));
