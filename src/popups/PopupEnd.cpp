@@ -1,6 +1,5 @@
 #include "popups/PopupEnd.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "base/Log.h"
@@ -15,6 +14,7 @@
 #include "engine/Node.h"
 #include "engine/UiBuilder.h"
 #include "engine/VerticalLayoutGroup.h"
+#include "platform/DeploymentSettings.h"
 #include "platform/DeviceInfo.h"
 #include "platform/UrlOpener.h"
 #include "popups/PopupManager.h"
@@ -28,10 +28,8 @@ constexpr Vector2 kPanelSize{660, 1080};
 constexpr float kScrollWidth = 560;
 
 std::string& MailAddressSetting() {
-  static std::string address = [] {
-    const char* env = std::getenv("TAVRIN_SUPPORT_MAIL");
-    return std::string(env && *env ? env : PopupEnd::DEFAULT_MAIL_ADDRESS);
-  }();
+  // The deployment settings' "support_mail" (TAVRIN_SUPPORT_MAIL overrides it).
+  static std::string address = platform::DeploymentSettings::Get("support_mail");
   return address;
 }
 

@@ -16,7 +16,6 @@ class PopupEnd : public PopupBase {
   ENGINE_COMPONENT(PopupEnd)
 
  public:
-  static constexpr const char* DEFAULT_MAIL_ADDRESS = "support@tavrinhold.example";
 
   engine::Ref<engine::RectTransform> fitterRefresh;
   engine::Ref<engine::ScrollRect> scrollEnd;

@@ -20,6 +20,7 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
+#include "platform/DeploymentSettings.h"
 #include "platform/DeviceInfo.h"
 #include "platform/SocialAppEvents.h"
 #include "popups/PopupManager.h"
@@ -34,13 +35,8 @@
 
 namespace {
 
-// The in-house analytics service's key for this application: a setting (TAVRIN_EVENT_APP_KEY).
-constexpr const char* kDefaultEventAppKey = "5f0c3e2a9b7d41c6a8e2f4b1d3c5e7a9";
-
-std::string EventAppKey() {
-  const char* value = std::getenv("TAVRIN_EVENT_APP_KEY");
-  return value && *value ? std::string(value) : std::string(kDefaultEventAppKey);
-}
+// The in-house analytics service's key for this application (deployment settings).
+std::string EventAppKey() { return platform::DeploymentSettings::Get("event_app_key"); }
 
 LanguageManager* Lan() { return LanguageManager::Instance(); }
 

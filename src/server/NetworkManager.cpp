@@ -379,6 +379,7 @@ void NetworkManager::AuthLogin(const std::string& authID, const std::string& aut
       // A locked account is answered without a token.
       token = data->token.empty() ? std::nullopt : std::optional<std::string>(data->token);
       dayOfJoin = data->joined_day;
+      chatPassword = data->chat_password;
     }
     Answer(onResult, std::move(data));
   });

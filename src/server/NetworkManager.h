@@ -64,6 +64,8 @@ class NetworkManager : public SceneSingleton<NetworkManager> {
   // The signed-in user id (0 before sign-in).
   virtual int32_t UID() const { return uid; }
   int32_t DayOfJoin() const { return dayOfJoin; }
+  // The chat broker's password issued with the last sign-in (empty: none); never logged.
+  const std::string& ChatPassword() const { return chatPassword; }
   bool HasToken() const { return token.has_value(); }
 
   // Where the requests that speak for the player read its record: the language name sent as the
@@ -208,6 +210,7 @@ class NetworkManager : public SceneSingleton<NetworkManager> {
   int32_t uid = 0;
   std::optional<std::string> token;
   int32_t dayOfJoin = 0;
+  std::string chatPassword;
   std::string saveReqeustJson;
   int32_t timeCheckCount = 0;
   bool signInLost = false;

@@ -2,7 +2,11 @@
 
 #include <optional>
 
+#include "base/Json.h"
 #include "base/Log.h"
+#include "platform/DeploymentSettings.h"
+#include "platform/DeviceInfo.h"
+#include "server/QuilNetwork.h"
 
 namespace {
 
@@ -17,18 +21,30 @@ ReporterState& State() {
   return state;
 }
 
-void Report(const std::string& eventName, const std::string& params) {
-  base::Log::Info("in-house event (logged, not sent): " + eventName +
-                  (params.empty() ? std::string() : " " + params));
+// BaseRequest and the event's own parameters, keys as the service reads them.
+void Post(const std::string& eventName, base::Json params) {
+  base::Json body = base::Json::object();
+  body["token"] = State().token.value_or("");
+  body["device_id"] = platform::DeviceInfo::DeviceId();
+  body["custom_user_id"] = State().uid;
+  body["event_name"] = eventName;
+  // The application key and a purchase's receipt stay out of the log.
+  base::Json logged = params;
+  if (logged.is_object()) logged.erase("receipt");
+  base::Log::Info("QuilEvent: " + eventName + " " + base::WriteJson(logged));
+  body["event_params"] = std::move(params);
+  QuilNetwork::Post(QuilEvent::baseURL(), base::WriteJson(body), nullptr);
 }
 
 }  // namespace
+
+std::string QuilEvent::baseURL() { return platform::DeploymentSettings::Get("event_service_url"); }
 
 void QuilEvent::Initialize(const std::string& token, const std::string& uid) {
   State().exists = true;
   State().token = token;
   State().uid = uid;
-  Report("user_engagement", {});
+  Post("user_engagement", "");
 }
 
 bool QuilEvent::IsInitialized() { return State().exists; }
@@ -42,23 +58,32 @@ bool QuilEvent::Usable() {
 }
 
 void QuilEvent::ReportProgress(int32_t step) {
-  if (Usable()) Report("progress", "step=" + std::to_string(step));
+  if (!Usable()) return;
+  base::Json params = base::Json::object();
+  params["step"] = step;
+  Post("progress", std::move(params));
 }
 
 void QuilEvent::ReportAdImpression(AdType type) {
-  if (Usable()) Report("ad_impression", type == AdType::rewarded ? "type=rewarded" : "type=interstitial");
+  if (!Usable()) return;
+  base::Json params = base::Json::object();
+  params["type"] = type == AdType::rewarded ? "rewarded" : "interstitial";
+  Post("ad_impression", std::move(params));
 }
 
 void QuilEvent::ReportInAppPurchase(const std::string& order_id, const std::string& product_id,
                                     const std::string& currency_code, const std::string& currency_price,
                                     const std::string& receipt) {
-  (void)receipt;
-  if (Usable()) {
-    Report("inapp_purchase", "order_id=" + order_id + " product_id=" + product_id + " price=" +
-                                 currency_price + " " + currency_code);
-  }
+  if (!Usable()) return;
+  base::Json params = base::Json::object();
+  params["order_id"] = order_id;
+  params["product_id"] = product_id;
+  params["currency_code"] = currency_code;
+  params["currency_price"] = currency_price;
+  params["receipt"] = receipt;
+  Post("inapp_purchase", std::move(params));
 }
 
 void QuilEvent::LogAction(const std::string& actionName, const std::string& actionParam) {
-  if (Usable()) Report(actionName, actionParam);
+  if (Usable()) Post(actionName, actionParam);
 }

@@ -36,7 +36,8 @@ const base::FieldTable<AuthLoginInfo>& AuthLoginInfo::JsonFields() {
                                 .Add("isBanned", &AuthLoginInfo::isBanned)
                                 .Add("isRegion", &AuthLoginInfo::isRegion)
                                 .Add("token", &AuthLoginInfo::token)
-                                .Add("joined_day", &AuthLoginInfo::joined_day);
+                                .Add("joined_day", &AuthLoginInfo::joined_day)
+                                .Add("chat_password", &AuthLoginInfo::chat_password);
   return table;
 }
 

@@ -67,6 +67,7 @@ struct AuthLoginInfo {
   int32_t isRegion = 0;
   std::string token;
   int32_t joined_day = 0;
+  std::string chat_password;  // the chat broker's password of this sign-in (user name: the uid)
 
   static const base::FieldTable<AuthLoginInfo>& JsonFields();
 };

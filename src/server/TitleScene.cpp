@@ -23,10 +23,15 @@
 #include "engine/Text.h"
 #include "engine/UiBuilder.h"
 #include "popups/PopupManager.h"
+#include "server/AdMediationManager.h"
+#include "server/AnalyticsManager.h"
 #include "server/AttributionManager.h"
+#include "server/ChatManager.h"
 #include "server/GameSocialManager.h"
+#include "server/LocalNotificationManager.h"
 #include "server/MainUI.h"
 #include "server/NetworkManager.h"
+#include "server/PurchaseManager.h"
 
 using engine::Color;
 using engine::UiBuilder;
@@ -76,6 +81,11 @@ void TitleScene::BuildKeepAliveRoot(engine::Engine& engine) {
   manager("GameManager")->AddComponent<GameManager>();
   manager("GameSocialManager")->AddComponent<GameSocialManager>();
   manager("AttributionManager")->AddComponent<AttributionManager>();
+  manager("AnalyticsManager")->AddComponent<AnalyticsManager>();
+  manager("AdMediationManager")->AddComponent<AdMediationManager>();
+  manager("PurchaseManager")->AddComponent<PurchaseManager>();
+  manager("LocalNotificationManager")->AddComponent<LocalNotificationManager>();
+  manager("ChatManager")->AddComponent<ChatManager>();
   // The popups' root canvas ("Popup", with the toast) follows the keep-alive root. One that is
   // still there belongs to the root just destroyed (it would only go in its next frame).
   if (PopupManager* old = PopupManager::Instance()) engine.DestroyImmediate(old->GetNode());

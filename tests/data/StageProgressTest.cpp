@@ -317,8 +317,8 @@ TEST_F(StageProgressTest, UserProgressAndItsReportedSteps) {
     User().createdTime = when;
     DataManager::ReportQuilEvent();
     for (const std::string& l : lines) {
-      auto at = l.find("step=");
-      if (at != std::string::npos) return std::stoi(l.substr(at + 5));
+      auto at = l.find("\"step\":");
+      if (at != std::string::npos) return std::stoi(l.substr(at + 7));
     }
     return 0;
   };

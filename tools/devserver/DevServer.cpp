@@ -6,6 +6,9 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <openssl/evp.h>
+
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -175,6 +178,14 @@ DevServer::~DevServer() { Stop(); }
 
 int DevServer::Start() {
   if (server_) throw std::runtime_error("devserver: already started");
+  if (!options_.chatDir.empty() && !chat_) {
+    chat_ = std::make_unique<ChatBroker>(
+        ChatBroker::Options{options_.chatDir, options_.host, options_.chatPort});
+    chat_->Start();
+    history_ = std::make_unique<ChatHistory>(*chat_);
+    history_->Start();
+    api_.SetChatCredentials([this](int32_t uid) { return chat_->IssuePassword(std::to_string(uid)); });
+  }
   if (IsTls()) {
     auto ssl = std::make_unique<httplib::SSLServer>(options_.tlsCertFile.c_str(), options_.tlsKeyFile.c_str());
     if (!ssl->is_valid()) throw std::runtime_error("devserver: cannot load the TLS certificate or key");
@@ -200,6 +211,8 @@ int DevServer::Start() {
   // then waits for the client's delayed acknowledgement (about 40 ms on Linux) on every call.
   server_->set_tcp_nodelay(true);
   AddRoutes();
+  AddInHouseRoutes();
+  AddVideoRoutes();
   AddAdminRoutes();
   if (options_.port == 0) {
     port_ = server_->bind_to_any_port(options_.host);
@@ -232,6 +245,8 @@ void DevServer::Stop() {
   server_->stop();
   if (thread_.joinable()) thread_.join();
   server_.reset();
+  history_.reset();
+  chat_.reset();
 }
 
 void DevServer::Wait(int ms) {
@@ -295,6 +310,79 @@ void DevServer::AddRoutes() {
                    return GameApi::Reply{200, std::move(*file)};
                  });
                });
+}
+
+void DevServer::AddInHouseRoutes() {
+  // The in-house event, cross-promotion and tracking-status services: they answer and keep the
+  // requests in the request log; the game ignores the replies beyond the fields below.
+  server_->Post(kEventPath, [this](const httplib::Request& req, httplib::Response& res) {
+    Serve(req, res, req.path, [] { return GameApi::Reply{200, "{\"result\":\"ok\"}"}; });
+  });
+  server_->Post(kZorvInfoPath, [this](const httplib::Request& req, httplib::Response& res) {
+    Serve(req, res, req.path, [] { return GameApi::Reply{200, "{\"show_on\":0,\"zorv_url\":\"\",\"zorv_image_info\":null}"}; });
+  });
+  server_->Post(kTrackingStatusPath, [this](const httplib::Request& req, httplib::Response& res) {
+    Serve(req, res, req.path, [] { return GameApi::Reply{200, "{\"id\":1,\"app_name\":\"tavrinhold\",\"status\":0}"}; });
+  });
+}
+
+namespace {
+
+bool IsVideoId(const std::string& id) {
+  if (id.empty() || id.size() > 64) return false;
+  for (char c : id) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
+  }
+  return true;
+}
+
+std::string VideoTitle(const std::string& id) { return "Tavrinhold Idle - video " + id; }
+
+// A 1 x 1 PNG: every thumbnail of the stand-in video service.
+std::string Thumbnail() {
+  static const std::string png = [] {
+    const std::string b64 = "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAQAAAC1HAwCAAAAC0lEQVR42mNkYAAAAAYAAjCB0C8AAAAASUVORK5CYII=";
+    std::string out(b64.size(), '\0');
+    int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                            reinterpret_cast<const unsigned char*>(b64.data()), static_cast<int>(b64.size()));
+    out.resize(static_cast<size_t>(n) - 2);  // the base64 text ends in two pad characters
+    return out;
+  }();
+  return png;
+}
+
+}  // namespace
+
+void DevServer::AddVideoRoutes() {
+  // A stand-in of the video service: watch pages whose script holds the player response, the
+  // video-info endpoint, and thumbnails. Faults injected on these paths replace the pages.
+  server_->Get(kVideoWatchPath, [this](const httplib::Request& req, httplib::Response& res) {
+    std::string id = req.get_param_value("v");
+    Serve(req, res, req.path, [&] {
+      if (!IsVideoId(id)) return GameApi::Reply{404, "<html><body>no such video</body></html>"};
+      Json player = Json::object();
+      player["videoDetails"] = Json::object();
+      player["videoDetails"]["videoId"] = id;
+      player["videoDetails"]["title"] = VideoTitle(id);
+      return GameApi::Reply{200, "<html><head><title>" + VideoTitle(id) +
+                                     "</title></head><body><script>var initialPlayerResponse = " +
+                                     base::WriteJson(player) + ";var meta = document.createElement('meta');</script>"
+                                     "</body></html>"};
+    });
+  });
+  server_->Get(kVideoInfoPath, [this](const httplib::Request& req, httplib::Response& res) {
+    std::string id = req.get_param_value("video_id");
+    Serve(req, res, req.path, [&] {
+      if (!IsVideoId(id)) return GameApi::Reply{404, ""};
+      Json player = Json::object();
+      player["videoDetails"] = Json::object();
+      player["videoDetails"]["title"] = VideoTitle(id);
+      return GameApi::Reply{200, "status=ok&player_response=" + httplib::detail::encode_query_param(base::WriteJson(player))};
+    });
+  });
+  server_->Get(R"(/video/vi/([A-Za-z0-9_-]{1,64})/mqdefault\.jpg)", [this](const httplib::Request& req, httplib::Response& res) {
+    Serve(req, res, req.path, [] { return GameApi::Reply{200, Thumbnail()}; });
+  });
 }
 
 bool DevServer::AdminAllowed(const httplib::Request& req, httplib::Response& res) const {

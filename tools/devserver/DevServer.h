@@ -11,9 +11,11 @@
 //   server.Stop();                         // also done by the destructor
 //
 // Paths: the game server under "/tavrinhold-idle/" (see GameApi), the spec files at
-// "/tavrinhold/prod/tavrinhold-spec-<N>.json" (GET), and the admin interface under "/admin/"
-// (loopback peers carrying the run's secret, AdminSecret(), in the X-Admin-Secret header; bodies
-// as application/json; GET /admin/ lists it).
+// "/tavrinhold/prod/tavrinhold-spec-<N>.json" (GET), the in-house services (kEventPath and the
+// others below), the stand-in video service, and the admin interface under "/admin/" (loopback
+// peers carrying the run's secret, AdminSecret(), in the X-Admin-Secret header; bodies as
+// application/json; GET /admin/ lists it). With `chatDir` set it also runs the chat's broker
+// (ChatBroker) and its history keeper.
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -23,6 +25,8 @@
 #include <thread>
 #include <vector>
 
+#include "tools/devserver/ChatBroker.h"
+#include "tools/devserver/ChatHistory.h"
 #include "tools/devserver/ContentFiles.h"
 #include "tools/devserver/DevServerOptions.h"
 #include "tools/devserver/Fault.h"
@@ -46,6 +50,14 @@ class DevServer {
  public:
   static constexpr const char* kBasePath = "/tavrinhold-idle/";
   static constexpr const char* kSpecPathPrefix = "/tavrinhold/prod/tavrinhold-spec-";
+  // The in-house services (POST, JSON; logged like the game's calls).
+  static constexpr const char* kEventPath = "/quil/index.php";
+  static constexpr const char* kZorvInfoPath = "/zorv/get_zorv_info";
+  static constexpr const char* kTrackingStatusPath = "/common/ios_idfa_status";
+  // The stand-in video service (GET): watch pages (?v=ID), the video-info endpoint and the
+  // thumbnails at /video/vi/<ID>/mqdefault.jpg.
+  static constexpr const char* kVideoWatchPath = "/video/watch";
+  static constexpr const char* kVideoInfoPath = "/video/get_video_info";
   // The fault path that matches every spec file.
   static constexpr const char* kSpecFaultPath = "spec";
   static constexpr const char* kAdminSecretHeader = "X-Admin-Secret";
@@ -87,11 +99,17 @@ class DevServer {
   void ClearRequestLog() { log_.Clear(); }
   // The stored JSON text of one category, none when never saved.
   std::optional<std::string> StoredCategory(int32_t uid, const std::string& category);
+  // The chat broker and its history keeper (absent unless `chatDir` is set).
+  ChatBroker* Chat() { return chat_.get(); }
+  ChatHistory* History() { return history_.get(); }
+
   // Forgets all state, settings, faults and the request log.
   void Reset();
 
  private:
   void AddRoutes();
+  void AddInHouseRoutes();
+  void AddVideoRoutes();
   void AddAdminRoutes();
   // Loopback peer, the run's secret and (for a body) a JSON content type; answers when not.
   bool AdminAllowed(const httplib::Request& req, httplib::Response& res) const;
@@ -109,6 +127,8 @@ class DevServer {
   GameApi api_;
   FaultTable faults_;
   devserver::RequestLog log_;
+  std::unique_ptr<ChatBroker> chat_;
+  std::unique_ptr<ChatHistory> history_;
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
   int port_ = 0;

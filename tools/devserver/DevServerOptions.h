@@ -22,6 +22,8 @@ struct DevServerOptions {
   int keepAliveSeconds = 1;           // an idle kept-alive connection is closed after this long
   size_t maxWorkers = 1024;           // connections served at once
   int64_t sessionLifetimeSeconds = 7 * 86400;  // a sign-in's token expires after this long
+  std::string chatDir;                // set: runs the chat broker with its files here
+  int chatPort = 0;                   // the broker's port (0: a free one)
 };
 
 }  // namespace devserver

@@ -225,6 +225,11 @@ GameApi::Reply GameApi::Time(Call&) {
   return OkJson(data);
 }
 
+void GameApi::SetChatCredentials(std::function<std::string(int32_t uid)> issue) {
+  std::lock_guard lock(mutex_);
+  chatCredentials_ = std::move(issue);
+}
+
 GameApi::Reply GameApi::Login(Call& call) {
   auto authId = StringField(call.body, "auth_id");
   auto platform = StringField(call.body, "auth_platform");
@@ -247,6 +252,13 @@ GameApi::Reply GameApi::Login(Call& call) {
   data["isRegion"] = account.hasRegion ? 1 : 0;
   data["token"] = token ? Json(*token) : Json();
   data["joined_day"] = account.joinedDay;
+  std::function<std::string(int32_t)> chat;
+  {
+    std::lock_guard lock(mutex_);
+    chat = chatCredentials_;
+  }
+  // The chat broker authenticates the player with these (user name: the uid).
+  if (token && chat) data["chat_password"] = chat(account.uid);
   return OkJson(data);
 }
 

@@ -19,6 +19,7 @@
 // client writes compact JSON with base::WriteJson, the stored and returned bytes are the bytes the
 // client sent.
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -59,6 +60,9 @@ class GameApi {
   void SetSpecVersion(std::optional<int32_t> version);
   int32_t SpecVersion() const;
   void ResetSettings();
+  // Issues the chat password of a signed-in uid (sent as `chat_password` in the sign-in reply);
+  // unset: the sign-in reply carries none.
+  void SetChatCredentials(std::function<std::string(int32_t uid)> issue);
 
   // The fifteen category names the save accepts, and whether each is saved as a list.
   static bool IsCategory(const std::string& name, bool* isList = nullptr);
@@ -85,6 +89,7 @@ class GameApi {
   mutable std::mutex mutex_;
   VersionStatus status_;
   std::optional<int32_t> specVersion_;
+  std::function<std::string(int32_t)> chatCredentials_;
 };
 
 }  // namespace devserver

@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tavrinhold-devserver --port N --data FILE [--host ADDR] [--content DIR]\n"
-    "                            [--tls-cert FILE --tls-key FILE]\n"
+    "                            [--tls-cert FILE --tls-key FILE] [--chat-dir DIR [--chat-port N]]\n"
     "  --port N         port to listen on (0: any free port, printed at start)\n"
     "  --data FILE      SQLite file of the server's state (\":memory:\" keeps nothing)\n"
     "  --host ADDR      address to bind (default 127.0.0.1); the admin interface answers\n"
@@ -21,6 +21,9 @@ constexpr const char* kUsage =
     "  --content DIR    folder with spec/ and config/ (default: the repository's content/)\n"
     "  --tls-cert FILE  PEM certificate; with --tls-key serves HTTPS\n"
     "  --tls-key FILE   PEM private key\n"
+    "  --chat-dir DIR   runs the chat's MQTT broker (mosquitto) with its generated files in DIR;\n"
+    "                   it stops with the devserver\n"
+    "  --chat-port N    the broker's port (default: a free one, printed at start)\n"
     "Paths: /tavrinhold-idle/... (game server), /tavrinhold/prod/tavrinhold-spec-N.json (spec),\n"
     "/admin/ (admin; GET /admin/ lists it).\n";
 
@@ -62,6 +65,10 @@ int main(int argc, char** argv) {
       options.tlsCertFile = value;
     } else if (arg == "--tls-key") {
       options.tlsKeyFile = value;
+    } else if (arg == "--chat-dir") {
+      options.chatDir = value;
+    } else if (arg == "--chat-port") {
+      if (!ParsePort(value, options.chatPort)) return Fail("bad port " + value);
     } else {
       return Fail("unknown option " + arg);
     }
@@ -86,6 +93,9 @@ int main(int argc, char** argv) {
                 server.IsTls() ? "https" : "http", options.host.c_str(), port, options.dataPath.c_str(),
                 options.contentDir.c_str());
     std::printf("tavrinhold-devserver: admin secret %s\n", server.AdminSecret().c_str());
+    if (devserver::ChatBroker* chat = server.Chat()) {
+      std::printf("tavrinhold-devserver: chat broker on mqtt://%s:%d\n", chat->Host().c_str(), chat->Port());
+    }
     std::fflush(stdout);
     int signal = 0;
     sigwait(&stopSignals, &signal);

@@ -1,0 +1,93 @@
+#include "tests/support/ChatBrokerFixture.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+
+#include "base/Json.h"
+
+namespace {
+
+std::filesystem::path FreshDir() {
+  static std::atomic<int> counter{0};
+  const char* root = std::getenv("TAVRIN_TEST_TMP");
+  std::filesystem::path base = root && *root ? root : TAVRIN_BUILD_DIR "/test-tmp";
+  auto dir = base / ("chat-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+}  // namespace
+
+ChatBrokerFixture::ChatBrokerFixture() : dir_(FreshDir()) {
+  devserver::DevServerOptions options;
+  options.chatDir = (dir_ / "broker").string();
+  server_ = std::make_unique<devserver::DevServer>(options);
+  server_->Start();
+  port_ = server_->Chat()->Port();
+}
+
+ChatBrokerFixture::~ChatBrokerFixture() {
+  server_.reset();
+  std::filesystem::remove_all(dir_);
+}
+
+ChatBrokerFixture::Credentials ChatBrokerFixture::SignIn(const std::string& guestId) {
+  httplib::Client client("127.0.0.1", server_->Port());
+  base::Json body = base::Json::object();
+  body["uid"] = 0;
+  body["v"] = 1000;
+  body["p"] = "android";
+  body["d"] = "chat-test-device";
+  body["auth_id"] = guestId;
+  body["auth_platform"] = "guest";
+  auto res = client.Post("/tavrinhold-idle/auth/login", base::WriteJson(body), "application/json");
+  Credentials out;
+  if (!res || res->status != 200) {
+    ADD_FAILURE() << "sign-in of " << guestId << " failed";
+    return out;
+  }
+  auto json = base::ParseJson(res->body);
+  if (!json || !json->contains("data")) {
+    ADD_FAILURE() << "sign-in reply does not parse";
+    return out;
+  }
+  const base::Json& data = (*json)["data"];
+  out.uid = static_cast<int32_t>(base::GetInt64(data["uid"]).value_or(0));
+  out.password = base::GetString(data.value("chat_password", base::Json(""))).value_or("");
+  EXPECT_FALSE(out.password.empty()) << "no chat password in the sign-in reply";
+  return out;
+}
+
+std::unique_ptr<platform::MqttClient> ChatBrokerFixture::Peer(const Credentials& who) {
+  auto client = std::make_unique<platform::MqttClient>();
+  int answer = -1;
+  client->onConnect = [&answer](int rc) { answer = rc; };
+  platform::MqttClient::Options options;
+  options.port = port_;
+  options.username = std::to_string(who.uid);
+  options.password = who.password;
+  options.clientId = "peer-" + options.username + "-" + std::to_string(reinterpret_cast<uintptr_t>(client.get()));
+  if (!client->Connect(options)) return nullptr;
+  platform::MqttClient* raw = client.get();
+  bool done = PumpUntil([&] { return answer >= 0 || raw->IsIdle(); }, [raw] { raw->Loop(); });
+  client->onConnect = nullptr;
+  if (!done || answer != 0) return nullptr;
+  return client;
+}
+
+bool ChatBrokerFixture::PumpUntil(const std::function<bool()>& done, const std::function<void()>& pump,
+                                  std::chrono::milliseconds limit) {
+  auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    pump();
+    std::this_thread::yield();
+  }
+  return true;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// A devserver with its chat broker (a real mosquitto on a free loopback port, generated
+// configuration under the build tree), players signed in through the game server's API, and raw
+// MQTT peers speaking as them. The broker ends with the fixture.
+//
+//   ChatBrokerFixture chat;                         // devserver + broker + history keeper up
+//   auto alice = chat.SignIn("alice");              // {uid, chat password} from auth/login
+//   auto peer = chat.Peer(alice);                   // connected MqttClient (nullptr: failed)
+//   chat.PumpUntil([&] { ... }, [&] { peer->Loop(); });
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/MqttClient.h"
+#include "tools/devserver/DevServer.h"
+
+class ChatBrokerFixture {
+ public:
+  struct Credentials {
+    int32_t uid = 0;
+    std::string password;
+  };
+
+  ChatBrokerFixture();
+  ~ChatBrokerFixture();
+
+  devserver::DevServer& Server() { return *server_; }
+  devserver::ChatBroker& Broker() { return *server_->Chat(); }
+  devserver::ChatHistory& History() { return *server_->History(); }
+  int BrokerPort() const { return port_; }
+
+  // Signs `guestId` in as a guest; uid 0 when that failed (a test failure is recorded).
+  Credentials SignIn(const std::string& guestId);
+  // A client connected as `who` (nullptr when it was refused or timed out).
+  std::unique_ptr<platform::MqttClient> Peer(const Credentials& who);
+
+  // Calls `pump` until `done` holds or `limit` of wall-clock time passes; false on time-out.
+  static bool PumpUntil(const std::function<bool()>& done, const std::function<void()>& pump,
+                        std::chrono::milliseconds limit = std::chrono::seconds(10));
+
+ private:
+  std::filesystem::path dir_;
+  std::unique_ptr<devserver::DevServer> server_;
+  int port_ = 0;
+};

@@ -1,0 +1,202 @@
+#include "tools/devserver/ChatHistory.h"
+
+#include <mosquitto.h>
+#include <mqtt_protocol.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "base/Json.h"
+#include "base/Log.h"
+#include "tools/devserver/ChatBroker.h"
+
+namespace devserver {
+namespace {
+
+constexpr const char* kChatTopics = "tavrin/chat/+/+";
+
+// "tavrin/chat/<channel>/<sender>" -> channel and sender; false for any other topic.
+bool SplitTopic(const std::string& topic, std::string& channel, std::string& sender) {
+  static const std::string prefix = "tavrin/chat/";
+  if (!topic.starts_with(prefix)) return false;
+  size_t slash = topic.find('/', prefix.size());
+  if (slash == std::string::npos || topic.find('/', slash + 1) != std::string::npos) return false;
+  channel = topic.substr(prefix.size(), slash - prefix.size());
+  sender = topic.substr(slash + 1);
+  return !channel.empty() && !sender.empty();
+}
+
+}  // namespace
+
+struct ChatHistory::Callbacks {
+  static void Connect(mosquitto* mosq, void* self, int rc, int, const mosquitto_property*) {
+    if (rc != 0) return;
+    mosquitto_subscribe_v5(mosq, nullptr, kChatTopics, 1, 0, nullptr);
+    auto* history = static_cast<ChatHistory*>(self);
+    {
+      std::lock_guard lock(history->mutex_);
+      history->connected_ = true;
+      history->inFlight_.clear();
+      for (auto& [name, entries] : history->channels_) history->dirty_[name] = true;
+    }
+    std::vector<std::string> channels;
+    {
+      std::lock_guard lock(history->mutex_);
+      for (const auto& [name, entries] : history->channels_) channels.push_back(name);
+    }
+    // A restarted broker has lost the retained histories.
+    for (const std::string& channel : channels) history->PublishHistory(channel);
+  }
+  static void Disconnect(mosquitto*, void* self, int, const mosquitto_property*) {
+    auto* history = static_cast<ChatHistory*>(self);
+    std::lock_guard lock(history->mutex_);
+    history->connected_ = false;
+  }
+  static void Publish(mosquitto*, void* self, int mid, int, const mosquitto_property*) {
+    auto* history = static_cast<ChatHistory*>(self);
+    std::string channel;
+    {
+      std::lock_guard lock(history->mutex_);
+      auto it = history->inFlight_.find(mid);
+      if (it == history->inFlight_.end()) return;
+      channel = it->second;
+      history->inFlight_.erase(it);
+      if (!history->dirty_[channel]) return;
+    }
+    history->PublishHistory(channel);
+  }
+  static void Subscribe(mosquitto*, void* self, int, int, const int*, const mosquitto_property*) {
+    auto* history = static_cast<ChatHistory*>(self);
+    std::lock_guard lock(history->mutex_);
+    history->subscribed_ = true;
+  }
+  static void Message(mosquitto*, void* self, const mosquitto_message* m, const mosquitto_property* props) {
+    auto* history = static_cast<ChatHistory*>(self);
+    std::string channel, sender;
+    if (!m->topic || !SplitTopic(m->topic, channel, sender)) return;
+    Entry entry;
+    entry.sender = sender;
+    char* name = nullptr;
+    char* value = nullptr;
+    if (mosquitto_property_read_string_pair(props, MQTT_PROP_USER_PROPERTY, &name, &value, false) && name &&
+        std::string(name) == "mid" && value) {
+      entry.id = value;
+    }
+    free(name);
+    free(value);
+    if (m->payload && m->payloadlen > 0) {
+      entry.message.assign(static_cast<const char*>(m->payload), static_cast<size_t>(m->payloadlen));
+    }
+    {
+      std::lock_guard lock(history->mutex_);
+      if (history->channels_.size() >= kMaxChannels && !history->channels_.contains(channel)) return;
+      auto& entries = history->channels_[channel];
+      entries.push_back(std::move(entry));
+      while (entries.size() > kLength) entries.pop_front();
+      ++history->received_;
+      history->dirty_[channel] = true;
+    }
+    history->PublishHistory(channel);
+  }
+};
+
+ChatHistory::ChatHistory(const ChatBroker& broker) : broker_(broker) {}
+
+ChatHistory::~ChatHistory() { Stop(); }
+
+void ChatHistory::Start() {
+  if (mosq_) return;
+  mosquitto_lib_init();
+  mosq_ = mosquitto_new(nullptr, true, this);
+  if (!mosq_) throw std::runtime_error("chat history: no client");
+  mosquitto_int_option(mosq_, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V5);
+  mosquitto_connect_v5_callback_set(mosq_, &Callbacks::Connect);
+  mosquitto_subscribe_v5_callback_set(mosq_, &Callbacks::Subscribe);
+  mosquitto_disconnect_v5_callback_set(mosq_, &Callbacks::Disconnect);
+  mosquitto_publish_v5_callback_set(mosq_, &Callbacks::Publish);
+  mosquitto_message_v5_callback_set(mosq_, &Callbacks::Message);
+  mosquitto_username_pw_set(mosq_, ChatBroker::kServiceUser, broker_.ServicePassword().c_str());
+  mosquitto_reconnect_delay_set(mosq_, 1, 5, true);
+  if (mosquitto_connect_async(mosq_, broker_.Host().c_str(), broker_.Port(), 30) != MOSQ_ERR_SUCCESS ||
+      mosquitto_loop_start(mosq_) != MOSQ_ERR_SUCCESS) {
+    Stop();
+    throw std::runtime_error("chat history: cannot connect to the broker");
+  }
+  for (int i = 0; i < 500; ++i) {
+    {
+      std::lock_guard lock(mutex_);
+      if (subscribed_) return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  Stop();
+  throw std::runtime_error("chat history: the broker did not confirm the subscription");
+}
+
+void ChatHistory::Stop() {
+  if (!mosq_) return;
+  mosquitto_disconnect(mosq_);
+  mosquitto_loop_stop(mosq_, true);
+  mosquitto_destroy(mosq_);
+  mosq_ = nullptr;
+  subscribed_ = false;
+}
+
+size_t ChatHistory::Count(const std::string& channel) const {
+  std::lock_guard lock(mutex_);
+  auto it = channels_.find(channel);
+  return it == channels_.end() ? 0 : it->second.size();
+}
+
+bool ChatHistory::Connected() const {
+  std::lock_guard lock(mutex_);
+  return connected_;
+}
+
+size_t ChatHistory::Received() const {
+  std::lock_guard lock(mutex_);
+  return received_;
+}
+
+bool ChatHistory::Settled() const {
+  std::lock_guard lock(mutex_);
+  if (!inFlight_.empty()) return false;
+  for (const auto& [channel, dirty] : dirty_) {
+    if (dirty) return false;
+  }
+  return true;
+}
+
+void ChatHistory::PublishHistory(const std::string& channel) {
+  base::Json list = base::Json::array();
+  std::lock_guard lock(mutex_);
+  for (const auto& [mid, name] : inFlight_) {
+    if (name == channel) return;  // stays marked; published again on its acknowledgement
+  }
+  dirty_[channel] = false;
+  for (const Entry& e : channels_[channel]) {
+    base::Json j = base::Json::object();
+    j["sender"] = e.sender;
+    j["id"] = e.id;
+    j["message"] = e.message;
+    list.push_back(std::move(j));
+  }
+  std::string text;
+  try {
+    text = base::WriteJson(list);
+  } catch (const std::exception& e) {  // a body that is not UTF-8
+    base::Log::Warning(std::string("chat history: cannot write the history of ") + channel + ": " + e.what());
+    channels_[channel].pop_back();  // the newest entry is the one that broke it
+    return;
+  }
+  std::string topic = "tavrin/history/" + channel;
+  int mid = 0;
+  if (mosquitto_publish_v5(mosq_, &mid, topic.c_str(), static_cast<int>(text.size()), text.data(), 1, true, nullptr) ==
+      MOSQ_ERR_SUCCESS) {
+    inFlight_[mid] = channel;
+  }
+}
+
+}  // namespace devserver
