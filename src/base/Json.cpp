@@ -10,6 +10,9 @@
 namespace base {
 namespace {
 
+// The deepest nesting of arrays and objects a text may have; the records nest a few levels.
+constexpr size_t kMaxJsonDepth = 256;
+
 // Builds an ordered DOM; numbers with a fraction or exponent become raw numbers.
 class RawNumberSax {
  public:
@@ -39,6 +42,7 @@ class RawNumberSax {
   bool binary(binary_t& v) { return Put(Json::binary(std::move(v))); }
 
   bool start_object(std::size_t) {
+    if (TooDeep()) return false;
     Json* j = Put(Json::object());
     stack_.push_back(j);
     return true;
@@ -52,6 +56,7 @@ class RawNumberSax {
     return true;
   }
   bool start_array(std::size_t) {
+    if (TooDeep()) return false;
     Json* j = Put(Json::array());
     stack_.push_back(j);
     return true;
@@ -68,6 +73,14 @@ class RawNumberSax {
   const std::string& Error() const { return error_; }
 
  private:
+  // Writing, copying and comparing a DOM recurse once per level, so a text nested deeper than
+  // any reply or save is refused before it can overflow the stack.
+  bool TooDeep() {
+    if (stack_.size() < kMaxJsonDepth) return false;
+    error_ = "the text is nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+    return true;
+  }
+
   Json* Put(Json&& value) {
     if (stack_.empty()) {
       root_ = std::move(value);

@@ -219,6 +219,24 @@ TEST(JsonTest, TextWithANulByteIsRefused) {
   EXPECT_EQ((*escaped)["a"].get<std::string>().size(), 3u);
 }
 
+// Writing and copying a DOM recurse once per level: a deeply nested reply or request body would
+// overflow the stack, so the parser refuses it.
+TEST(JsonTest, NestingDeeperThanTheLimitIsRefused) {
+  constexpr size_t kMaxDepth = 256;
+  auto nested = [](size_t depth, char open, char close) {
+    return std::string(depth, open) + std::string(depth, close);
+  };
+  auto deepest = base::ParseJson(nested(kMaxDepth, '[', ']'));
+  ASSERT_TRUE(deepest);
+  EXPECT_EQ(base::WriteJson(*deepest), nested(kMaxDepth, '[', ']'));
+  for (const std::string& text : {nested(kMaxDepth + 1, '[', ']'), nested(100000, '[', ']'),
+                                  "{\"a\":" + nested(kMaxDepth, '[', ']') + "}"}) {
+    std::string error;
+    EXPECT_FALSE(base::ParseJson(text, &error));
+    EXPECT_NE(error.find("nested deeper"), std::string::npos) << error;
+  }
+}
+
 TEST(JsonTest, NumberBeyondTheDoubleRangeIsKeptAsItsTextAndReadAsOutOfRange) {
   std::string error;
   auto json = base::ParseJson(R"({"id":1,"rate":1e400,"exp":-2.5E+999,"list":[1.5,1e400,"1e400",3e2]})", &error);

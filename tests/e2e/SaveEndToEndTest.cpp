@@ -8,10 +8,13 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -452,3 +455,64 @@ TEST_F(SaveEndToEndTest, ARestartEndsTheOldManagersSaves) {
 }
 
 }  // namespace
+
+// Many short play sessions, each under a fault schedule drawn from its own seed: dropped
+// connections, HTTP 5xx, error codes inside HTTP 200 (after the server stored the save), answers
+// past the time-out, another device's sign-in (70000, confirmed: the game restarts at the title),
+// the client killed mid-save and started again, saves started over saves in flight. However the
+// session went, once the faults stop the server holds the client's state, every category present.
+// A failing seed names itself in the trace; TAVRIN_FAULT_SEED=N replays that one alone.
+TEST_F(SaveEndToEndTest, RandomFaultSchedulesLoseNoCategory) {
+  enum Step { kDrop, kStatus500, kStatus503, kCodeInside200, kLate, kOtherDevice, kKilledMidSave, kOverlap, kClean };
+  const int32_t masks[] = {0, 1, 7, 8223, 4165, 1565, 3597, static_cast<int32_t>(eDataType::All)};
+  uint32_t first = 1, last = 12;
+  if (const char* only = std::getenv("TAVRIN_FAULT_SEED"); only && *only) first = last = static_cast<uint32_t>(std::stoul(only));
+  int stepNumber = 1000;
+  for (uint32_t seed = first; seed <= last; ++seed) {
+    SCOPED_TRACE("TAVRIN_FAULT_SEED=" + std::to_string(seed));
+    std::mt19937 random(seed);
+    auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); };
+    for (int round = 0; round < 8; ++round) {
+      const auto step = static_cast<Step>(pick(kClean + 1));
+      SCOPED_TRACE("round " + std::to_string(round) + ", step " + std::to_string(step));
+      const int count = 1 + pick(3);
+      switch (step) {
+        case kDrop: server_->InjectFault("users/data/save", Fault::Drop(), count); break;
+        case kStatus500: server_->InjectFault("users/data/save", Fault::Status(500), count); break;
+        case kStatus503: server_->InjectFault("users/data/save", Fault::Status(503), count); break;
+        case kCodeInside200: server_->InjectFault("users/data/save", Fault::Code(500), count); break;
+        case kLate:
+          server_->InjectFault("users/data/save", Fault::Delay(static_cast<int>(kClientTimeout.count()) * 2), 1);
+          break;
+        case kOtherDevice: server_->InjectFault("users/data/save", Fault::Code(70000), 1); break;
+        default: break;
+      }
+      ChangeState(++stepNumber);
+      const size_t sent = SaveRequests().size();
+      Data().SaveData(masks[pick(std::size(masks))]);
+      if (step == kKilledMidSave) {
+        ASSERT_TRUE(StepUntil([&] { return SaveRequests().size() > sent || Idle(); }));
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        ASSERT_NO_FATAL_FAILURE(SignInAndLoad());
+        continue;
+      }
+      if (step == kOverlap) {
+        ChangeState(++stepNumber);
+        Data().SaveData(masks[pick(std::size(masks))]);
+      }
+      ASSERT_TRUE(Settle());
+      if (PopupManager::TopType() == ePopupType::Common) {
+        // The other device's popup: its confirmation restarts the game, which signs in again.
+        PopupManager::GetPopup<PopupCommon>()->OnClickConfirm();
+        host_.Step(kFrame);
+        ASSERT_NO_FATAL_FAILURE(SignInAndLoad());
+      }
+    }
+    server_->ClearFaults();
+    // What is still unsaved goes up in one last save, as the periodic save would send it.
+    Data().SaveData(static_cast<int32_t>(eDataType::All));
+    ASSERT_TRUE(Settle());
+    ASSERT_NO_FATAL_FAILURE(ExpectServerHoldsClientState());
+    if (HasFailure()) return;
+  }
+}

@@ -1,0 +1,99 @@
+// The soak: a new player enters the game scene and the game idles on the stepped clock (battle,
+// HUD, periodic checks and saves against the in-process devserver). After a warm-up the live
+// tweens, coroutines and delayed calls and the process's memory must stay flat, and nothing may
+// log an error. CI runs a few simulated minutes; TAVRIN_SOAK_MINUTES=600 runs ten hours by hand.
+// The run's simulated and real time and its peak memory are printed.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/Log.h"
+#include "engine/Engine.h"
+#include "platform/WebClient.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+// Resident memory in KB, from /proc.
+long ResidentKb() {
+  std::ifstream in("/proc/self/status");
+  std::string key;
+  while (in >> key) {
+    if (key == "VmRSS:") {
+      long kb = 0;
+      in >> kb;
+      return kb;
+    }
+    in.ignore(1 << 16, '\n');
+  }
+  return 0;
+}
+
+struct Sample {
+  size_t tweens = 0;
+  size_t coroutines = 0;
+  size_t delayed = 0;
+  long residentKb = 0;
+};
+
+}  // namespace
+
+TEST(SoakTest, IdlePlayStaysFlatAndQuiet) {
+  int minutes = 6;
+  if (const char* m = std::getenv("TAVRIN_SOAK_MINUTES"); m && *m) minutes = std::max(4, std::atoi(m));
+  const int warmUp = std::max(2, minutes / 6);
+
+  GameHarness game;
+  game.Boot();
+  const std::string enter =
+      "waitfor Title/GuestLogin 60\nwait 1\nclick Title/GuestLogin\nwaitfor Title/Start 60\nwait 1\n"
+      "click Title/Start\nwaitfor Popup/NickName/Input 10\nwait 1\nclick Popup/NickName/Input\ntype SoakKnight\n"
+      "click Popup/NickName/Confirm\nwait 3\n";
+  ASSERT_EQ(game.RunScript(enter), engine::ScriptRunner::State::Finished);
+  ASSERT_FALSE(game.IsActive("Title/Start"));
+
+  base::LogCapture log;
+  auto& engine = game.GetEngine();
+  const auto started = std::chrono::steady_clock::now();
+  std::vector<Sample> samples;
+  for (int minute = 0; minute < minutes; ++minute) {
+    game.StepSeconds(60.0);
+    ASSERT_TRUE(game.Settle());
+    if (minute + 1 < warmUp) continue;
+    samples.push_back({engine.Tweens().Count(), engine.Coroutines().Count(), engine.PendingInvokeCount(), ResidentKb()});
+  }
+  const double realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("soak: %d simulated minutes in %.1f s real time, peak memory %ld MB\n", minutes, realSeconds,
+              usage.ru_maxrss / 1024);
+
+  // Flat: the second half of the run never goes above the first half's highest value (memory:
+  // within 16 MB, for the allocator's own slack).
+  ASSERT_GE(samples.size(), 2u);
+  const size_t half = samples.size() / 2;
+  auto highest = [&](auto field, size_t from, size_t to) {
+    decltype(field(samples[0])) best{};
+    for (size_t i = from; i < to; ++i) best = std::max(best, field(samples[i]));
+    return best;
+  };
+  auto tweens = [](const Sample& s) { return s.tweens; };
+  auto coroutines = [](const Sample& s) { return s.coroutines; };
+  auto delayed = [](const Sample& s) { return s.delayed; };
+  auto memory = [](const Sample& s) { return s.residentKb; };
+  EXPECT_LE(highest(tweens, half, samples.size()), highest(tweens, 0, half)) << "live tweens grow";
+  EXPECT_LE(highest(coroutines, half, samples.size()), highest(coroutines, 0, half)) << "coroutines grow";
+  EXPECT_LE(highest(delayed, half, samples.size()), highest(delayed, 0, half)) << "delayed calls grow";
+  EXPECT_LE(highest(memory, half, samples.size()), highest(memory, 0, half) + 16 * 1024) << "memory grows";
+  for (const auto& line : log.Lines()) {
+    EXPECT_LT(line.level, base::LogLevel::Error) << line.text;
+  }
+}
