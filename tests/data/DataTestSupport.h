@@ -60,8 +60,6 @@ class StubInGameManager : public InGameManager {
  public:
   bool intro = false;
   bool awaken = false;
-  void Start() override {}
-  void Update() override {}
 
   // Only the answers: no game start, day roll-over, awaken gauge or offline time.
   void Start() override {}

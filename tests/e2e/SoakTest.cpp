@@ -64,11 +64,16 @@ TEST(SoakTest, IdlePlayStaysFlatAndQuiet) {
   auto& engine = game.GetEngine();
   const auto started = std::chrono::steady_clock::now();
   std::vector<Sample> samples;
+  // The battle's counts rise and fall with its phases (walk, fight, chest), so every second is
+  // sampled: each half then holds several whole stage loops, and only growth across loops shows.
   for (int minute = 0; minute < minutes; ++minute) {
-    game.StepSeconds(60.0);
+    for (int second = 0; second < 60; ++second) {
+      game.StepSeconds(1.0);
+      if (minute + 1 < warmUp) continue;
+      samples.push_back(
+          {engine.Tweens().Count(), engine.Coroutines().Count(), engine.PendingInvokeCount(), ResidentKb()});
+    }
     ASSERT_TRUE(game.Settle());
-    if (minute + 1 < warmUp) continue;
-    samples.push_back({engine.Tweens().Count(), engine.Coroutines().Count(), engine.PendingInvokeCount(), ResidentKb()});
   }
   const double realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   rusage usage{};
@@ -76,10 +81,16 @@ TEST(SoakTest, IdlePlayStaysFlatAndQuiet) {
   std::printf("soak: %d simulated minutes in %.1f s real time, peak memory %ld MB\n", minutes, realSeconds,
               usage.ru_maxrss / 1024);
 
-  // Flat: the second half of the run never goes above the first half's highest value (memory:
-  // within 16 MB, for the allocator's own slack).
+  // Flat: the peaks follow the battle's phases (a skill volley, a chest), so what must not rise is
+  // the floor between them: a leak lifts the second half's lowest value above the first half's.
+  // Memory: the second half's peak stays within 16 MB of the first's (the allocator's own slack).
   ASSERT_GE(samples.size(), 2u);
   const size_t half = samples.size() / 2;
+  auto lowest = [&](auto field, size_t from, size_t to) {
+    auto best = field(samples[from]);
+    for (size_t i = from; i < to; ++i) best = std::min(best, field(samples[i]));
+    return best;
+  };
   auto highest = [&](auto field, size_t from, size_t to) {
     decltype(field(samples[0])) best{};
     for (size_t i = from; i < to; ++i) best = std::max(best, field(samples[i]));
@@ -89,9 +100,9 @@ TEST(SoakTest, IdlePlayStaysFlatAndQuiet) {
   auto coroutines = [](const Sample& s) { return s.coroutines; };
   auto delayed = [](const Sample& s) { return s.delayed; };
   auto memory = [](const Sample& s) { return s.residentKb; };
-  EXPECT_LE(highest(tweens, half, samples.size()), highest(tweens, 0, half)) << "live tweens grow";
-  EXPECT_LE(highest(coroutines, half, samples.size()), highest(coroutines, 0, half)) << "coroutines grow";
-  EXPECT_LE(highest(delayed, half, samples.size()), highest(delayed, 0, half)) << "delayed calls grow";
+  EXPECT_LE(lowest(tweens, half, samples.size()), lowest(tweens, 0, half)) << "live tweens grow";
+  EXPECT_LE(lowest(coroutines, half, samples.size()), lowest(coroutines, 0, half)) << "coroutines grow";
+  EXPECT_LE(lowest(delayed, half, samples.size()), lowest(delayed, 0, half)) << "delayed calls grow";
   EXPECT_LE(highest(memory, half, samples.size()), highest(memory, 0, half) + 16 * 1024) << "memory grows";
   for (const auto& line : log.Lines()) {
     EXPECT_LT(line.level, base::LogLevel::Error) << line.text;
