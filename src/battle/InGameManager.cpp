@@ -27,6 +27,7 @@
 #include "popups/PopupOpener.h"
 #include "screen/hud/InGameUI.h"
 #include "screen/lobby/LobbyUI.h"
+#include "server/ChatManager.h"
 #include "server/NetworkManager.h"
 
 namespace {
@@ -231,6 +232,7 @@ engine::Task InGameManager::StartGame() {
   isStarted = true;
   platform::AppControl::SetSleepTimeout(platform::AppControl::kSleepNever);
   if (DataManager* dm = DataManager::Instance()) GetEngine()->SetTargetFrameRate(dm->GetFrame());
+  if (ChatManager* chat = ChatManager::Instance()) chat->ConnectServer();
   const UserData* user = DataManager::User();
   if (user != nullptr && user->isIntroView) {
     ShowIntroMovieHere(false);
