@@ -10,7 +10,9 @@
 #include "battle/CameraManager.h"
 #include "battle/InGameManager.h"
 #include "battle/ObjectPoolManager.h"
+#include "battle/EnemyData.h"
 #include "battle/UnitBase.h"
+#include "battle/UnitBoss.h"
 #include "battle/UnitEnemy.h"
 #include "battle/UnitHero.h"
 #include "data/DataManager.h"
@@ -19,10 +21,12 @@
 #include "data/QuestManager.h"
 #include "data/RewardManager.h"
 #include "data/SoundManager.h"
+#include "data/SpecDataManager.h"
 #include "data/Util.h"
 #include "data/records/HeroData.h"
 #include "data/records/RewardData.h"
 #include "data/records/UserData.h"
+#include "data/spec/BossMetaData.h"
 #include "data/spec/SkillMetaData.h"
 #include "data/spec/SpecEnums.h"
 #include "engine/Engine.h"
@@ -80,6 +84,43 @@ struct SkillRestore {
 float BattleController::ClearTimeRate() const {
   if (clearActiveTime < 0.0f || clearCompleteTime <= 0.0f) return 0.0f;
   return clearActiveTime / clearCompleteTime;
+}
+
+void BattleController::PlaceEnemy(UnitEnemy* unit, const std::string& name,
+                                       engine::Vector3 localPosition) {
+  engine::Node* slot = listEnemySpot.empty() ? trSpawnEnemy.Get() : listEnemySpot.front().Get();
+  engine::Node* go = unit->GetNode();
+  go->name = name;
+  go->SetParent(slot, false);
+  go->localPosition = localPosition;
+  go->localScale = engine::Vector3::One();
+  unit->SetParent(slot);
+}
+
+UnitBoss* BattleController::SpawnBoss(int32_t bossId, const EnemyData& data, const char* who) {
+  ObjectPoolManager* pool = ObjectPoolManager::Instance();
+  if (pool == nullptr) return nullptr;
+  const SpecDataManager* spec = SpecDataManager::Instance();
+  const BossMetaData* bossRow = spec ? spec->GetBossMetaData(bossId) : nullptr;
+  if (InGameUI* hud = InGameUI::Instance()) hud->SetWaveInfo(bossRow ? bossRow->GetName() : std::string());
+  engine::Node* go =
+      pool->GetObjectFromPool(static_cast<ObjectPool::BossPoolObjectType>(bossId), engine::Vector3::Zero());
+  auto* unit = go ? go->GetComponent<UnitBoss>() : nullptr;
+  if (unit == nullptr) {
+    base::Log::Error(base::Format("{0}: no unit for boss {1}; the boss is skipped", who, bossId));
+    if (go != nullptr) pool->ReturnObjectToPool(go);
+    return nullptr;
+  }
+  PlaceEnemy(unit, "Boss", engine::Vector3::Zero());
+  unit->SetTarget(UnitHero::Leader());
+  unit->Init();
+  unit->SetData(data);
+  unit->SetType(eEnemyType::Boss);
+  unit->Idle();
+  listBattleUnit.emplace_back(unit);
+  enemyAllHp = data.hp;
+  BattleTrace::Event("spawn", unit, nullptr, data.hp);
+  return unit;
 }
 
 void BattleController::StopFlow() { StopAllCoroutines(); }

@@ -22,6 +22,10 @@ class HeroData;
 class UnitBase;
 class UnitHero;
 
+struct EnemyData;
+class UnitBoss;
+class UnitEnemy;
+
 class BattleController : public engine::Component {
   ENGINE_COMPONENT(BattleController)
 
@@ -151,6 +155,12 @@ class BattleController : public engine::Component {
   void RemoveFromBattleList(UnitBase* unit);
   // Stops the flow sequences of this controller (the skill slow motion ends with them).
   void StopFlow();
+  // Places `unit` under the first enemy slot, named for scripts and tests.
+  void PlaceEnemy(UnitEnemy* unit, const std::string& name, engine::Vector3 localPosition);
+  // Takes boss `bossId` from the pool with `data`, names it on the HUD's wave line, places it and
+  // sets it on the party's leader; without a pooled unit it logs (`who` names the mode) and gives
+  // nothing.
+  UnitBoss* SpawnBoss(int32_t bossId, const EnemyData& data, const char* who);
 
   // The pending return to the stage battle; owned by this controller, so removing the
   // controller cancels it.

@@ -35,36 +35,11 @@ void PromotionBattleController::ReadyStage(bool isHeroRefresh) {
 }
 
 void PromotionBattleController::SpawnEnemyUnit() {
-  ObjectPoolManager* pool = ObjectPoolManager::Instance();
-  const SpecDataManager* spec = SpecDataManager::Instance();
-  if (pool == nullptr || classUpData == nullptr) return;
-  const BossMetaData* bossRow = spec ? spec->GetBossMetaData(classUpData->monster_id) : nullptr;
-  if (InGameUI* hud = InGameUI::Instance()) hud->SetWaveInfo(bossRow ? bossRow->GetName() : std::string());
+  if (classUpData == nullptr) return;
   EnemyData data;
   data.hp = classUpData->maxHp;
   data.atk = classUpData->atk;
-  engine::Node* go = pool->GetObjectFromPool(static_cast<ObjectPool::BossPoolObjectType>(classUpData->monster_id),
-                                             engine::Vector3::Zero());
-  auto* unit = go ? go->GetComponent<UnitBoss>() : nullptr;
-  if (unit == nullptr) {
-    base::Log::Error(base::Format("Promotion battle: no unit for boss {0}", classUpData->monster_id));
-    if (go != nullptr) pool->ReturnObjectToPool(go);
-    return;
-  }
-  engine::Node* slot = listEnemySpot.empty() ? trSpawnEnemy.Get() : listEnemySpot.front().Get();
-  go->name = "Boss";
-  go->SetParent(slot, false);
-  go->localPosition = engine::Vector3::Zero();
-  go->localScale = engine::Vector3::One();
-  unit->SetParent(slot);
-  unit->SetTarget(UnitHero::Leader());
-  unit->Init();
-  unit->SetData(data);
-  unit->SetType(eEnemyType::Boss);
-  unit->Idle();
-  listBattleUnit.emplace_back(unit);
-  enemyAllHp = data.hp;
-  BattleTrace::Event("spawn", unit, nullptr, data.hp);
+  SpawnBoss(classUpData->monster_id, data, "Promotion battle");
 }
 
 base::Decimal PromotionBattleController::GetCurrentEnemyHp() const {

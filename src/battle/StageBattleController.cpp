@@ -113,17 +113,6 @@ int32_t StageBattleController::GetMonsterID() const {
   }
 }
 
-void StageBattleController::PlaceEnemy(UnitEnemy* unit, const std::string& name,
-                                       engine::Vector3 localPosition) {
-  engine::Node* slot = listEnemySpot.empty() ? trSpawnEnemy.Get() : listEnemySpot.front().Get();
-  engine::Node* go = unit->GetNode();
-  go->name = name;
-  go->SetParent(slot, false);
-  go->localPosition = localPosition;
-  go->localScale = engine::Vector3::One();
-  unit->SetParent(slot);
-}
-
 void StageBattleController::SpawnEnemyUnit() {
   ObjectPoolManager* pool = ObjectPoolManager::Instance();
   if (pool == nullptr || stageData == nullptr) return;
@@ -175,31 +164,11 @@ void StageBattleController::SpawnEnemyUnit() {
 
 void StageBattleController::SpawnBossUnit() {
   isBoss = true;
-  ObjectPoolManager* pool = ObjectPoolManager::Instance();
-  const SpecDataManager* spec = SpecDataManager::Instance();
-  if (pool == nullptr || stageData == nullptr) return;
-  const BossMetaData* bossRow = spec ? spec->GetBossMetaData(stageData->boss_id) : nullptr;
-  if (InGameUI* hud = InGameUI::Instance()) hud->SetWaveInfo(bossRow ? bossRow->GetName() : std::string());
+  if (stageData == nullptr) return;
   EnemyData data;
   data.hp = stageData->boss_hp;
   data.atk = stageData->boss_atk;
-  engine::Node* go = pool->GetObjectFromPool(static_cast<ObjectPool::BossPoolObjectType>(stageData->boss_id),
-                                             engine::Vector3::Zero());
-  auto* unit = go ? go->GetComponent<UnitBoss>() : nullptr;
-  if (unit == nullptr) {
-    base::Log::Error(base::Format("Stage battle: no unit for boss {0}; the boss is skipped", stageData->boss_id));
-    if (go != nullptr) pool->ReturnObjectToPool(go);
-    return;
-  }
-  PlaceEnemy(unit, "Boss", engine::Vector3::Zero());
-  unit->SetTarget(UnitHero::Leader());
-  unit->Init();
-  unit->SetData(data);
-  unit->SetType(eEnemyType::Boss);
-  unit->Idle();
-  listBattleUnit.emplace_back(unit);
-  enemyAllHp = data.hp;
-  BattleTrace::Event("spawn", unit, nullptr, data.hp);
+  SpawnBoss(stageData->boss_id, data, "Stage battle");
 }
 
 void StageBattleController::DieAllEnemy(UnitBase* unit) {

@@ -33,8 +33,4 @@ class StageBattleController : public BattleController {
   base::Decimal GetStageEnemyHp() const;
   base::Decimal GetCurrentEnemyHp() const;
   int32_t GetMonsterID() const;
-
- private:
-  // Places `unit` under the first enemy slot, named for scripts and tests.
-  void PlaceEnemy(UnitEnemy* unit, const std::string& name, engine::Vector3 localPosition);
 };
