@@ -2,11 +2,14 @@
 
 #include "popups/PopupClearReward.h"
 #include "popups/PopupCommon.h"
+#include "popups/PopupDungeon.h"
 #include "popups/PopupEnd.h"
 #include "popups/PopupLoading.h"
+#include "popups/PopupMission.h"
 #include "popups/PopupManager.h"
 #include "popups/PopupNickName.h"
 #include "popups/PopupOfflineReward.h"
+#include "popups/PopupPromotion.h"
 #include "popups/PopupReward.h"
 #include "popups/PopupStageClear.h"
 
@@ -24,6 +27,9 @@ void PopupTemplates::RegisterAll(PopupManager& manager) {
       {ePopupType::StageClear, &PopupStageClear::Build},
       {ePopupType::ClearReward, &PopupClearReward::Build},
       {ePopupType::OfflineReward, &PopupOfflineReward::Build},
+      {ePopupType::Dungeon, &PopupDungeon::Build},
+      {ePopupType::Mission, &PopupMission::Build},
+      {ePopupType::Promotion, &PopupPromotion::Build},
   };
   for (const auto& row : table) manager.RegisterTemplate(row.type, row.build);
 }

@@ -168,9 +168,9 @@ LobbyTabContentBase* AddPanelContent(Node* panel, eLobbyTabType type) {
     case eLobbyTabType::SHOP: return panel->AddComponent<LobbyTabShopContent>();
     case eLobbyTabType::KNIGHTS: return panel->AddComponent<LobbyTabKnightsContent>();
     case eLobbyTabType::TRAINING: return panel->AddComponent<LobbyTabTrainingContent>();
-    case eLobbyTabType::DUNGEON: return panel->AddComponent<LobbyTabDungeonContent>();
+    case eLobbyTabType::DUNGEON: return LobbyTabDungeonContent::Build(panel);
     case eLobbyTabType::EQUIP: return panel->AddComponent<LobbyTabEquipContent>();
-    case eLobbyTabType::RELIC: return panel->AddComponent<LobbyTabRelicContent>();
+    case eLobbyTabType::RELIC: return LobbyTabRelicContent::Build(panel);
     default: return panel->AddComponent<LobbyTabSummonContent>();
   }
 }

@@ -1,0 +1,32 @@
+#pragma once
+// Pieces that the lobby's tab panels share, built in code: the strip of sub-tab buttons under the
+// panel's title, a vertical scroll list whose content grows with its rows, the lock cover of a
+// sub-tab page and a row's upgrade burst. Positions are centres in the panel (centre anchors).
+#include <string>
+#include <vector>
+
+#include "data/LanguageID.h"
+#include "engine/Vector2.h"
+
+namespace engine {
+class Node;
+class ParticleSystem;
+class ScrollRect;
+class Text;
+}  // namespace engine
+class UETabButton;
+
+class LobbyPanelKit {
+ public:
+  // One tab button per label, side by side and centred at `y`, named "Tab<i>"; tab i reports i.
+  static std::vector<UETabButton*> SubTabs(engine::Node* panel, const std::vector<LanguageID>& labels, float y,
+                                           float width);
+  // A vertical scroll view; its content stacks its children top-down with `spacing`.
+  static engine::ScrollRect* List(engine::Node* parent, const std::string& name, engine::Vector2 position,
+                                  engine::Vector2 size, float spacing);
+  // A cover over `page` that takes its taps, with a lock icon and a label (returned).
+  static engine::Text* Lock(engine::Node* page, const std::string& name);
+  // A short burst of sparks, inactive until played.
+  static engine::ParticleSystem* Burst(engine::Node* parent, const std::string& name, engine::Vector2 position);
+  static void PlayBurst(engine::ParticleSystem* burst);
+};
