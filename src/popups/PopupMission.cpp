@@ -6,7 +6,6 @@
 #include "battle/InGameManager.h"
 #include "data/DataManager.h"
 #include "data/SoundManager.h"
-#include "data/records/UserData.h"
 #include "data/spec/MissionMetaData.h"
 #include "engine/Button.h"
 #include "engine/SpriteLibrary.h"
@@ -74,8 +73,7 @@ void PopupMission::SetData(const MissionData& _data) {
 void PopupMission::InitData() {
   const MissionMetaData* row = data.MetaData();
   PopupStyle::SetText(textTitle.Get(), row ? row->GetName() : std::string());
-  const UserData* user = DataManager::User();
-  PopupStyle::SetText(textScroll.Get(), base::Format("{0}", user ? user->scroll : 0));
+  PopupStyle::SetText(textScroll.Get(), base::Format("{0}", DataManager::Scroll()));
   PopupStyle::SetText(textJewelReward.Get(), base::Format("{0:n0}", data.JewelReward()));
   PopupStyle::SetText(textStoneReward.Get(), base::Format("{0:n0}", data.StoneReward()));
   if (imageBg && data.stageId >= 1 && static_cast<size_t>(data.stageId) <= listMapSprite.size()) {
@@ -94,8 +92,7 @@ void PopupMission::OnClickMission(int idx) {
 void PopupMission::OnClickMissionStart() {
   if (!TakesInput()) return;
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayClick();
-  const UserData* user = DataManager::User();
-  if (user == nullptr || user->scroll <= 0) {
+  if (DataManager::Scroll() <= 0) {
     ToastPop::Show(LanguageID::MSG_NOT_ENOUGH_SCROLL);
     return;
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,19 +55,20 @@ TEST(DungeonTabTest, JewelRechargesCostMoreEachTimeAndAdRechargesSaveAtOnce) {
 
   // The first recharge of the day costs 500 jewels, the second 1,000, the third 1,500; each
   // refills the entries and saves the user and time records at once.
-  user.jewel = 10'000;
+  game.SetJewel(10'000);
   for (int64_t cost : {500, 1000, 1500}) {
     SCOPED_TRACE(cost);
     time.dungeonGoldEnterCount = 0;
     Dungeons()->UpdateData();
+    game.StepFrames(1);
     EXPECT_FALSE(game.IsActive(std::string(kGold) + "/Enter"));
     EXPECT_TRUE(game.IsActive(std::string(kGold) + "/Ads"));
     EXPECT_EQ(game.TextAt(std::string(kGold) + "/FullCharge/Value"), base::Format("{0:n0}", cost));
-    const int64_t jewels = user.jewel;
+    const int64_t jewels = DataManager::Jewel();
     ASSERT_TRUE(game.Settle());
     const size_t saves = game.Saves();
     ASSERT_TRUE(game.Click(std::string(kGold) + "/FullCharge"));
-    EXPECT_EQ(user.jewel, jewels - cost);
+    EXPECT_EQ(DataManager::Jewel(), jewels - cost);
     EXPECT_EQ(time.dungeonGoldEnterCount, 3);
     EXPECT_TRUE(game.IsActive(std::string(kGold) + "/Enter"));
     ASSERT_TRUE(game.Settle());
@@ -82,6 +84,7 @@ TEST(DungeonTabTest, JewelRechargesCostMoreEachTimeAndAdRechargesSaveAtOnce) {
   ASSERT_TRUE(game.StepUntil([] { return AdMediationManager::Instance()->IsRwdAdLoaded(); }, 5));
   time.dungeonExpEnterCount = 0;
   Dungeons()->UpdateData();
+  game.StepFrames(1);
   ASSERT_TRUE(game.Settle());
   size_t saves = game.Saves();
   ASSERT_TRUE(game.Click("Lobby/Panels/Dungeon/Dungeon/Exp/Ads"));
@@ -96,14 +99,18 @@ TEST(DungeonTabTest, JewelRechargesCostMoreEachTimeAndAdRechargesSaveAtOnce) {
   ads.outcome = platform::AdServiceStandIn::Outcome::ClosedEarly;
   time.dungeonExpEnterCount = 0;
   Dungeons()->UpdateData();
+  AdMediationManager::Instance()->RequestRewardBasedVideo();
   ASSERT_TRUE(game.StepUntil([] { return AdMediationManager::Instance()->IsRwdAdLoaded(); }, 5));
-  // (The battle goes on meanwhile, so only the counters are compared.)
-  std::string before = base::ToJsonText(time);
+  // (Time goes on meanwhile, so only the counters are compared.)
+  auto counters = [&] {
+    return base::Format("{0}/{1}/{2}", time.dungeonExpEnterCount, time.dungeonExpAdCharge, time.dungeonExpJewelCharge);
+  };
+  std::string before = counters();
   saves = game.Saves();
   ASSERT_TRUE(game.Click("Lobby/Panels/Dungeon/Dungeon/Exp/Ads"));
   game.StepSeconds(1.0);
   ASSERT_TRUE(game.Settle());
-  EXPECT_EQ(base::ToJsonText(time), before);
+  EXPECT_EQ(counters(), before);
   EXPECT_EQ(game.Saves(), saves);
 
   // With the ad-free purchase the entry comes at once, with its notice and without an ad.
@@ -122,6 +129,7 @@ TEST(DungeonTabTest, JewelRechargesCostMoreEachTimeAndAdRechargesSaveAtOnce) {
       platform::AdServiceStandIn::Outcome::NotLoaded;
   time.dungeonExpEnterCount = 0;
   Dungeons()->UpdateData();
+  game.StepFrames(1);
   before = RelicGame::State();
   ASSERT_TRUE(game.Click("Lobby/Panels/Dungeon/Dungeon/Exp/Ads"));
   EXPECT_EQ(game.Toast(), TitleGame::Text(LanguageID::MSG_NOT_ENOUGH_ADS_REQUEST));
@@ -151,7 +159,7 @@ TEST(DungeonTabTest, EachEntryPopupHandsItsModeAndRowToTheBattle) {
   // A mission: the current stage's row opens its entry with the step markers; Start hands over
   // the mission battle and closes the tab and the popup.
   base::LogCapture log(true);
-  user.scroll = 5;
+  game.SetScroll(5);
   MissionData& mission = DataManager::Mission()->front();
   mission.progress = 3;
   game.Press("Lobby/TabBar/Dungeon");
@@ -170,17 +178,17 @@ TEST(DungeonTabTest, EachEntryPopupHandsItsModeAndRowToTheBattle) {
   game.StepSeconds(0.3);
   ASSERT_TRUE(game.Screenshot("popup_mission"));
   // Without a scroll the start refuses and the popup stays.
-  user.scroll = 0;
+  game.SetScroll(0);
   ASSERT_TRUE(game.Click("Popup/Mission/Start"));
   EXPECT_EQ(game.Toast(), TitleGame::Text(LanguageID::MSG_NOT_ENOUGH_SCROLL));
   EXPECT_TRUE(TitleGame::IsShown(ePopupType::Mission));
   EXPECT_FALSE(RelicGame::EnteredOrAsked(log, eBattleMode::Mission));
-  user.scroll = 5;
+  game.SetScroll(5);
   ASSERT_TRUE(game.Click("Popup/Mission/Start"));
   EXPECT_TRUE(RelicGame::EnteredOrAsked(log, eBattleMode::Mission));
   EXPECT_FALSE(TitleGame::IsShown(ePopupType::Mission));
   EXPECT_EQ(LobbyUI::ActiveTab(), eLobbyTabType::None);
-  EXPECT_EQ(user.scroll, 5) << "the battle spends the scroll, not the entry";
+  EXPECT_EQ(DataManager::Scroll(), 5) << "the battle spends the scroll, not the entry";
   ASSERT_TRUE(game.WaitForClearScreen());
   game.BackToStage();
 
@@ -214,7 +222,7 @@ TEST(DungeonTabTest, EachEntryPopupHandsItsModeAndRowToTheBattle) {
 
   // A bandit floor by scrolls: exactly the configured scrolls, the tab closed, the floor handed
   // over.
-  user.scroll = 10;
+  game.SetScroll(10);
   user.bandit = 1;
   game.Press("Lobby/TabBar/Dungeon");
   game.Press("Lobby/Panels/Dungeon/Tab2");
@@ -223,7 +231,7 @@ TEST(DungeonTabTest, EachEntryPopupHandsItsModeAndRowToTheBattle) {
   EXPECT_TRUE(game.IsActive(std::string(kFloors) + "/Floor2/Dimmed"));
   ASSERT_TRUE(game.Screenshot("dungeon_bandit"));
   ASSERT_TRUE(game.Click(std::string(kFloors) + "/Floor1/EnterScroll"));
-  EXPECT_EQ(user.scroll, 10 - Config(ConfigType::bandit_enter_scroll));
+  EXPECT_EQ(DataManager::Scroll(), 10 - Config(ConfigType::bandit_enter_scroll));
   EXPECT_EQ(LobbyUI::ActiveTab(), eLobbyTabType::None);
   EXPECT_TRUE(RelicGame::EnteredOrAsked(log, eBattleMode::Bandit));
   EXPECT_EQ(InGameManager::BanditData().data.stage, 1);
@@ -256,19 +264,19 @@ TEST(DungeonTabTest, RefusalsShowTheirNoticeAndChangeNothing) {
       {"materials short for a rune", [] {}, {"Lobby/TabBar/Relic", "Lobby/Panels/Relic/Tab1",
         "Lobby/Panels/Relic/Rune/List/Viewport/Content/Rune" + std::to_string(DataManager::Rune()->front().id) + "/Upgrade"},
        nullptr, TitleGame::Text(LanguageID::MSG_RUNE_NEED_EQUIP_NOT_ENOUGH)},
-      {"scrolls short for a bandit entry", [&] { user.scroll = 1; user.bandit = 1; },
+      {"scrolls short for a bandit entry", [&] { game.SetScroll(1); user.bandit = 1; },
        {"Lobby/TabBar/Dungeon", "Lobby/Panels/Dungeon/Tab2", std::string(kFloors) + "/Floor1/EnterScroll"}, nullptr,
        TitleGame::Text(LanguageID::MSG_NOT_ENOUGH_SCROLL)},
-      {"a bandit floor above the player's", [&] { user.scroll = 10; user.bandit = 1; },
+      {"a bandit floor above the player's", [&] { game.SetScroll(10); user.bandit = 1; },
        {"Lobby/TabBar/Dungeon", "Lobby/Panels/Dungeon/Tab2"}, [&] { floor(2)->OnClickEnterScroll(); },
        base::Format(TitleGame::Text(LanguageID::MSG_BANDIT_UNLOCK), 1)},
-      {"the bandit raid still locked", [&] { user.scroll = 10; user.torch = 3; user.stage = Config(ConfigType::bandit_open_stage); },
+      {"the bandit raid still locked", [&] { game.SetScroll(10); user.torch = 3; user.stage = Config(ConfigType::bandit_open_stage); },
        {"Lobby/TabBar/Dungeon", "Lobby/Panels/Dungeon/Tab2"}, [&] { floor(1)->OnClickEnterTorch(); },
        base::Format(TitleGame::Text(LanguageID::MSG_STAGE_CLEAR_CONDITION), Config(ConfigType::bandit_open_stage))},
       {"best medal 0 for a sweep", [&] { user.bestGetMedal = 0; user.torch = 3; },
        {"Lobby/TabBar/Dungeon", "Lobby/Panels/Dungeon/Tab2", "Lobby/Panels/Dungeon/Bandit/Sweep"}, nullptr,
        TitleGame::Text(LanguageID::MSG_NOT_ENOUGH_BEST_GET_MEDAL)},
-      {"jewels short for a dungeon recharge", [&] { user.jewel = 499; time.dungeonOreEnterCount = 0; },
+      {"jewels short for a dungeon recharge", [&] { game.SetJewel(499); time.dungeonOreEnterCount = 0; },
        {"Lobby/TabBar/Dungeon", "Lobby/Panels/Dungeon/Tab1", "Lobby/Panels/Dungeon/Dungeon/Stone/FullCharge"}, nullptr,
        TitleGame::Text(LanguageID::MSG_NOT_ENOUGH_JEWEL)},
       {"the day's ad recharges used", [&] { time.dungeonOreEnterCount = 0; time.dungeonOreAdCharge = 0; },

@@ -47,6 +47,16 @@ class RelicGame : public TitleGame {
     ASSERT_TRUE(Click(path)) << path;
     StepSeconds(seconds);
   }
+  static void SetJewel(int64_t n) {
+    DataManager* dm = DataManager::Instance();
+    dm->UseJewel(DataManager::Jewel());
+    dm->AddJewel(n);
+  }
+  static void SetScroll(int64_t n) {
+    DataManager* dm = DataManager::Instance();
+    dm->UseScroll(DataManager::Scroll());
+    dm->AddScroll(n);
+  }
   size_t Saves() { return RequestsTo(kSave).size(); }
   std::string LastSave() {
     auto saves = RequestsTo(kSave);
@@ -59,7 +69,8 @@ class RelicGame : public TitleGame {
   }
   // The player's state that the relic and dungeon actions touch, as text.
   static std::string State() {
-    std::string out = base::ToJsonText(*DataManager::User()) + base::ToJsonText(*DataManager::Time());
+    std::string out = base::ToJsonText(*DataManager::User()) + base::ToJsonText(*DataManager::Time()) +
+                      std::to_string(DataManager::Jewel()) + "/" + std::to_string(DataManager::Scroll());
     for (const auto& b : *DataManager::Book()) out += base::ToJsonText(b);
     for (const auto& r : *DataManager::Rune()) out += base::ToJsonText(r);
     for (const auto& s : *DataManager::SetBonus()) out += base::ToJsonText(s);

@@ -93,7 +93,8 @@ TEST(RelicTabTest, BookDrawsAreSavedAtOnceAndRowsWithCopiesComeFirst) {
   // The last copy is spent: the row moves below the one that still has a copy.
   order = RowOrder(game, kBooks);
   EXPECT_EQ(order[0], third);
-  EXPECT_EQ(order[1], second);
+  EXPECT_EQ(order[1], "Book" + std::to_string(books[0].id));
+  EXPECT_EQ(order[3], second) << "back among the rows without copies, in list order";
   ASSERT_TRUE(game.Settle());
   const size_t saves = game.Saves();
   game.Press("Lobby/TabBar/Relic");

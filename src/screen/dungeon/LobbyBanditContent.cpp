@@ -30,7 +30,7 @@ namespace {
 Ref<engine::Text> Counter(Node* page, const char* name, const char* icon, float x) {
   ScreenKit::Icon(page, std::string(name) + "Icon", "ui", icon, {x - 60, 272}, {34, 34});
   return Ref<engine::Text>(
-      ScreenKit::Label(page, name, {x + 10, 272}, {120, 36}, 26, ScreenKit::kText, TextAnchor::MiddleLeft));
+      ScreenKit::Label(page, name, {x + 22, 272}, {120, 36}, 26, ScreenKit::kText, TextAnchor::MiddleLeft));
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ void LobbyBanditContent::UpdateData() {
   const UserData* user = DataManager::User();
   const DataManager* dm = DataManager::Instance();
   ScreenKit::SetText(textUserTorch.Get(), Util::GetConvertUnit(user ? user->torch : 0));
-  ScreenKit::SetText(textUserScroll.Get(), Util::GetConvertUnit(user ? user->scroll : 0));
+  ScreenKit::SetText(textUserScroll.Get(), Util::GetConvertUnit(DataManager::Scroll()));
   ScreenKit::SetText(textBestMedal.Get(), "x" + Util::GetConvertUnit(user ? user->bestGetMedal : 0));
   int32_t top = 0;
   for (const auto& r : listItem) {

@@ -1,5 +1,7 @@
 #include "screen/dungeon/LobbyBanditItem.h"
 
+#include <string>
+
 #include "base/Format.h"
 #include "battle/InGameManager.h"
 #include "data/ConfigType.h"
@@ -34,7 +36,7 @@ LobbyBanditItem* LobbyBanditItem::Build(Node* parent, const std::string& name) {
   engine::Button* torch =
       ScreenKit::Button(root, "EnterTorch", {270, 0}, {130, 84}, engine::Color::FromRgba(0x7A3A22FF), "", LanguageID{});
   ScreenKit::Icon(torch->GetNode(), "Icon", "ui", "icon_torch", {-30, 0}, {36, 36});
-  ScreenKit::Label(torch->GetNode(), "Value", {20, 0}, {50, 36}, 26)->text = "1";
+  ScreenKit::SetText(ScreenKit::Label(torch->GetNode(), "Value", {20, 0}, {50, 36}, 26), std::to_string(1));
   torch->onClick.Add([item] { item->OnClickEnterTorch(); });
   Node* dim = ScreenKit::Cover(root, "Dimmed", engine::Color::FromRgba(0x05070BD0));
   item->textInfo = Ref<engine::Text>(ScreenKit::Label(dim, "Info", {80, 0}, {480, 36}, 24, ScreenKit::kText));

@@ -4,7 +4,6 @@
 
 #include "base/Format.h"
 #include "data/DataManager.h"
-#include "data/records/UserData.h"
 #include "screen/ScreenKit.h"
 
 using engine::Node;
@@ -28,8 +27,7 @@ LobbyMissionContent* LobbyMissionContent::Build(Node* page, size_t rows) {
 }
 
 void LobbyMissionContent::InitData() {
-  const UserData* user = DataManager::User();
-  ScreenKit::SetText(textScroll.Get(), base::Format("{0:n0}", user ? user->scroll : 0));
+  ScreenKit::SetText(textScroll.Get(), base::Format("{0:n0}", DataManager::Scroll()));
   const int32_t current = DataManager::GetMissionStage();
   ScreenKit::SetActive(goMission1.Get(), current <= GROUP_SIZE);
   ScreenKit::SetActive(goMission2.Get(), current > GROUP_SIZE);

@@ -35,7 +35,7 @@ BookContentItem* BookContentItem::Build(Node* parent, const std::string& name) {
   item->goArrow = Ref<Node>(ScreenKit::Label(root, "Arrow", {-80, -22}, {240, 28}, 20, ScreenKit::kGold,
                                              TextAnchor::MiddleLeft)
                                 ->GetNode());
-  item->goArrow->GetComponent<engine::Text>()->text = ">>";
+  ScreenKit::SetText(item->goArrow->GetComponent<engine::Text>(), std::string(2, '>'));
   item->textNextStat = label("NextStat", {-40, -22}, 200, 20, ScreenKit::kText);
   item->textUpgradeRate = label("UpgradeRate", {-80, -50}, 300, 20, ScreenKit::kText);
   engine::Button* upgrade = ScreenKit::Button(root, "Upgrade", {250, 0}, {150, 84}, ScreenKit::kButton, "", LanguageID{});

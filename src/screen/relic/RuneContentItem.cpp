@@ -34,7 +34,7 @@ RuneContentItem* RuneContentItem::Build(Node* parent, const std::string& name) {
   item->goArrow =
       Ref<Node>(ScreenKit::Label(root, "Arrow", {-80, 12}, {240, 26}, 20, ScreenKit::kGold, TextAnchor::MiddleLeft)
                     ->GetNode());
-  item->goArrow->GetComponent<engine::Text>()->text = ">>";
+  ScreenKit::SetText(item->goArrow->GetComponent<engine::Text>(), std::string(2, '>'));
   item->textNextStat = label("NextStat", {-40, 12}, 200, 20, ScreenKit::kText);
   item->needCard1 = Ref<RuneNeedCard>(RuneNeedCard::Build(root, "Need1", {-150, -48}));
   item->needCard2 = Ref<RuneNeedCard>(RuneNeedCard::Build(root, "Need2", {-50, -48}));
