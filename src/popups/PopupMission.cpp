@@ -25,7 +25,7 @@ constexpr int kMapCount = 20;
 Ref<engine::Text> Reward(engine::Node* panel, const char* name, const char* icon, float x, float y) {
   PopupStyle::CreateIcon(panel, std::string(name) + "Icon", icon, {x - 60, y}, {44, 44});
   return Ref<engine::Text>(
-      PopupStyle::CreateLabel(panel, name, {x + 20, y}, {140, 44}, 30, PopupStyle::kBodyText, TextAnchor::MiddleLeft));
+      PopupStyle::CreateLabel(panel, name, {x + 35, y}, {140, 44}, 30, PopupStyle::kBodyText, TextAnchor::MiddleLeft));
 }
 
 }  // namespace

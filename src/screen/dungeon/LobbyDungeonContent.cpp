@@ -45,11 +45,11 @@ engine::Button* BlockButton(Node* block, const char* name, engine::Vector2 posit
   return button;
 }
 
-void BuildBlock(Node* page, const char* name, float y, LanguageID title, const Block& b,
+void BuildBlock(Node* page, const char* name, const char* icon, float y, LanguageID title, const Block& b,
                 std::function<void()> onEnter, std::function<void()> onAds, std::function<void()> onJewel) {
   Node* block = ScreenKit::Rect(page, name, {0, y}, {680, 180});
   block->AddComponent<engine::Image>()->color = ScreenKit::kPlate;
-  ScreenKit::Icon(block, "Icon", "ui", std::string("dungeon_") + name, {-270, 0}, {110, 110});
+  ScreenKit::Icon(block, "Icon", "ui", icon, {-270, 0}, {110, 110});
   engine::Text* titleText =
       ScreenKit::Label(block, "Title", {-70, 40}, {260, 40}, 28, ScreenKit::kGold, TextAnchor::MiddleLeft);
   ScreenKit::SetText(titleText, title);
@@ -76,15 +76,15 @@ void BuildBlock(Node* page, const char* name, float y, LanguageID title, const B
 
 LobbyDungeonContent* LobbyDungeonContent::Build(Node* page) {
   auto* c = page->AddComponent<LobbyDungeonContent>();
-  BuildBlock(page, "Gold", 200, LanguageID::DUNGEON_GOLD,
+  BuildBlock(page, "Gold", "dungeon_gold", 200, LanguageID::DUNGEON_GOLD,
              {c->textGoldCount, c->textGoldAdsCount, c->textGoldChargeCost, c->goGoldEnter, c->goGoldAds,
               c->goGoldFullCharge},
              [c] { c->OnClickGold(); }, [c] { c->OnClickGoldAdsCharge(); }, [c] { c->OnClickGoldJewelCharge(); });
-  BuildBlock(page, "Exp", 0, LanguageID::DUNGEON_EXP,
+  BuildBlock(page, "Exp", "dungeon_exp", 0, LanguageID::DUNGEON_EXP,
              {c->textExpCount, c->textExpAdsCount, c->textExpChargeCost, c->goExpEnter, c->goExpAds,
               c->goExpFullCharge},
              [c] { c->OnClickExp(); }, [c] { c->OnClickExpAdsCharge(); }, [c] { c->OnClickExpJewelCharge(); });
-  BuildBlock(page, "Stone", -200, LanguageID::DUNGEON_ORE,
+  BuildBlock(page, "Stone", "dungeon_ore", -200, LanguageID::DUNGEON_ORE,
              {c->textStoneCount, c->textStoneAdsCount, c->textStoneChargeCost, c->goStoneEnter, c->goStoneAds,
               c->goStoneFullCharge},
              [c] { c->OnClickStone(); }, [c] { c->OnClickStoneAdsCharge(); }, [c] { c->OnClickStoneJewelCharge(); });

@@ -28,7 +28,7 @@ BookContentItem* BookContentItem::Build(Node* parent, const std::string& name) {
   auto label = [root](const char* n, engine::Vector2 pos, float width, float size, engine::Color color) {
     return Ref<engine::Text>(ScreenKit::Label(root, n, pos, {width, 32}, size, color, TextAnchor::MiddleLeft));
   };
-  item->textName = label("Name", {-80, 46}, 240, 24, ScreenKit::kGold);
+  item->textName = label("Name", {-85, 46}, 230, 24, ScreenKit::kGold);
   item->textLevel = label("Level", {90, 46}, 100, 22, ScreenKit::kText);
   item->textMaxLevel = label("MaxLevel", {90, 18}, 140, 18, ScreenKit::kText);
   item->textCurrentStat = label("CurrentStat", {-80, 6}, 240, 20, ScreenKit::kText);
@@ -37,7 +37,7 @@ BookContentItem* BookContentItem::Build(Node* parent, const std::string& name) {
                                 ->GetNode());
   ScreenKit::SetText(item->goArrow->GetComponent<engine::Text>(), std::string(2, '>'));
   item->textNextStat = label("NextStat", {-40, -22}, 200, 20, ScreenKit::kText);
-  item->textUpgradeRate = label("UpgradeRate", {-80, -50}, 300, 20, ScreenKit::kText);
+  item->textUpgradeRate = label("UpgradeRate", {-60, -50}, 280, 20, ScreenKit::kText);
   engine::Button* upgrade = ScreenKit::Button(root, "Upgrade", {250, 0}, {150, 84}, ScreenKit::kButton, "", LanguageID{});
   item->textUpgrade = Ref<engine::Text>(ScreenKit::Label(upgrade->GetNode(), "Label", {}, {140, 40}, 26));
   upgrade->onClick.Add([item] { item->OnClickUpgrade(); });
@@ -65,6 +65,7 @@ void BookContentItem::UpdateData() {
   const BookMetaData* row = data ? data->MetaData() : nullptr;
   if (row == nullptr) return;
   ScreenKit::SetText(textName.Get(), row->GetName());
+  ScreenKit::FitWidth(textName.Get(), 230.0f, 14.0f);
   ScreenKit::SetText(textLevel.Get(), RelicText::Level(data->lv));
   ScreenKit::SetText(textMaxLevel.Get(), RelicText::MaxLevel(row->maxLv));
   ScreenKit::SetText(textCurrentStat.Get(), RelicText::CurrentStat(row->GetDesc(), row->stat_inc, data->lv));

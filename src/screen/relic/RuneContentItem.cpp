@@ -27,7 +27,7 @@ RuneContentItem* RuneContentItem::Build(Node* parent, const std::string& name) {
   auto label = [root](const char* n, engine::Vector2 pos, float width, float size, engine::Color color) {
     return Ref<engine::Text>(ScreenKit::Label(root, n, pos, {width, 30}, size, color, TextAnchor::MiddleLeft));
   };
-  item->textName = label("Name", {-80, 76}, 240, 24, ScreenKit::kGold);
+  item->textName = label("Name", {-85, 76}, 230, 24, ScreenKit::kGold);
   item->textLevel = label("Level", {90, 76}, 100, 22, ScreenKit::kText);
   item->textMaxLevel = label("MaxLevel", {90, 50}, 140, 18, ScreenKit::kText);
   item->textCurrentStat = label("CurrentStat", {-80, 40}, 240, 20, ScreenKit::kText);
@@ -66,6 +66,7 @@ void RuneContentItem::UpdateData() {
   const RuneMetaData* row = data ? data->MetaData() : nullptr;
   if (row == nullptr) return;
   ScreenKit::SetText(textName.Get(), row->GetName());
+  ScreenKit::FitWidth(textName.Get(), 230.0f, 14.0f);
   ScreenKit::SetText(textLevel.Get(), RelicText::Level(data->lv));
   ScreenKit::SetText(textMaxLevel.Get(), RelicText::MaxLevel(row->maxLv));
   ScreenKit::SetText(textCurrentStat.Get(), RelicText::CurrentStat(row->GetDesc(), row->stat_inc, data->lv));
