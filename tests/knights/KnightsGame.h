@@ -73,7 +73,9 @@ class KnightsGame : public TitleGame {
   // Opens the knights tab (closed before) and lets the slide end.
   void OpenTab() {
     ASSERT_TRUE(Settle());
-    if (LobbyUI::ActiveTab() != eLobbyTabType::KNIGHTS) ASSERT_TRUE(Click("Lobby/TabBar/Knights"));
+    if (LobbyUI::ActiveTab() != eLobbyTabType::KNIGHTS) {
+      ASSERT_TRUE(Click("Lobby/TabBar/Knights"));
+    }
     StepSeconds(0.4);
   }
   void CloseTab() {

@@ -172,6 +172,12 @@ TEST(KnightsTabTest, ListOrderLocksAndDots) {
   ASSERT_TRUE(game.Press(game.Cell(10006)));
   EXPECT_FALSE(KnightsGame::Hero(10006).isNew);
   EXPECT_FALSE(game.ShownUnder(game.Cell(10006) + "/Card/RedDot"));
+  // A new account's title hero is new too; it has no cell, and opening it from its slot counts.
+  ASSERT_TRUE(KnightsGame::Hero(kTitle).isNew);
+  EXPECT_TRUE(game.IsActive("Lobby/TabBar/Knights/RedDot"));
+  ASSERT_TRUE(game.Press("HeroInfo/Close"));
+  ASSERT_TRUE(game.Press("Deck/0"));
+  EXPECT_FALSE(KnightsGame::Hero(kTitle).isNew);
   EXPECT_FALSE(game.IsActive("Lobby/TabBar/Knights/RedDot"));
 
   // A hero at the top star shows no dot, whatever its experience and the stones.

@@ -17,7 +17,6 @@
 #include "screen/cards/LobbyCard.h"
 #include "screen/knights/LobbyKnightInfo.h"
 #include "screen/lobby/LobbyTabKnightsContent.h"
-#include "screen/lobby/LobbyUI.h"
 
 using engine::Color;
 using engine::Node;
@@ -133,9 +132,6 @@ void LobbyKnightCell::OnClickHeroInfo() {
     ToastPop::Show(LanguageID::MSG_NOT_OWNED_HERO);
     return;
   }
-  hero->isNew = false;
-  if (LobbyUI* lobby = LobbyUI::Instance()) lobby->UpdateRedDot();
-  tab->UpdateNoti();
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayClick();
   tab->OpenHeroInfo(hero);
 }

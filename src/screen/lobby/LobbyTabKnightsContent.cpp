@@ -313,8 +313,14 @@ void LobbyTabKnightsContent::ChangeDeckHero(int32_t deckID) {
   }
 }
 
-void LobbyTabKnightsContent::OpenHeroInfo(const HeroData* data) {
+void LobbyTabKnightsContent::OpenHeroInfo(HeroData* data) {
   if (data == nullptr) return;
+  // Seen now, whichever way it was opened (the title hero only opens from its slot).
+  if (data->isNew) {
+    data->isNew = false;
+    if (LobbyUI* lobby = LobbyUI::Instance()) lobby->UpdateRedDot();
+    UpdateNoti();
+  }
   selectedHeroID = data->id;
   if (LobbyKnightInfo* info = HeroInfo.Get()) {
     info->SetKnight(this, data);

@@ -66,7 +66,8 @@ class LobbyTabKnightsContent : public LobbyTabContentBase {
   void SelectChangeHero(int32_t heroID);
   void ChangeDeckHero(int32_t deckID);
   void OnClickChangeCancel();
-  void OpenHeroInfo(const HeroData* data);
+  // Opens the hero panel for an owned hero (nothing for none); the hero is no longer new.
+  void OpenHeroInfo(HeroData* data);
   void ShowSlotGuide();
   bool IsChangePending() const;
 
