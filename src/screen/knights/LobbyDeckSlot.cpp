@@ -9,6 +9,7 @@
 #include "data/spec/LevelExpMetaData.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "engine/RectTransform.h"
 #include "screen/ScreenKit.h"
 #include "screen/cards/LobbyCard.h"
 #include "screen/lobby/LobbyTabKnightsContent.h"
@@ -52,6 +53,12 @@ void LobbyDeckSlot::Show(const HeroData* data, LobbyTabKnightsContent* _parent, 
     ScreenKit::SetActive(c->GetNode(), data != nullptr);
     if (data) {
       c->Show(data, true);
+      // The card's name line is as narrow as the slot.
+      if (engine::Text* name = c->nameText.Get()) {
+        const float width = engine::RectTransform::Of(GetNode())->sizeDelta.x - 6;
+        name->fontSize = NAME_FONT_SIZE;
+        while (name->fontSize > 9.0f && name->preferredWidth() > width) name->fontSize -= 1.0f;
+      }
     } else {
       c->Clear();
     }

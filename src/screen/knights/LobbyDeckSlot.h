@@ -20,6 +20,8 @@ class LobbyDeckSlot : public engine::Component {
   ENGINE_COMPONENT(LobbyDeckSlot)
 
  public:
+  static constexpr float NAME_FONT_SIZE = 16.0f;
+
   int32_t deckID = 0;
   int32_t limitHeroCount = 0;
   engine::Ref<LobbyTabKnightsContent> parent;

@@ -72,23 +72,23 @@ struct Block {
 // the level-up button.
 Block BuildBlock(Node* panel, const std::string& name, float y) {
   Block block;
-  Node* root = ScreenKit::Rect(panel, name, {0, y}, {690, 210});
+  Node* root = ScreenKit::Rect(panel, name, {0, y}, {690, 200});
   root->AddComponent<engine::Image>()->color = kBlock;
   engine::Image* icon = ScreenKit::Icon(root, "Icon", "ui", name == "Skill" ? "icon_skill" : "icon_own", {-280, 20},
                                         {104, 104});
   block.icon = Ref<engine::Image>(icon);
   block.effect = Ref<Node>(FlashOver(icon->GetNode(), {112, 112}));
   block.name = Ref<engine::Text>(
-      ScreenKit::Label(root, "Name", {-15, 76}, {390, 36}, 26, ScreenKit::kGold, engine::TextAnchor::MiddleLeft));
+      ScreenKit::Label(root, "Name", {-15, 70}, {390, 36}, 26, ScreenKit::kGold, engine::TextAnchor::MiddleLeft));
   engine::Text* desc = ScreenKit::Label(root, "Desc", {-15, 8}, {390, 88}, 19, ScreenKit::kText,
                                         engine::TextAnchor::UpperLeft);
   desc->wrap = true;
-  engine::RectTransform::Of(desc->GetNode())->anchoredPosition = {-15, 12};
+  engine::RectTransform::Of(desc->GetNode())->anchoredPosition = {-15, 6};
   block.desc = Ref<engine::Text>(desc);
   block.current = Ref<engine::Text>(
-      ScreenKit::Label(root, "Current", {-110, -70}, {200, 34}, 22, ScreenKit::kText, engine::TextAnchor::MiddleRight));
-  ScreenKit::Label(root, "Arrow", {0, -70}, {40, 34}, 22, ScreenKit::kGold)->text = ">";
-  block.next = Ref<engine::Text>(ScreenKit::Label(root, "Next", {110, -70}, {200, 34}, 22,
+      ScreenKit::Label(root, "Current", {-110, -68}, {200, 34}, 22, ScreenKit::kText, engine::TextAnchor::MiddleRight));
+  ScreenKit::Label(root, "Arrow", {0, -68}, {40, 34}, 22, ScreenKit::kGold)->text = ">";
+  block.next = Ref<engine::Text>(ScreenKit::Label(root, "Next", {110, -68}, {200, 34}, 22,
                                                   Color::FromRgba(0x8BE08BFF), engine::TextAnchor::MiddleLeft));
   engine::Button* up = nullptr;
   block.cost = Ref<engine::Text>(CostButton(root, "Up", {262, -10}, {150, 120}, LanguageID::COMMON_LEVEL_UP, up));
@@ -107,35 +107,35 @@ LobbyKnightInfo* LobbyKnightInfo::Build(Node* tab) {
   root->AddComponent<engine::Image>()->color = ScreenKit::kPlateSolid;
   auto* info = root->AddComponent<LobbyKnightInfo>();
   engine::Button* close =
-      ScreenKit::Button(root, "Close", {}, {64, 64}, Color::FromRgba(0x7A3A22FF), "icon_close", LanguageID{});
+      ScreenKit::Button(root, "Close", {}, {64, 64}, Color::FromRgba(0x3A4A6AFF), "icon_back", LanguageID{});
   auto* closeRt = engine::RectTransform::Of(close->GetNode());
   closeRt->anchorMin = closeRt->anchorMax = {1, 1};
   closeRt->anchoredPosition = {-44, -42};
   close->onClick.Add([info] { info->OnClickClose(); });
 
   // Head: the card, the name and rates, the promote button.
-  Node* head = ScreenKit::Anchored(root, "Head", {0.5f, 1}, {0, -10}, {700, 250});
-  LobbyCard* card = LobbyCard::Build(head, "Card", {-250, -4}, {170, 220});
+  Node* head = ScreenKit::Rect(root, "Head", {0, 223}, {700, 246});
+  LobbyCard* card = LobbyCard::Build(head, "Card", {-250, -1}, {160, 200});
   info->card = Ref<LobbyCard>(card);
-  info->psEvolustionEffect = Ref<Node>(FlashOver(card->GetNode(), {182, 232}));
+  info->psEvolustionEffect = Ref<Node>(FlashOver(card->GetNode(), {172, 212}));
   auto label = [&](const char* n, Vector2 at, float fontSize, Color colour) {
     return Ref<engine::Text>(
         ScreenKit::Label(head, n, at, {380, 40}, fontSize, colour, engine::TextAnchor::MiddleLeft));
   };
-  info->textName = label("Name", {45, 86}, 32, ScreenKit::kGold);
-  info->textAtk = label("Atk", {45, 40}, 24, ScreenKit::kText);
-  info->textAtkSpd = label("AtkSpd", {45, 6}, 24, ScreenKit::kText);
-  ScreenKit::Icon(head, "AtkIcon", "ui", "icon_attack", {-165, 40}, {28, 28});
-  ScreenKit::Icon(head, "AtkSpdIcon", "ui", "icon_speed", {-165, 6}, {28, 28});
+  info->textName = label("Name", {45, 77}, 32, ScreenKit::kGold);
+  info->textAtk = label("Atk", {45, 35}, 24, ScreenKit::kText);
+  info->textAtkSpd = label("AtkSpd", {45, 1}, 24, ScreenKit::kText);
+  ScreenKit::Icon(head, "AtkIcon", "ui", "icon_attack", {-165, 35}, {28, 28});
+  ScreenKit::Icon(head, "AtkSpdIcon", "ui", "icon_speed", {-165, 1}, {28, 28});
   engine::Button* promote = nullptr;
   info->textTranscendenceCost =
-      Ref<engine::Text>(CostButton(root, "Promote", {60, 139}, {300, 96}, LanguageID::COMMON_PROMOTION, promote));
+      Ref<engine::Text>(CostButton(root, "Promote", {90, 150}, {300, 80}, LanguageID::COMMON_PROMOTION, promote));
   promote->onClick.Add([info] { info->OnClickEvolution(); });
   info->goDimmedTranscendence = Ref<Node>(Dimmed(promote->GetNode()));
   info->goTranscentRedDot = Ref<Node>(ScreenKit::RedDot(promote->GetNode(), "RedDot"));
   info->goGuideStarUp = Ref<Node>(ScreenKit::GuideArrow(promote->GetNode(), "Guide"));
 
-  Block skill = BuildBlock(root, "Skill", 10);
+  Block skill = BuildBlock(root, "Skill", -15);
   info->imageSkill = skill.icon;
   info->textSkillName = skill.name;
   info->textSkillDesc = skill.desc;
@@ -148,7 +148,7 @@ LobbyKnightInfo* LobbyKnightInfo::Build(Node* tab) {
   info->psSkillUpEffect = skill.effect;
   skill.button->GetComponent<engine::Button>()->onClick.Add([info] { info->OnClickSkillUp(); });
 
-  Block own = BuildBlock(root, "Own", -215);
+  Block own = BuildBlock(root, "Own", -230);
   info->imagePossessive = own.icon;
   info->textPossessiveName = own.name;
   info->textPossessiveDesc = own.desc;
