@@ -303,55 +303,38 @@ void LobbyKnightInfo::OnClickEvolution() {
 }
 
 void LobbyKnightInfo::OnClickSkillUp() {
-  HeroData* hero = ActionHero();
-  DataManager* dm = DataManager::Instance();
-  if (hero == nullptr || dm == nullptr) return;
-  RefreshData();
-  if (!canSkill) {
-    ToastPop::Show(LanguageID::MSG_NOT_ENOUGH_STAR);
-    return;
-  }
-  if (!dm->UseStone(skillCost)) {
-    ToastPop::Show(LanguageID::MSG_NOT_ENOUGH_STONE);
-    return;
-  }
-  PlayEffect(psSkillUpEffect);
-  hero->skillLevel += 1;
-  hero->UpdateSpecData();
-  RefreshData();
-  if (LobbyTop* top = LobbyUI::Top()) top->Refresh();
-  if (LobbyUI* lobby = LobbyUI::Instance()) lobby->UpdateRedDot();
-  if (MissionManager* missions = MissionManager::Instance()) missions->ReportMission(GuideMissionType::UP_SKILL, 1);
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(eSoundID::sfx_hero_promoted, false);
-  if (MissionManager* missions = MissionManager::Instance()) {
-    missions->ReportMission(GuideMissionType::REACH_UP_SKILL, 1);
-  }
-  if (LobbyTabKnightsContent* tab = parent.Get()) tab->SetNeedSave();
+  LevelUp(&LobbyKnightInfo::canSkill, &LobbyKnightInfo::skillCost, psSkillUpEffect, &HeroData::skillLevel, true);
 }
 
 void LobbyKnightInfo::OnClickPossessionUp() {
+  // The possession line leaves the lobby's red dots alone.
+  LevelUp(&LobbyKnightInfo::canOwn, &LobbyKnightInfo::ownCost, psOwnUpEffect, &HeroData::ownLevel, false);
+}
+
+void LobbyKnightInfo::LevelUp(bool LobbyKnightInfo::*can, int64_t LobbyKnightInfo::*cost, const Ref<Node>& effect,
+                              int32_t HeroData::*level, bool updateRedDot) {
   HeroData* hero = ActionHero();
   DataManager* dm = DataManager::Instance();
   if (hero == nullptr || dm == nullptr) return;
   RefreshData();
-  if (!canOwn) {
+  if (!(this->*can)) {
     ToastPop::Show(LanguageID::MSG_NOT_ENOUGH_STAR);
     return;
   }
-  if (!dm->UseStone(ownCost)) {
+  if (!dm->UseStone(this->*cost)) {
     ToastPop::Show(LanguageID::MSG_NOT_ENOUGH_STONE);
     return;
   }
-  PlayEffect(psOwnUpEffect);
-  hero->ownLevel += 1;
+  PlayEffect(effect);
+  hero->*level += 1;
   hero->UpdateSpecData();
   RefreshData();
   if (LobbyTop* top = LobbyUI::Top()) top->Refresh();
-  if (MissionManager* missions = MissionManager::Instance()) missions->ReportMission(GuideMissionType::UP_SKILL, 1);
+  if (LobbyUI* lobby = LobbyUI::Instance(); lobby && updateRedDot) lobby->UpdateRedDot();
+  MissionManager* missions = MissionManager::Instance();
+  if (missions) missions->ReportMission(GuideMissionType::UP_SKILL, 1);
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(eSoundID::sfx_hero_promoted, false);
-  if (MissionManager* missions = MissionManager::Instance()) {
-    missions->ReportMission(GuideMissionType::REACH_UP_SKILL, 1);
-  }
+  if (missions) missions->ReportMission(GuideMissionType::REACH_UP_SKILL, 1);
   if (LobbyTabKnightsContent* tab = parent.Get()) tab->SetNeedSave();
 }
 

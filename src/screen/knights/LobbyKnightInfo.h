@@ -65,7 +65,7 @@ class LobbyKnightInfo : public engine::Component {
  private:
   // The knights tab is unlocked and the panel shows a hero; else the refusal's toast.
   HeroData* ActionHero() const;
-  // What every successful action ends with: redraw, top bar, the two guide-mission reports of
-  // the level-ups (promotion has its own), the save mark.
-  void MarkChanged();
+  // A skill or possession level up: the cap, then the stones, then the level.
+  void LevelUp(bool LobbyKnightInfo::*can, int64_t LobbyKnightInfo::*cost, const engine::Ref<engine::Node>& effect,
+               int32_t HeroData::*level, bool updateRedDot);
 };
