@@ -4,6 +4,7 @@
 #include "popups/PopupCommon.h"
 #include "popups/PopupDungeon.h"
 #include "popups/PopupEnd.h"
+#include "popups/PopupHeroInfo.h"
 #include "popups/PopupLoading.h"
 #include "popups/PopupMission.h"
 #include "popups/PopupManager.h"
@@ -27,6 +28,7 @@ void PopupTemplates::RegisterAll(PopupManager& manager) {
       {ePopupType::StageClear, &PopupStageClear::Build},
       {ePopupType::ClearReward, &PopupClearReward::Build},
       {ePopupType::OfflineReward, &PopupOfflineReward::Build},
+      {ePopupType::HeroInfo, &PopupHeroInfo::Build},
       {ePopupType::Dungeon, &PopupDungeon::Build},
       {ePopupType::Mission, &PopupMission::Build},
       {ePopupType::Promotion, &PopupPromotion::Build},
