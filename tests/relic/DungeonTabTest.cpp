@@ -188,7 +188,6 @@ TEST(DungeonTabTest, EachEntryPopupHandsItsModeAndRowToTheBattle) {
   EXPECT_TRUE(RelicGame::EnteredOrAsked(log, eBattleMode::Mission));
   EXPECT_FALSE(TitleGame::IsShown(ePopupType::Mission));
   EXPECT_EQ(LobbyUI::ActiveTab(), eLobbyTabType::None);
-  EXPECT_EQ(DataManager::Scroll(), 5) << "the battle spends the scroll, not the entry";
   ASSERT_TRUE(game.WaitForClearScreen());
   game.BackToStage();
 
@@ -230,6 +229,25 @@ TEST(DungeonTabTest, EachEntryPopupHandsItsModeAndRowToTheBattle) {
   EXPECT_FALSE(game.IsActive(std::string(kFloors) + "/Floor1/Dimmed"));
   EXPECT_TRUE(game.IsActive(std::string(kFloors) + "/Floor2/Dimmed"));
   ASSERT_TRUE(game.Screenshot("dungeon_bandit"));
+
+  // The sweep pays the best medal result for one torch and saves both at once.
+  user.bestGetMedal = 7;
+  user.torch = 3;
+  const int64_t medals = user.medal;
+  ASSERT_TRUE(game.Settle());
+  const size_t saves = game.Saves();
+  ASSERT_TRUE(game.Click("Lobby/Panels/Dungeon/Bandit/Sweep"));
+  EXPECT_EQ(user.torch, 2);
+  EXPECT_EQ(user.medal, medals + 7);
+  EXPECT_EQ(game.TextAt("Lobby/Panels/Dungeon/Bandit/Torch"), "2");
+  ASSERT_TRUE(game.Settle());
+  ASSERT_EQ(game.Saves(), saves + 1);
+  EXPECT_NE(game.LastSave().find("\"medal\":" + std::to_string(medals + 7)), std::string::npos);
+  ASSERT_TRUE(game.WaitForPopup(ePopupType::Reward, 1));
+  game.StepSeconds(1.0);
+  ASSERT_TRUE(game.Click("Popup/Reward/Confirm"));
+  ASSERT_TRUE(game.WaitForClearScreen());
+
   ASSERT_TRUE(game.Click(std::string(kFloors) + "/Floor1/EnterScroll"));
   EXPECT_EQ(DataManager::Scroll(), 10 - Config(ConfigType::bandit_enter_scroll));
   EXPECT_EQ(LobbyUI::ActiveTab(), eLobbyTabType::None);

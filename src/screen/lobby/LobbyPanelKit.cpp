@@ -4,7 +4,6 @@
 #include "engine/ContentSizeFitter.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
-#include "engine/ParticleSystem.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
 #include "engine/Text.h"
@@ -56,25 +55,4 @@ engine::Text* LobbyPanelKit::Lock(Node* page, const std::string& name) {
   Node* cover = ScreenKit::Cover(page, name, Color::FromRgba(0x05070BE0));
   ScreenKit::Icon(cover, "Icon", "ui", "icon_lock", {0, 40}, {64, 64});
   return ScreenKit::Label(cover, "Text", {0, -30}, {600, 44}, 28, ScreenKit::kGold);
-}
-
-engine::ParticleSystem* LobbyPanelKit::Burst(Node* parent, const std::string& name, Vector2 position) {
-  Node* n = ScreenKit::Rect(parent, name, position, {10, 10});
-  auto* burst = n->AddComponent<engine::ParticleSystem>();
-  burst->duration = 0.4f;
-  burst->burstCount = 24;
-  burst->startLifetime = 0.5f;
-  burst->startSpeed = 260.0f;
-  burst->startSize = 14.0f;
-  burst->shapeRadius = 20.0f;
-  burst->startColor = Color::FromRgba(0xFFD76AFF);
-  burst->useUnscaledTime = true;
-  n->SetActive(false);
-  return burst;
-}
-
-void LobbyPanelKit::PlayBurst(engine::ParticleSystem* burst) {
-  if (burst == nullptr) return;
-  burst->GetNode()->SetActive(true);
-  burst->Play();
 }

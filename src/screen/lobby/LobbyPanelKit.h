@@ -1,7 +1,7 @@
 #pragma once
 // Pieces that the lobby's tab panels share, built in code: the strip of sub-tab buttons under the
-// panel's title, a vertical scroll list whose content grows with its rows, the lock cover of a
-// sub-tab page and a row's upgrade burst. Positions are centres in the panel (centre anchors).
+// panel's title, a vertical scroll list whose content grows with its rows, and the lock cover of
+// a sub-tab page. Positions are centres in the panel (centre anchors).
 #include <string>
 #include <vector>
 
@@ -10,7 +10,6 @@
 
 namespace engine {
 class Node;
-class ParticleSystem;
 class ScrollRect;
 class Text;
 }  // namespace engine
@@ -26,7 +25,4 @@ class LobbyPanelKit {
                                   engine::Vector2 size, float spacing);
   // A cover over `page` that takes its taps, with a lock icon and a label (returned).
   static engine::Text* Lock(engine::Node* page, const std::string& name);
-  // A short burst of sparks, inactive until played.
-  static engine::ParticleSystem* Burst(engine::Node* parent, const std::string& name, engine::Vector2 position);
-  static void PlayBurst(engine::ParticleSystem* burst);
 };

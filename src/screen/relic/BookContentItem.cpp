@@ -11,7 +11,6 @@
 #include "engine/Image.h"
 #include "popups/ToastPop.h"
 #include "screen/ScreenKit.h"
-#include "screen/lobby/LobbyPanelKit.h"
 #include "screen/lobby/LobbyTabRelicContent.h"
 #include "screen/lobby/LobbyUI.h"
 #include "screen/relic/RelicText.h"
@@ -41,7 +40,10 @@ BookContentItem* BookContentItem::Build(Node* parent, const std::string& name) {
   engine::Button* upgrade = ScreenKit::Button(root, "Upgrade", {250, 0}, {150, 84}, ScreenKit::kButton, "", LanguageID{});
   item->textUpgrade = Ref<engine::Text>(ScreenKit::Label(upgrade->GetNode(), "Label", {}, {140, 40}, 26));
   upgrade->onClick.Add([item] { item->OnClickUpgrade(); });
-  item->psUpgrade = Ref<engine::ParticleSystem>(LobbyPanelKit::Burst(root, "UpgradeEffect", {-278, 0}));
+  Node* effect =
+      ScreenKit::Plate(root, "UpgradeEffect", {-278, 0}, {124, 134}, engine::Color::FromRgba(0xFFD76AB0))->GetNode();
+  effect->SetActive(false);
+  item->goUpgradeEffect = Ref<Node>(effect);
   return item;
 }
 
@@ -94,7 +96,7 @@ void BookContentItem::OnClickUpgrade() {
   ToastPop::Show(success ? LanguageID::MSG_BOOK_UPGRADE_SUCCESS : LanguageID::MSG_BOOK_UPGRADE_FAIL);
   // The draw is saved at once, so a kill of the app cannot roll it again.
   if (LobbyTabRelicContent* panel = parent.Get()) panel->SaveNow();
-  LobbyPanelKit::PlayBurst(psUpgrade.Get());
+  ScreenKit::PlayFlash(goUpgradeEffect.Get());
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(eSoundID::sfx_equip_bonus);
   if (LobbyUI* lobby = LobbyUI::Instance()) {
     lobby->UpdateRedDot();
@@ -103,5 +105,5 @@ void BookContentItem::OnClickUpgrade() {
 }
 
 void BookContentItem::OnDisable() {
-  if (engine::ParticleSystem* ps = psUpgrade.Get()) ps->GetNode()->SetActive(false);
+  ScreenKit::SetActive(goUpgradeEffect.Get(), false);
 }

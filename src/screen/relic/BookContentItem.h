@@ -8,7 +8,6 @@
 #include "data/records/BookData.h"
 #include "engine/Component.h"
 #include "engine/Node.h"
-#include "engine/ParticleSystem.h"
 #include "engine/Ref.h"
 #include "engine/Text.h"
 #include "screen/cards/BookCard.h"
@@ -25,7 +24,7 @@ class BookContentItem : public engine::Component {
       textUpgrade;
   engine::Ref<engine::Node> goArrow;
   engine::Ref<BookCard> card;
-  engine::Ref<engine::ParticleSystem> psUpgrade;
+  engine::Ref<engine::Node> goUpgradeEffect;
   engine::Ref<LobbyTabRelicContent> parent;
   int32_t bookId = 0;
 

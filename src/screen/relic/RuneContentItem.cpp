@@ -10,7 +10,6 @@
 #include "engine/Image.h"
 #include "popups/ToastPop.h"
 #include "screen/ScreenKit.h"
-#include "screen/lobby/LobbyPanelKit.h"
 #include "screen/lobby/LobbyTabRelicContent.h"
 #include "screen/lobby/LobbyUI.h"
 #include "screen/relic/RelicText.h"
@@ -42,7 +41,10 @@ RuneContentItem* RuneContentItem::Build(Node* parent, const std::string& name) {
   engine::Button* upgrade = ScreenKit::Button(root, "Upgrade", {250, 0}, {150, 84}, ScreenKit::kButton, "", LanguageID{});
   item->textUpgrade = Ref<engine::Text>(ScreenKit::Label(upgrade->GetNode(), "Label", {}, {140, 40}, 26));
   upgrade->onClick.Add([item] { item->OnClickUpgrade(); });
-  item->psUpgrade = Ref<engine::ParticleSystem>(LobbyPanelKit::Burst(root, "UpgradeEffect", {-278, 24}));
+  Node* effect =
+      ScreenKit::Plate(root, "UpgradeEffect", {-278, 24}, {124, 134}, engine::Color::FromRgba(0xFFD76AB0))->GetNode();
+  effect->SetActive(false);
+  item->goUpgradeEffect = Ref<Node>(effect);
   return item;
 }
 
@@ -95,7 +97,7 @@ void RuneContentItem::OnClickUpgrade() {
     ToastPop::Show(LanguageID::MSG_RUNE_NEED_EQUIP_NOT_ENOUGH);
     return;
   }
-  LobbyPanelKit::PlayBurst(psUpgrade.Get());
+  ScreenKit::PlayFlash(goUpgradeEffect.Get());
   if (LobbyTabRelicContent* panel = parent.Get()) panel->SetNeedSave();
   if (LobbyUI* lobby = LobbyUI::Instance()) {
     lobby->UpdateRedDot();
@@ -105,5 +107,5 @@ void RuneContentItem::OnClickUpgrade() {
 }
 
 void RuneContentItem::OnDisable() {
-  if (engine::ParticleSystem* ps = psUpgrade.Get()) ps->GetNode()->SetActive(false);
+  ScreenKit::SetActive(goUpgradeEffect.Get(), false);
 }

@@ -8,7 +8,6 @@
 #include "data/records/RuneData.h"
 #include "engine/Component.h"
 #include "engine/Node.h"
-#include "engine/ParticleSystem.h"
 #include "engine/Ref.h"
 #include "engine/Text.h"
 #include "screen/cards/RuneCard.h"
@@ -26,7 +25,7 @@ class RuneContentItem : public engine::Component {
   engine::Ref<RuneCard> runeCard;
   engine::Ref<RuneNeedCard> needCard1, needCard2, needCard3;
   engine::Ref<engine::Node> goArrow;
-  engine::Ref<engine::ParticleSystem> psUpgrade;
+  engine::Ref<engine::Node> goUpgradeEffect;
   engine::Ref<LobbyTabRelicContent> parent;
   int32_t runeId = 0;
 
