@@ -20,7 +20,8 @@ PopupBase* PopupDungeon::Build(engine::Node* parent) {
   popup->textTitle = engine::Ref<engine::Text>(PopupStyle::CreateTitleBar(panel, LanguageID{}));
   engine::ScrollRect* list = LobbyPanelKit::List(panel, "Levels", {0, -10}, {620, 800}, 10);
   popup->trItemParent = engine::Ref<engine::Node>(list->content->GetNode());
-  engine::Button* close = PopupStyle::CreateButton(panel, "Close", {0, -446}, {240, 80}, PopupStyle::ButtonKind::Cancel);
+  engine::Button* close =
+      PopupStyle::CreateButton(panel, "Close", {0, -446}, {240, 80}, PopupStyle::ButtonKind::Cancel);
   PopupStyle::SetText(PopupStyle::ButtonLabel(close), LanguageID::COMMON_CLOSE);
   engine::Ref<PopupDungeon> self(popup);
   close->onClick.Add([self] {
@@ -32,7 +33,8 @@ PopupBase* PopupDungeon::Build(engine::Node* parent) {
 void PopupDungeon::SetData(int32_t _type) {
   type = _type;
   listData.clear();
-  for (const DungeonMetaData* row : SpecDataManager::Current().GetDungeonMetaDataList(static_cast<eDungeonType>(type))) {
+  for (const DungeonMetaData* row :
+       SpecDataManager::Current().GetDungeonMetaDataList(static_cast<eDungeonType>(type))) {
     if (row) listData.push_back(*row);
   }
   InitData();

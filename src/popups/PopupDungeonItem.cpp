@@ -52,7 +52,9 @@ void PopupDungeonItem::SetData(int32_t _type, const DungeonMetaData& _data) {
 }
 
 void PopupDungeonItem::InitData() {
-  if (textLevel) textLevel->text = base::Format("{0} {1}", LanguageManager::Text(LanguageID::COMMON_LEVEL), data.stage_id);
+  if (textLevel) {
+    textLevel->text = base::Format("{0} {1}", LanguageManager::Text(LanguageID::COMMON_LEVEL), data.stage_id);
+  }
   if (textMonsterCount) {
     textMonsterCount->text =
         base::Format("{0}{1}", LanguageManager::Text(LanguageID::COMMON_MONSTER_COUNT), GetMonsterCount());

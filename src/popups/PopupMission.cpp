@@ -38,7 +38,9 @@ PopupBase* PopupMission::Build(engine::Node* parent) {
   engine::Node* map = engine::UiBuilder::CreateRect(panel, "Map", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 250}, {600, 340});
   popup->imageBg = Ref<engine::Image>(map->AddComponent<engine::Image>());
   auto& library = engine::SpriteLibrary::Instance();
-  for (int i = 1; i <= kMapCount; ++i) popup->listMapSprite.push_back(library.Get("popup", "mission_map_" + std::to_string(i)));
+  for (int i = 1; i <= kMapCount; ++i) {
+    popup->listMapSprite.push_back(library.Get("popup", "mission_map_" + std::to_string(i)));
+  }
   Ref<PopupMission> self(popup);
   for (int i = 0; i < MissionData::MISSION_MAX_STAGE; ++i) {
     const engine::Vector2 position{-232.0f + 116.0f * static_cast<float>(i % 5), i < 5 ? 10.0f : -100.0f};
@@ -52,12 +54,14 @@ PopupBase* PopupMission::Build(engine::Node* parent) {
   popup->textJewelReward = Reward(panel, "JewelReward", "reward_jewel", -140, -200);
   popup->textStoneReward = Reward(panel, "StoneReward", "reward_stone", 140, -200);
   popup->textScroll = Reward(panel, "Scroll", "reward_scroll", 140, -290);
-  engine::Button* start = PopupStyle::CreateButton(panel, "Start", {-140, -410}, {250, 100}, PopupStyle::ButtonKind::Confirm);
+  engine::Button* start =
+      PopupStyle::CreateButton(panel, "Start", {-140, -410}, {250, 100}, PopupStyle::ButtonKind::Confirm);
   PopupStyle::SetText(PopupStyle::ButtonLabel(start), LanguageID::COMMON_START);
   start->onClick.Add([self] {
     if (PopupMission* p = self.Get()) p->OnClickMissionStart();
   });
-  engine::Button* close = PopupStyle::CreateButton(panel, "Close", {140, -410}, {250, 100}, PopupStyle::ButtonKind::Cancel);
+  engine::Button* close =
+      PopupStyle::CreateButton(panel, "Close", {140, -410}, {250, 100}, PopupStyle::ButtonKind::Cancel);
   PopupStyle::SetText(PopupStyle::ButtonLabel(close), LanguageID::COMMON_CLOSE);
   close->onClick.Add([self] {
     if (PopupMission* p = self.Get()) p->OnClickClose();

@@ -13,8 +13,8 @@ PopupMissionItem* PopupMissionItem::Build(engine::Node* parent, const std::strin
   active->AddComponent<engine::Image>()->color = PopupStyle::kFrameGold;
   item->goActive = engine::Ref<engine::Node>(active);
   root->AddComponent<engine::Image>()->color = PopupStyle::kBodyInset;
-  PopupStyle::CreateLabel(root, "Step", {}, {90, 50}, 34, PopupStyle::kTitleText, engine::TextAnchor::MiddleCenter)->text =
-      std::to_string(idx + 1);
+  PopupStyle::CreateLabel(root, "Step", {}, {90, 50}, 34, PopupStyle::kTitleText, engine::TextAnchor::MiddleCenter)
+      ->text = std::to_string(idx + 1);
   engine::Node* dim = engine::UiBuilder::CreateRect(root, "Dimmed", {0, 0}, {1, 1}, {}, {0, 0});
   dim->AddComponent<engine::Image>()->color = engine::Color::FromRgba(0x000000B0);
   PopupStyle::CreateIcon(dim, "Check", "icon_check", {}, {48, 48});

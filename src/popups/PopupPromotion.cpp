@@ -28,9 +28,8 @@ PopupBase* PopupPromotion::Build(engine::Node* parent) {
   engine::Node* bg = engine::UiBuilder::CreateRect(panel, "Bg", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 180}, {600, 340});
   popup->imageBg = Ref<engine::Image>(bg->AddComponent<engine::Image>());
   for (int i = 0; i < CLASS_COUNT; ++i) {
-    engine::Node* marker = engine::UiBuilder::CreateRect(
-        panel, "Class" + std::to_string(i), {0.5f, 0.5f}, {0.5f, 0.5f}, {-270.0f + 60.0f * static_cast<float>(i), -30},
-        {52, 52});
+    engine::Node* marker = engine::UiBuilder::CreateRect(panel, "Class" + std::to_string(i), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                         {-270.0f + 60.0f * static_cast<float>(i), -30}, {52, 52});
     marker->AddComponent<engine::Image>()->color = PopupStyle::kFrameGold;
     PopupStyle::CreateLabel(marker, "Level", {}, {52, 40}, 26, PopupStyle::kFrameDark, engine::TextAnchor::MiddleCenter)
         ->text = std::to_string(i);
@@ -43,12 +42,14 @@ PopupBase* PopupPromotion::Build(engine::Node* parent) {
   popup->textAttack = label("Attack", -120);
   popup->textHp = label("Hp", -180);
   Ref<PopupPromotion> self(popup);
-  engine::Button* start = PopupStyle::CreateButton(panel, "Start", {-140, -360}, {250, 100}, PopupStyle::ButtonKind::Confirm);
+  engine::Button* start =
+      PopupStyle::CreateButton(panel, "Start", {-140, -360}, {250, 100}, PopupStyle::ButtonKind::Confirm);
   PopupStyle::SetText(PopupStyle::ButtonLabel(start), LanguageID::COMMON_START);
   start->onClick.Add([self] {
     if (PopupPromotion* p = self.Get()) p->OnClickPromotion();
   });
-  engine::Button* close = PopupStyle::CreateButton(panel, "Close", {140, -360}, {250, 100}, PopupStyle::ButtonKind::Cancel);
+  engine::Button* close =
+      PopupStyle::CreateButton(panel, "Close", {140, -360}, {250, 100}, PopupStyle::ButtonKind::Cancel);
   PopupStyle::SetText(PopupStyle::ButtonLabel(close), LanguageID::COMMON_CLOSE);
   close->onClick.Add([self] {
     if (PopupPromotion* p = self.Get()) p->OnClickClose();
@@ -71,10 +72,10 @@ void PopupPromotion::InitData() {
     PopupManager::Hide(ePopupType::Promotion);
     return;
   }
-  PopupStyle::SetText(textAttack.Get(), LanguageManager::Text(LanguageID::STAT_ATTACK) + " x" +
-                                            base::FormatValue(next->multiple));
-  PopupStyle::SetText(textHp.Get(), LanguageManager::Text(LanguageID::STAT_HEALTH) + " x" +
-                                        base::FormatValue(next->multiple));
+  PopupStyle::SetText(textAttack.Get(),
+                      LanguageManager::Text(LanguageID::STAT_ATTACK) + " x" + base::FormatValue(next->multiple));
+  PopupStyle::SetText(textHp.Get(),
+                      LanguageManager::Text(LanguageID::STAT_HEALTH) + " x" + base::FormatValue(next->multiple));
   if (imageBg) {
     if (const ImageManager* images = ImageManager::Instance()) imageBg->sprite = images->GetBackgroundUI(next->bg_id);
   }

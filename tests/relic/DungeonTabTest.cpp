@@ -20,8 +20,8 @@
 #include "popups/PopupDungeon.h"
 #include "popups/PopupManager.h"
 #include "popups/PopupMission.h"
-#include "screen/dungeon/LobbyDungeonContent.h"
 #include "screen/dungeon/LobbyBanditItem.h"
+#include "screen/dungeon/LobbyDungeonContent.h"
 #include "screen/lobby/LobbyTabDungeonContent.h"
 #include "server/AdMediationManager.h"
 #include "tests/relic/RelicGame.h"
@@ -276,36 +276,77 @@ TEST(DungeonTabTest, RefusalsShowTheirNoticeAndChangeNothing) {
     std::string toast;
   };
   const std::vector<Case> cases = {
-      {"no copy for a book", [] {}, {"Lobby/TabBar/Relic", "Lobby/Panels/Relic/Tab0",
-        "Lobby/Panels/Relic/Book/List/Viewport/Content/Book" + std::to_string(DataManager::Book()->front().id) + "/Upgrade"},
-       nullptr, TitleGame::Text(LanguageID::MSG_NOT_ENOUGH_BOOK)},
-      {"materials short for a rune", [] {}, {"Lobby/TabBar/Relic", "Lobby/Panels/Relic/Tab1",
-        "Lobby/Panels/Relic/Rune/List/Viewport/Content/Rune" + std::to_string(DataManager::Rune()->front().id) + "/Upgrade"},
-       nullptr, TitleGame::Text(LanguageID::MSG_RUNE_NEED_EQUIP_NOT_ENOUGH)},
-      {"scrolls short for a bandit entry", [&] { game.SetScroll(1); user.bandit = 1; },
-       {"Lobby/TabBar/Dungeon", "Lobby/Panels/Dungeon/Tab2", std::string(kFloors) + "/Floor1/EnterScroll"}, nullptr,
+      {"no copy for a book",
+       [] {},
+       {"Lobby/TabBar/Relic", "Lobby/Panels/Relic/Tab0",
+        "Lobby/Panels/Relic/Book/List/Viewport/Content/Book" + std::to_string(DataManager::Book()->front().id) +
+            "/Upgrade"},
+       nullptr,
+       TitleGame::Text(LanguageID::MSG_NOT_ENOUGH_BOOK)},
+      {"materials short for a rune",
+       [] {},
+       {"Lobby/TabBar/Relic", "Lobby/Panels/Relic/Tab1",
+        "Lobby/Panels/Relic/Rune/List/Viewport/Content/Rune" + std::to_string(DataManager::Rune()->front().id) +
+            "/Upgrade"},
+       nullptr,
+       TitleGame::Text(LanguageID::MSG_RUNE_NEED_EQUIP_NOT_ENOUGH)},
+      {"scrolls short for a bandit entry",
+       [&] {
+         game.SetScroll(1);
+         user.bandit = 1;
+       },
+       {"Lobby/TabBar/Dungeon", "Lobby/Panels/Dungeon/Tab2", std::string(kFloors) + "/Floor1/EnterScroll"},
+       nullptr,
        TitleGame::Text(LanguageID::MSG_NOT_ENOUGH_SCROLL)},
-      {"a bandit floor above the player's", [&] { game.SetScroll(10); user.bandit = 1; },
-       {"Lobby/TabBar/Dungeon", "Lobby/Panels/Dungeon/Tab2"}, [&] { floor(2)->OnClickEnterScroll(); },
+      {"a bandit floor above the player's",
+       [&] {
+         game.SetScroll(10);
+         user.bandit = 1;
+       },
+       {"Lobby/TabBar/Dungeon", "Lobby/Panels/Dungeon/Tab2"},
+       [&] { floor(2)->OnClickEnterScroll(); },
        base::Format(TitleGame::Text(LanguageID::MSG_BANDIT_UNLOCK), 1)},
-      {"the bandit raid still locked", [&] { game.SetScroll(10); user.torch = 3; user.stage = Config(ConfigType::bandit_open_stage); },
-       {"Lobby/TabBar/Dungeon", "Lobby/Panels/Dungeon/Tab2"}, [&] { floor(1)->OnClickEnterTorch(); },
+      {"the bandit raid still locked",
+       [&] {
+         game.SetScroll(10);
+         user.torch = 3;
+         user.stage = Config(ConfigType::bandit_open_stage);
+       },
+       {"Lobby/TabBar/Dungeon", "Lobby/Panels/Dungeon/Tab2"},
+       [&] { floor(1)->OnClickEnterTorch(); },
        base::Format(TitleGame::Text(LanguageID::MSG_STAGE_CLEAR_CONDITION), Config(ConfigType::bandit_open_stage))},
-      {"best medal 0 for a sweep", [&] { user.bestGetMedal = 0; user.torch = 3; },
-       {"Lobby/TabBar/Dungeon", "Lobby/Panels/Dungeon/Tab2", "Lobby/Panels/Dungeon/Bandit/Sweep"}, nullptr,
+      {"best medal 0 for a sweep",
+       [&] {
+         user.bestGetMedal = 0;
+         user.torch = 3;
+       },
+       {"Lobby/TabBar/Dungeon", "Lobby/Panels/Dungeon/Tab2", "Lobby/Panels/Dungeon/Bandit/Sweep"},
+       nullptr,
        TitleGame::Text(LanguageID::MSG_NOT_ENOUGH_BEST_GET_MEDAL)},
-      {"jewels short for a dungeon recharge", [&] { game.SetJewel(499); time.dungeonOreEnterCount = 0; },
-       {"Lobby/TabBar/Dungeon", "Lobby/Panels/Dungeon/Tab1", "Lobby/Panels/Dungeon/Dungeon/Stone/FullCharge"}, nullptr,
+      {"jewels short for a dungeon recharge",
+       [&] {
+         game.SetJewel(499);
+         time.dungeonOreEnterCount = 0;
+       },
+       {"Lobby/TabBar/Dungeon", "Lobby/Panels/Dungeon/Tab1", "Lobby/Panels/Dungeon/Dungeon/Stone/FullCharge"},
+       nullptr,
        TitleGame::Text(LanguageID::MSG_NOT_ENOUGH_JEWEL)},
-      {"the day's ad recharges used", [&] { time.dungeonOreEnterCount = 0; time.dungeonOreAdCharge = 0; },
-       {"Lobby/TabBar/Dungeon", "Lobby/Panels/Dungeon/Tab1"}, [] { Dungeons()->OnClickStoneAdsCharge(); },
+      {"the day's ad recharges used",
+       [&] {
+         time.dungeonOreEnterCount = 0;
+         time.dungeonOreAdCharge = 0;
+       },
+       {"Lobby/TabBar/Dungeon", "Lobby/Panels/Dungeon/Tab1"},
+       [] { Dungeons()->OnClickStoneAdsCharge(); },
        TitleGame::Text(LanguageID::MSG_NOT_ENOUGH_ADS_DAILY)},
       {"the dungeon button while a side battle runs",
        [] {
          InGameManager::EnterBattle(eBattleMode::Mission);
          if (InGameManager::BattleMode() != eBattleMode::Mission) InGameManager::EnterBattle(eBattleMode::Promotion);
        },
-       {"Lobby/TabBar/Dungeon"}, nullptr, TitleGame::Text(LanguageID::MSG_NOT_ENTER_DUNGEON)},
+       {"Lobby/TabBar/Dungeon"},
+       nullptr,
+       TitleGame::Text(LanguageID::MSG_NOT_ENTER_DUNGEON)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -82,8 +82,8 @@ TEST(RelicTabTest, BookDrawsAreSavedAtOnceAndRowsWithCopiesComeFirst) {
     ASSERT_TRUE(game.Click(std::string(kBooks) + "/" + second + "/Upgrade"));
     EXPECT_EQ(books[2].lv, draw.level + (draw.success ? 1 : 0));
     EXPECT_EQ(books[2].count, copies - 1);
-    EXPECT_EQ(game.Toast(), TitleGame::Text(draw.success ? LanguageID::MSG_BOOK_UPGRADE_SUCCESS
-                                                          : LanguageID::MSG_BOOK_UPGRADE_FAIL));
+    EXPECT_EQ(game.Toast(),
+              TitleGame::Text(draw.success ? LanguageID::MSG_BOOK_UPGRADE_SUCCESS : LanguageID::MSG_BOOK_UPGRADE_FAIL));
     ASSERT_TRUE(game.Settle());
     ASSERT_EQ(game.Saves(), saves + 1);
     EXPECT_NE(game.LastSave().find("\"book\""), std::string::npos);
@@ -182,7 +182,8 @@ TEST(RelicTabTest, RuneUpgradeSpendsItsMaterialsAndASetIsReleasedOnce) {
   for (EquipData& e : equips) {
     const EquipMetaData* meta = e.MetaData();
     if (meta && meta->rarity == bonus.MetaData()->rarity && meta->grade == bonus.MetaData()->grade) e.lv = 0;
-    if (meta && other.MetaData() && meta->rarity == other.MetaData()->rarity && meta->grade == other.MetaData()->grade) {
+    if (meta && other.MetaData() && meta->rarity == other.MetaData()->rarity &&
+        meta->grade == other.MetaData()->grade) {
       e.lv = -1;
     }
   }

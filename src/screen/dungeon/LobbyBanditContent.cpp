@@ -43,8 +43,8 @@ LobbyBanditContent* LobbyBanditContent::Build(Node* page) {
   engine::Button* sweep = ScreenKit::Button(page, "Sweep", {200, 214}, {180, 64}, engine::Color::FromRgba(0x7A3A22FF),
                                             "", LanguageID::COMMON_BANDIT_SWEEP);
   sweep->onClick.Add([c] { c->OnClickSweep(); });
-  engine::Button* info = ScreenKit::Button(page, "Info", {-280, 214}, {120, 64}, ScreenKit::kButton, "",
-                                           LanguageID::COMMON_INFO);
+  engine::Button* info =
+      ScreenKit::Button(page, "Info", {-280, 214}, {120, 64}, ScreenKit::kButton, "", LanguageID::COMMON_INFO);
   info->onClick.Add([c] { c->OnClickShowInfo(); });
   engine::ScrollRect* list = LobbyPanelKit::List(page, "Floors", {0, -64}, {704, 470}, 8);
   c->scrollView = Ref<engine::ScrollRect>(list);
@@ -55,8 +55,8 @@ LobbyBanditContent* LobbyBanditContent::Build(Node* page) {
   engine::Text* rule = ScreenKit::Label(panel, "Rule", {0, 60}, {640, 360}, 24);
   rule->wrap = true;
   ScreenKit::SetText(rule, LanguageID::COMMON_BANDIT_RULE);
-  engine::Button* close = ScreenKit::Button(panel, "Close", {0, -220}, {200, 70}, ScreenKit::kButton, "",
-                                            LanguageID::COMMON_CLOSE);
+  engine::Button* close =
+      ScreenKit::Button(panel, "Close", {0, -220}, {200, 70}, ScreenKit::kButton, "", LanguageID::COMMON_CLOSE);
   close->onClick.Add([c] { c->OnClickHideInfo(); });
   panel->SetActive(false);
   c->goInfo = Ref<Node>(panel);
@@ -99,7 +99,8 @@ void LobbyBanditContent::UpdateData() {
   ScreenKit::SetActive(goLock.Get(), user == nullptr || user->stage <= open);
   if (ContentFitterRefresh* fitter = contentFitterRefresh.Get()) fitter->RefreshContentFitters();
   if (engine::ScrollRect* scroll = scrollView.Get(); scroll && top > 0 && user) {
-    scroll->SetVerticalNormalizedPosition(std::clamp(static_cast<float>(user->bandit - 1) / static_cast<float>(top), 0.0f, 1.0f));
+    scroll->SetVerticalNormalizedPosition(
+        std::clamp(static_cast<float>(user->bandit - 1) / static_cast<float>(top), 0.0f, 1.0f));
   }
 }
 

@@ -23,13 +23,13 @@ LobbyBanditItem* LobbyBanditItem::Build(Node* parent, const std::string& name) {
   Node* root = ScreenKit::Rect(parent, name, {}, {680, HEIGHT});
   root->AddComponent<engine::Image>()->color = ScreenKit::kPlate;
   auto* item = root->AddComponent<LobbyBanditItem>();
-  item->textFloor =
-      Ref<engine::Text>(ScreenKit::Label(root, "Floor", {-200, 18}, {240, 36}, 28, ScreenKit::kGold, TextAnchor::MiddleLeft));
+  item->textFloor = Ref<engine::Text>(
+      ScreenKit::Label(root, "Floor", {-200, 18}, {240, 36}, 28, ScreenKit::kGold, TextAnchor::MiddleLeft));
   ScreenKit::Icon(root, "MedalIcon", "ui", "icon_medal", {-300, -24}, {30, 30});
-  item->textMedal =
-      Ref<engine::Text>(ScreenKit::Label(root, "Medal", {-200, -24}, {160, 30}, 22, ScreenKit::kText, TextAnchor::MiddleLeft));
-  engine::Button* scroll = ScreenKit::Button(root, "EnterScroll", {110, 0}, {170, 84}, engine::Color::FromRgba(0x2E6B3AFF),
-                                             "", LanguageID{});
+  item->textMedal = Ref<engine::Text>(
+      ScreenKit::Label(root, "Medal", {-200, -24}, {160, 30}, 22, ScreenKit::kText, TextAnchor::MiddleLeft));
+  engine::Button* scroll = ScreenKit::Button(root, "EnterScroll", {110, 0}, {170, 84},
+                                             engine::Color::FromRgba(0x2E6B3AFF), "", LanguageID{});
   ScreenKit::Icon(scroll->GetNode(), "Icon", "ui", "icon_scroll", {-44, 0}, {36, 36});
   item->textNeedScroll = Ref<engine::Text>(ScreenKit::Label(scroll->GetNode(), "Value", {22, 0}, {90, 36}, 26));
   scroll->onClick.Add([item] { item->OnClickEnterScroll(); });
@@ -54,7 +54,8 @@ void LobbyBanditItem::UpdateData() {
   const UserData* user = DataManager::User();
   ScreenKit::SetText(textFloor.Get(), base::Format(LanguageManager::Text(LanguageID::COMMON_FLOOR), data.stage));
   ScreenKit::SetText(textMedal.Get(), base::Format("x{0}", data.rwd_cnt));
-  ScreenKit::SetText(textInfo.Get(), base::Format(LanguageManager::Text(LanguageID::MSG_BANDIT_UNLOCK), data.stage - 1));
+  ScreenKit::SetText(textInfo.Get(),
+                     base::Format(LanguageManager::Text(LanguageID::MSG_BANDIT_UNLOCK), data.stage - 1));
   ScreenKit::SetText(textNeedScroll.Get(),
                      base::Format("{0}", dm ? dm->GetIntConfig(ConfigType::bandit_enter_scroll) : 0));
   ScreenKit::SetActive(goDimmed.Get(), user == nullptr || user->bandit < data.stage);

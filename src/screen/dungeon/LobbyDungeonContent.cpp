@@ -62,8 +62,7 @@ void BuildBlock(Node* page, const char* name, const char* icon, float y, Languag
       BlockButton(block, "Enter", {240, 0}, engine::Color::FromRgba(0x2E6B3AFF), "", nullptr, LanguageID::COMMON_ENTER);
   enter->onClick.Add(std::move(onEnter));
   b.enter = Ref<Node>(enter->GetNode());
-  engine::Button* ads =
-      BlockButton(block, "Ads", {80, 0}, ScreenKit::kButton, "icon_video", &b.adsCount, LanguageID{});
+  engine::Button* ads = BlockButton(block, "Ads", {80, 0}, ScreenKit::kButton, "icon_video", &b.adsCount, LanguageID{});
   ads->onClick.Add(std::move(onAds));
   b.ads = Ref<Node>(ads->GetNode());
   engine::Button* jewel =
@@ -76,18 +75,19 @@ void BuildBlock(Node* page, const char* name, const char* icon, float y, Languag
 
 LobbyDungeonContent* LobbyDungeonContent::Build(Node* page) {
   auto* c = page->AddComponent<LobbyDungeonContent>();
-  BuildBlock(page, "Gold", "dungeon_gold", 200, LanguageID::DUNGEON_GOLD,
-             {c->textGoldCount, c->textGoldAdsCount, c->textGoldChargeCost, c->goGoldEnter, c->goGoldAds,
-              c->goGoldFullCharge},
-             [c] { c->OnClickGold(); }, [c] { c->OnClickGoldAdsCharge(); }, [c] { c->OnClickGoldJewelCharge(); });
-  BuildBlock(page, "Exp", "dungeon_exp", 0, LanguageID::DUNGEON_EXP,
-             {c->textExpCount, c->textExpAdsCount, c->textExpChargeCost, c->goExpEnter, c->goExpAds,
-              c->goExpFullCharge},
-             [c] { c->OnClickExp(); }, [c] { c->OnClickExpAdsCharge(); }, [c] { c->OnClickExpJewelCharge(); });
-  BuildBlock(page, "Stone", "dungeon_ore", -200, LanguageID::DUNGEON_ORE,
-             {c->textStoneCount, c->textStoneAdsCount, c->textStoneChargeCost, c->goStoneEnter, c->goStoneAds,
-              c->goStoneFullCharge},
-             [c] { c->OnClickStone(); }, [c] { c->OnClickStoneAdsCharge(); }, [c] { c->OnClickStoneJewelCharge(); });
+  BuildBlock(
+      page, "Gold", "dungeon_gold", 200, LanguageID::DUNGEON_GOLD,
+      {c->textGoldCount, c->textGoldAdsCount, c->textGoldChargeCost, c->goGoldEnter, c->goGoldAds, c->goGoldFullCharge},
+      [c] { c->OnClickGold(); }, [c] { c->OnClickGoldAdsCharge(); }, [c] { c->OnClickGoldJewelCharge(); });
+  BuildBlock(
+      page, "Exp", "dungeon_exp", 0, LanguageID::DUNGEON_EXP,
+      {c->textExpCount, c->textExpAdsCount, c->textExpChargeCost, c->goExpEnter, c->goExpAds, c->goExpFullCharge},
+      [c] { c->OnClickExp(); }, [c] { c->OnClickExpAdsCharge(); }, [c] { c->OnClickExpJewelCharge(); });
+  BuildBlock(
+      page, "Stone", "dungeon_ore", -200, LanguageID::DUNGEON_ORE,
+      {c->textStoneCount, c->textStoneAdsCount, c->textStoneChargeCost, c->goStoneEnter, c->goStoneAds,
+       c->goStoneFullCharge},
+      [c] { c->OnClickStone(); }, [c] { c->OnClickStoneAdsCharge(); }, [c] { c->OnClickStoneJewelCharge(); });
   return c;
 }
 
@@ -116,8 +116,8 @@ void LobbyDungeonContent::UpdateData() {
        goGoldAds.Get(), goGoldFullCharge.Get()},
       {eDungeonType::EXP, textExpCount.Get(), textExpAdsCount.Get(), textExpChargeCost.Get(), goExpEnter.Get(),
        goExpAds.Get(), goExpFullCharge.Get()},
-      {eDungeonType::ORE, textStoneCount.Get(), textStoneAdsCount.Get(), textStoneChargeCost.Get(),
-       goStoneEnter.Get(), goStoneAds.Get(), goStoneFullCharge.Get()},
+      {eDungeonType::ORE, textStoneCount.Get(), textStoneAdsCount.Get(), textStoneChargeCost.Get(), goStoneEnter.Get(),
+       goStoneAds.Get(), goStoneFullCharge.Get()},
   };
   for (const Row& row : rows) {
     const int32_t left = DataManager::DungeonEnterCount(row.type);

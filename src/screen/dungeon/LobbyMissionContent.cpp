@@ -20,7 +20,8 @@ LobbyMissionContent* LobbyMissionContent::Build(Node* page, size_t rows) {
   for (size_t i = 0; i < rows; ++i) {
     const size_t inGroup = i % GROUP_SIZE;
     Node* group = groups[i / GROUP_SIZE < 1 ? 0 : 1];
-    const engine::Vector2 position{inGroup % 2 == 0 ? -172.0f : 172.0f, 190.0f - 115.0f * static_cast<float>(inGroup / 2)};
+    const engine::Vector2 position{inGroup % 2 == 0 ? -172.0f : 172.0f,
+                                   190.0f - 115.0f * static_cast<float>(inGroup / 2)};
     content->listItem.emplace_back(LobbyMissionItem::Build(group, "Mission" + std::to_string(i + 1), position));
   }
   return content;

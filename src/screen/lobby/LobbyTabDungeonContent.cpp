@@ -2,9 +2,9 @@
 
 #include <set>
 
+#include "data/SoundManager.h"
 #include "data/SpecDataManager.h"
 #include "data/spec/MissionMetaData.h"
-#include "data/SoundManager.h"
 #include "screen/ScreenKit.h"
 #include "screen/dungeon/LobbyBanditContent.h"
 #include "screen/dungeon/LobbyDungeonContent.h"

@@ -67,10 +67,8 @@ LobbyTabRelicContent* LobbyTabRelicContent::Build(Node* panel) {
   engine::Button* summon = ScreenKit::Button(panel, "GotoSummon", {305, kTabY}, {100, 56},
                                              engine::Color::FromRgba(0x2E6B3AFF), "", LanguageID::SHOP_SUMMON_TITLE);
   summon->onClick.Add([relic] { relic->OnClickGotoSummon(); });
-  relic->goBookContent =
-      Ref<Node>(Page(panel, "Book", relic->trBookParent, relic->goBookLock, relic->textBookLock));
-  relic->goRuneContent =
-      Ref<Node>(Page(panel, "Rune", relic->trRuneParent, relic->goRuneLock, relic->textRuneLock));
+  relic->goBookContent = Ref<Node>(Page(panel, "Book", relic->trBookParent, relic->goBookLock, relic->textBookLock));
+  relic->goRuneContent = Ref<Node>(Page(panel, "Rune", relic->trRuneParent, relic->goRuneLock, relic->textRuneLock));
   relic->goSynergyContent =
       Ref<Node>(Page(panel, "Synergy", relic->trSynergyParent, relic->goSynergyLock, relic->textSynergyLock));
   return relic;
@@ -139,11 +137,8 @@ void LobbyTabRelicContent::InitData() {
         return data && data->CanUpgrade();
       });
       break;
-    case TAB_SYNERGY:
-      OrderRows(listSynergyItem, [](SynergyContentItem* row) { return row->IsRelease(); });
-      break;
-    default:
-      break;
+    case TAB_SYNERGY: OrderRows(listSynergyItem, [](SynergyContentItem* row) { return row->IsRelease(); }); break;
+    default: break;
   }
 }
 

@@ -31,13 +31,13 @@ BookContentItem* BookContentItem::Build(Node* parent, const std::string& name) {
   item->textLevel = label("Level", {90, 46}, 100, 22, ScreenKit::kText);
   item->textMaxLevel = label("MaxLevel", {90, 18}, 140, 18, ScreenKit::kText);
   item->textCurrentStat = label("CurrentStat", {-80, 6}, 240, 20, ScreenKit::kText);
-  item->goArrow = Ref<Node>(ScreenKit::Label(root, "Arrow", {-80, -22}, {240, 28}, 20, ScreenKit::kGold,
-                                             TextAnchor::MiddleLeft)
-                                ->GetNode());
+  item->goArrow = Ref<Node>(
+      ScreenKit::Label(root, "Arrow", {-80, -22}, {240, 28}, 20, ScreenKit::kGold, TextAnchor::MiddleLeft)->GetNode());
   ScreenKit::SetText(item->goArrow->GetComponent<engine::Text>(), std::string(2, '>'));
   item->textNextStat = label("NextStat", {-40, -22}, 200, 20, ScreenKit::kText);
   item->textUpgradeRate = label("UpgradeRate", {-60, -50}, 280, 20, ScreenKit::kText);
-  engine::Button* upgrade = ScreenKit::Button(root, "Upgrade", {250, 0}, {150, 84}, ScreenKit::kButton, "", LanguageID{});
+  engine::Button* upgrade =
+      ScreenKit::Button(root, "Upgrade", {250, 0}, {150, 84}, ScreenKit::kButton, "", LanguageID{});
   item->textUpgrade = Ref<engine::Text>(ScreenKit::Label(upgrade->GetNode(), "Label", {}, {140, 40}, 26));
   upgrade->onClick.Add([item] { item->OnClickUpgrade(); });
   Node* effect =
@@ -104,6 +104,4 @@ void BookContentItem::OnClickUpgrade() {
   }
 }
 
-void BookContentItem::OnDisable() {
-  ScreenKit::SetActive(goUpgradeEffect.Get(), false);
-}
+void BookContentItem::OnDisable() { ScreenKit::SetActive(goUpgradeEffect.Get(), false); }

@@ -30,15 +30,15 @@ RuneContentItem* RuneContentItem::Build(Node* parent, const std::string& name) {
   item->textLevel = label("Level", {90, 76}, 100, 22, ScreenKit::kText);
   item->textMaxLevel = label("MaxLevel", {90, 50}, 140, 18, ScreenKit::kText);
   item->textCurrentStat = label("CurrentStat", {-80, 40}, 240, 20, ScreenKit::kText);
-  item->goArrow =
-      Ref<Node>(ScreenKit::Label(root, "Arrow", {-80, 12}, {240, 26}, 20, ScreenKit::kGold, TextAnchor::MiddleLeft)
-                    ->GetNode());
+  item->goArrow = Ref<Node>(
+      ScreenKit::Label(root, "Arrow", {-80, 12}, {240, 26}, 20, ScreenKit::kGold, TextAnchor::MiddleLeft)->GetNode());
   ScreenKit::SetText(item->goArrow->GetComponent<engine::Text>(), std::string(2, '>'));
   item->textNextStat = label("NextStat", {-40, 12}, 200, 20, ScreenKit::kText);
   item->needCard1 = Ref<RuneNeedCard>(RuneNeedCard::Build(root, "Need1", {-150, -48}));
   item->needCard2 = Ref<RuneNeedCard>(RuneNeedCard::Build(root, "Need2", {-50, -48}));
   item->needCard3 = Ref<RuneNeedCard>(RuneNeedCard::Build(root, "Need3", {50, -48}));
-  engine::Button* upgrade = ScreenKit::Button(root, "Upgrade", {250, 0}, {150, 84}, ScreenKit::kButton, "", LanguageID{});
+  engine::Button* upgrade =
+      ScreenKit::Button(root, "Upgrade", {250, 0}, {150, 84}, ScreenKit::kButton, "", LanguageID{});
   item->textUpgrade = Ref<engine::Text>(ScreenKit::Label(upgrade->GetNode(), "Label", {}, {140, 40}, 26));
   upgrade->onClick.Add([item] { item->OnClickUpgrade(); });
   Node* effect =
@@ -106,6 +106,4 @@ void RuneContentItem::OnClickUpgrade() {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(eSoundID::sfx_equip_bonus);
 }
 
-void RuneContentItem::OnDisable() {
-  ScreenKit::SetActive(goUpgradeEffect.Get(), false);
-}
+void RuneContentItem::OnDisable() { ScreenKit::SetActive(goUpgradeEffect.Get(), false); }

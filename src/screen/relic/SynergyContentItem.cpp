@@ -73,8 +73,8 @@ SynergyContentItem* SynergyContentItem::Build(Node* parent, const std::string& n
   item->textStat = Ref<engine::Text>(
       ScreenKit::Label(root, "Stat", {-110, 34}, {420, 28}, 20, ScreenKit::kText, TextAnchor::MiddleLeft));
   for (size_t i = 0; i < cards; ++i) {
-    item->listSynergyCard.emplace_back(SynergyNeedCard::Build(
-        root, "Need" + std::to_string(i + 1), {-282.0f + 86.0f * static_cast<float>(i), -36}));
+    item->listSynergyCard.emplace_back(
+        SynergyNeedCard::Build(root, "Need" + std::to_string(i + 1), {-282.0f + 86.0f * static_cast<float>(i), -36}));
   }
   ScreenKit::Icon(root, "Jewel", "ui", "icon_jewel", {210, 46}, {34, 34});
   item->textRewardAmount = Ref<engine::Text>(
@@ -83,8 +83,8 @@ SynergyContentItem* SynergyContentItem::Build(Node* parent, const std::string& n
       StateButton(root, "NotYet", engine::Color::FromRgba(0x4A4E58FF), LanguageID::COMMON_RELEASE, item, true));
   item->goReleaseActiveButton = Ref<Node>(
       StateButton(root, "Release", engine::Color::FromRgba(0x2E6B3AFF), LanguageID::COMMON_RELEASE, item, true));
-  item->goReleaseCompleteButton = Ref<Node>(
-      StateButton(root, "Complete", ScreenKit::kButton, LanguageID::COMMON_COMPLETE, item, false));
+  item->goReleaseCompleteButton =
+      Ref<Node>(StateButton(root, "Complete", ScreenKit::kButton, LanguageID::COMMON_COMPLETE, item, false));
   return item;
 }
 
