@@ -6,6 +6,7 @@
 #include "data/ProductID.h"
 #include "data/spec/PassEventMetaData.h"
 #include "engine/Button.h"
+#include "engine/Node.h"
 #include "popups/PopupStyle.h"
 
 PopupBase* PopupBanditPass::Build(engine::Node* parent) {

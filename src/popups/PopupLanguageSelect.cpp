@@ -11,6 +11,7 @@
 #include "data/SoundManager.h"
 #include "data/eDataType.h"
 #include "engine/Button.h"
+#include "engine/Node.h"
 #include "engine/Engine.h"
 #include "platform/NetworkReachability.h"
 #include "popups/PopupManager.h"

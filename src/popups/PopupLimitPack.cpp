@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "data/records/TimeData.h"
 #include "engine/Button.h"
+#include "engine/Node.h"
 #include "engine/Engine.h"
 #include "popups/PopupLimitPackItem.h"
 #include "popups/PopupStyle.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Log.h"
 #include "data/ProductID.h"
 #include "data/RewardManager.h"
 #include "data/SpecDataManager.h"
@@ -61,6 +62,8 @@ void PopupLimitPackItem::InitData() {
   const std::vector<RewardData> contents =
       rewards && row ? rewards->GetSetEquipment(row->set_id) : std::vector<RewardData>{};
   if (contents.size() != REWARD_COUNT || listRewardUI.size() != REWARD_COUNT) {
+    base::Log::Warning("Limited pack " + std::to_string(data.id) + ": its set gives " +
+                       std::to_string(contents.size()) + " items, not 5; not shown");
     GetNode()->SetActive(false);
     return;
   }

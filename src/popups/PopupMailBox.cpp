@@ -9,6 +9,7 @@
 #include "data/RewardManager.h"
 #include "data/eDataType.h"
 #include "engine/Button.h"
+#include "engine/Node.h"
 #include "engine/Engine.h"
 #include "popups/PopupMailBoxItem.h"
 #include "popups/PopupManager.h"

@@ -6,6 +6,7 @@
 #include "data/records/TimeData.h"
 #include "data/spec/PackAttainmentMetaData.h"
 #include "engine/Button.h"
+#include "engine/Node.h"
 #include "popups/PopupAttainmentItem.h"
 #include "popups/PopupManager.h"
 #include "popups/PopupStyle.h"

@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "data/DataManager.h"
 #include "engine/Button.h"
+#include "engine/Node.h"
 #include "engine/Engine.h"
 #include "engine/UiBuilder.h"
 #include "popups/PopupManager.h"

@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "data/Util.h"
 #include "engine/Button.h"
+#include "engine/Node.h"
 #include "popups/PopupStyle.h"
 
 using engine::Vector2;

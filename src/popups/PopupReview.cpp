@@ -1,6 +1,7 @@
 #include "popups/PopupReview.h"
 
 #include "engine/Button.h"
+#include "engine/Node.h"
 #include "platform/InAppReview.h"
 #include "popups/PopupManager.h"
 #include "popups/PopupStyle.h"

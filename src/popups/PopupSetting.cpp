@@ -7,6 +7,7 @@
 #include "data/SoundManager.h"
 #include "data/SpecDataManager.h"
 #include "engine/Button.h"
+#include "engine/Node.h"
 #include "engine/Image.h"
 #include "engine/UiBuilder.h"
 #include "platform/DeviceInfo.h"

@@ -1,7 +1,9 @@
 #include "popups/PopupVideo.h"
 
+#include "base/Log.h"
 #include "data/SpecDataManager.h"
 #include "engine/Button.h"
+#include "engine/Node.h"
 #include "engine/Engine.h"
 #include "engine/UiBuilder.h"
 #include "popups/PopupStyle.h"
@@ -107,7 +109,11 @@ void PopupVideo::CreateVideoItem() {
   engine::Node* parents[] = {trOfficialParent.Get(), trPartnersParent.Get(), trStreamerParent.Get()};
   for (const VideoUrlMetaData& row : spec->VideoUrl()) {
     const int type = static_cast<int>(row.type);
-    if (type != activeTab || type < 0 || type > 2 || !parents[type]) continue;
+    if (type < 0 || type > 2) {
+      base::Log::Warning("Video " + std::to_string(row.id) + ": no tab of type " + std::to_string(type));
+      continue;
+    }
+    if (type != activeTab || !parents[type]) continue;
     PopupVideoItem* item = PopupVideoItem::Build(parents[type], "Video" + std::to_string(listItem.size()));
     item->SetData(row, this);
     listItem.emplace_back(item);

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "base/DateTime.h"
 #include "base/Json.h"
 #include "battle/InGameManager.h"
 #include "data/DataManager.h"
+#include "data/records/UserData.h"
 #include "engine/Engine.h"
 #include "engine/RichText.h"
 #include "engine/Text.h"
@@ -38,8 +40,12 @@ class PopupGame : public TitleGame {
     ASSERT_TRUE(StepUntil([] { return InGameManager::Battle() != nullptr; }, 10));
     ASSERT_NE(LobbyUI::Instance(), nullptr);
     ASSERT_NE(InGameUI::Instance(), nullptr);
-    // Past the tutorial: every HUD button is open.
-    DataManager::User()->stage = 40;
+    // Past the tutorial: every tab and HUD button is open.
+    UserData* user = DataManager::User();
+    user->guideMission = GuideMissionData(10020);
+    user->guideMission->UpdateSpecData();
+    user->stage = 40;
+    LobbyUI::Instance()->CheckLockTab();
     InGameUI::Instance()->UpdateData();
   }
 
@@ -62,6 +68,20 @@ class PopupGame : public TitleGame {
     }
     return false;
   }
+
+  // Holds the device clock still for the test, moved by Advance.
+  class FixedClock {
+   public:
+    FixedClock() : ticks_(base::DateTime::SystemClockTicks()) {
+      previous_ = base::DateTime::SetClock([this] { return ticks_; });
+    }
+    ~FixedClock() { base::DateTime::SetClock(previous_); }
+    void Advance(double seconds) { ticks_ += static_cast<int64_t>(seconds * 10'000'000); }
+
+   private:
+    int64_t ticks_;
+    base::DateTime::Clock previous_;
+  };
 
   engine::Node* Node(const std::string& path) { return GetEngine().FindByPath(path); }
   // The label's text as the player reads it (tags applied, escaped markup shown as typed).

@@ -10,6 +10,7 @@
 #include "popups/PopupMailBoxItem.h"
 #include "popups/PopupRankingItem.h"
 #include "screen/cards/RewardUI.h"
+#include "screen/lobby/LobbyTop.h"
 #include "server/NetworkManager.h"
 
 namespace {
@@ -40,7 +41,9 @@ class MailGame : public PopupGame {
     auto reply = Admin().Get("/admin/mails?uid=" + std::to_string(Uid()));
     std::vector<int64_t> ids;
     if (!reply || reply->status != 200) return ids;
-    for (const Json& m : *base::ParseJson(reply->body)) ids.push_back(m["post_id"].get<int64_t>());
+    const auto list = base::ParseJson(reply->body);
+    if (!list) return ids;
+    for (const Json& m : *list) ids.push_back(m["post_id"].get<int64_t>());
     return ids;
   }
   PopupMailBoxItem* Mail(int i) {
@@ -95,6 +98,8 @@ TEST(MailRankingTest, MailsAreListedAndEachIsClaimedOnce) {
 
   // A mail without a known reward goes the same way and credits nothing.
   game.StepSeconds(1.0);
+  ASSERT_TRUE(game.Click("Popup/Reward/Confirm"));
+  game.StepSeconds(0.3);
   const int64_t before = DataManager::Jewel();
   ASSERT_TRUE(game.Click(std::string(kMails) + "/Mail1/Get"));
   ASSERT_TRUE(game.Settle());
@@ -145,7 +150,8 @@ TEST(MailRankingTest, AnEmptyMailboxSaysSoAndLateAnswersAreDropped) {
   game.Server().InjectFault("postbox/list", Fault::Status(500));
   ASSERT_TRUE(game.Click("Popup/MailBox/Close"));
   game.StepSeconds(0.3);
-  ASSERT_TRUE(game.Open("Lobby/Top/MailBox", ePopupType::MailBox));
+  ASSERT_TRUE(game.Click("Lobby/Top/MailBox"));
+  ASSERT_TRUE(game.Settle());
   game.StepSeconds(0.3);
   EXPECT_FALSE(game.IsShown(ePopupType::MailBox));
   Fault slowFailure = Fault::Status(500);
@@ -216,11 +222,12 @@ TEST(MailRankingTest, TheRankingShowsTheServersRowsOnceWithPlainNicknames) {
   DataManager::User()->bestScore = 12.34f;
   DataManager::User()->level = 7;
 
+  const size_t rivalRequests = game.RequestsTo("rankings/weekly").size();
   ASSERT_TRUE(game.Open("Hud/Ranking", ePopupType::Ranking));
   ASSERT_TRUE(game.StepUntil([&] { return game.IsActive("Popup/Ranking/MineSlot/Mine"); }, 2));
   auto sent = game.RequestsTo("rankings/weekly");
-  ASSERT_EQ(sent.size(), 1u);
-  Json request = *base::ParseJson(sent[0].body);
+  ASSERT_EQ(sent.size(), rivalRequests + 1);
+  Json request = *base::ParseJson(sent.back().body);
   EXPECT_NEAR(request["score"].get<double>(), 1234.0, 0.01);
   EXPECT_EQ(request["data"]["lv"], 7);
   ASSERT_EQ(game.Rows(kRanks), 3);
@@ -290,7 +297,9 @@ TEST(MailRankingTest, ARankingRowReadsItsScoreAndRank) {
     row->SetData(info);
     EXPECT_EQ(row->textRanking->text, c.rankText);
     EXPECT_EQ(row->textStage->text, c.stage);
-    if (*c.scoreText || c.score <= 0) EXPECT_EQ(row->textScore->text, c.scoreText);
+    if (*c.scoreText || c.score <= 0) {
+      EXPECT_EQ(row->textScore->text, c.scoreText);
+    }
     EXPECT_EQ(row->textName->text, std::string(PopupRankingItem::MAX_NICKNAME, 'n') + "...");
     EXPECT_FALSE(row->goMe->activeSelf());
   }

@@ -11,6 +11,7 @@
 #include "data/spec/ShopMetaData.h"
 #include "platform/InAppReviewStandIn.h"
 #include "platform/UrlOpener.h"
+#include "popups/PopupAttainmentItem.h"
 #include "popups/PopupBanditPass.h"
 #include "popups/PopupPackageStage.h"
 #include "popups/PopupVideoItem.h"
@@ -38,16 +39,17 @@ class OpenedLinks {
 TEST(OfferPopupsTest, LimitedPacksShowWhatIsOnOfferAndBuyingOpensTheNotice) {
   PopupGame game;
   ASSERT_NO_FATAL_FAILURE(game.EnterGame());
+  PopupGame::FixedClock clock;
   const double now = NetworkManager::NowSeconds();
   TimePackage onOffer{20001, now + 90 * 60, false};
   TimePackage over{20002, now - 1, false};
   TimePackage taken{20003, now + 3600, true};
   DataManager::Time()->listEquipEventPack = {onOffer, over, taken};
-  InGameUI::Instance()->UpdateData();
+  game.StepFrames(2);
   ASSERT_TRUE(game.Open("Hud/LimitProduct", ePopupType::LimitPack));
   ASSERT_EQ(game.Rows(kPacks), 1);
   const std::string row = std::string(kPacks) + "/Pack0";
-  EXPECT_EQ(game.Shown(row + "/Time"), "01H 29M");
+  EXPECT_EQ(game.Shown(row + "/Time"), "01H 30M");
   EXPECT_EQ(game.Shown(row + "/Title"), SpecDataManager::Instance()->GetPackageMetaData(20001)->GetName());
   EXPECT_EQ(game.Shown(row + "/Buy/Label"), PurchaseManager::Instance()->GetProductPrice(ProductID::tv_equip_set_hero));
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(game.IsActive(row + "/Reward" + std::to_string(i)));
@@ -63,8 +65,9 @@ TEST(OfferPopupsTest, LimitedPacksShowWhatIsOnOfferAndBuyingOpensTheNotice) {
   ASSERT_TRUE(game.Close(ePopupType::End));
 
   // The time counts down while the popup is open; closing drops the rows.
-  game.StepSeconds(60);
-  EXPECT_EQ(game.Shown(row + "/Time"), "01H 28M");
+  clock.Advance(60);
+  game.StepFrames(1);
+  EXPECT_EQ(game.Shown(row + "/Time"), "01H 29M");
   ASSERT_TRUE(game.Close(ePopupType::LimitPack));
   EXPECT_EQ(game.Rows(kPacks), 0);
 }
@@ -161,6 +164,7 @@ TEST(OfferPopupsTest, AVideoWatchedTenSecondsPaysItsRewardOnce) {
   PopupGame game;
   ASSERT_NO_FATAL_FAILURE(game.EnterGame());
   OpenedLinks links;
+  PopupGame::FixedClock clock;
   DataManager::Time()->videoHistory.clear();
   const auto& videos = SpecDataManager::Instance()->VideoUrl();
   ASSERT_GE(videos.size(), 2u);
@@ -177,14 +181,16 @@ TEST(OfferPopupsTest, AVideoWatchedTenSecondsPaysItsRewardOnce) {
   ASSERT_EQ(links.urls.size(), 1u);
   EXPECT_EQ(links.urls[0], videos[0].url_eng);
   game.GetEngine().PostAppEvent(engine::AppEvent::Pause);
-  game.StepSeconds(5);
+  clock.Advance(5);
+  game.StepFrames(1);
   game.GetEngine().PostAppEvent(engine::AppEvent::Resume);
   game.StepFrames(2);
   EXPECT_EQ(game.Toast(), TitleGame::Text(LanguageID::MSG_WATCH_MORE_THEN_10_SEC));
   EXPECT_EQ(DataManager::Jewel(), jewels);
   ASSERT_TRUE(game.Settle());
   game.GetEngine().PostAppEvent(engine::AppEvent::Pause);
-  game.StepSeconds(15);
+  clock.Advance(15);
+  game.StepFrames(1);
   ASSERT_TRUE(game.Settle());
   const size_t saves = game.Saves();
   game.GetEngine().PostAppEvent(engine::AppEvent::Resume);
@@ -200,7 +206,9 @@ TEST(OfferPopupsTest, AVideoWatchedTenSecondsPaysItsRewardOnce) {
   game.GetEngine().PostAppEvent(engine::AppEvent::Resume);
   game.StepFrames(2);
   EXPECT_EQ(DataManager::Jewel(), jewels + videos[0].reward_count);
-  ASSERT_TRUE(game.Close(ePopupType::Reward));
+  game.StepSeconds(1.0);
+  ASSERT_TRUE(game.Click("Popup/Reward/Confirm"));
+  game.StepSeconds(0.3);
 
   // Another tab: its own rows, in the spec's order, the previous ones gone.
   ASSERT_TRUE(game.Click("Popup/Video/Partners"));
@@ -266,7 +274,9 @@ TEST(OfferPopupsTest, TheReviewStartsTheStoreFlowAndTheRebirthShowsItsSums) {
     for (const auto& [name, text] : rates) {
       const std::string path = std::string("Popup/Rebirth/") + name;
       EXPECT_EQ(game.IsActive(path), text != nullptr);
-      if (text) EXPECT_EQ(game.Shown(path), text);
+      if (text) {
+        EXPECT_EQ(game.Shown(path), text);
+      }
     }
     if (c.knightsLevel > 1) game.Screenshot("rebirth");
     ASSERT_TRUE(game.Close(ePopupType::Rebirth));

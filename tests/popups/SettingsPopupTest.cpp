@@ -17,11 +17,11 @@ namespace {
 using devserver::Fault;
 
 float MusicVolume() {
-  engine::AudioToolkit* toolkit = SoundManager::Toolkit();
+  engine::AudioToolkit* toolkit = engine::AudioToolkit::Current();
   return toolkit ? toolkit->GetCategoryVolume(engine::AudioToolkit::kMusic) : -1.0f;
 }
 float EffectVolume() {
-  engine::AudioToolkit* toolkit = SoundManager::Toolkit();
+  engine::AudioToolkit* toolkit = engine::AudioToolkit::Current();
   return toolkit ? toolkit->GetCategoryVolume(engine::AudioToolkit::kSfx) : -1.0f;
 }
 
@@ -58,8 +58,12 @@ TEST(SettingsPopupTest, EveryToggleIsStoredAndApplied) {
       EXPECT_EQ(t.isOn(), expected);
       EXPECT_EQ(game.IsActive(check), expected);
       EXPECT_EQ(Preference::LoadPreference(t.pref, !expected), expected);
-      if (t.pref == Pref::SETTING_BGM) EXPECT_EQ(MusicVolume(), expected ? 1.0f : 0.0f);
-      if (t.pref == Pref::SETTING_SFX) EXPECT_EQ(EffectVolume(), expected ? 1.0f : 0.0f);
+      if (t.pref == Pref::SETTING_BGM) {
+        EXPECT_EQ(MusicVolume(), expected ? 1.0f : 0.0f);
+      }
+      if (t.pref == Pref::SETTING_SFX) {
+        EXPECT_EQ(EffectVolume(), expected ? 1.0f : 0.0f);
+      }
     }
   }
 
@@ -120,6 +124,7 @@ TEST(SettingsPopupTest, ChangingTheLanguageRestartsOnceTheProgressIsSaved) {
   EXPECT_NE(game.Toast(), "");
   EXPECT_NE(InGameManager::Battle(), nullptr);
   game.Server().ClearFaults();
+  ASSERT_TRUE(game.WaitForClearScreen());
 
   // With the server answering: saved with "lan" "KR", then the title in Korean.
   ASSERT_TRUE(game.Open("Lobby/Top/Setting", ePopupType::Setting));
