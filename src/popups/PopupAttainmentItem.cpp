@@ -20,16 +20,19 @@
 #include "screen/lobby/LobbyTop.h"
 #include "screen/lobby/LobbyUI.h"
 
-PopupAttainmentItem* PopupAttainmentItem::Build(engine::Node* parent, const std::string& name, engine::Vector2 size) {
+PopupAttainmentItem* PopupAttainmentItem::Build(engine::Node* parent, const std::string& name, engine::Vector2 size,
+                                                bool withTitle) {
   engine::Node* row = PopupWidgets::CreateRow(parent, name, size);
   auto* item = row->AddComponent<PopupAttainmentItem>();
   const float half = size.x / 2;
-  item->textTitle = engine::Ref<engine::Text>(PopupStyle::CreateLabel(
-      row, "Title", {-half + 130, 0}, {220, 50}, 28.0f, PopupStyle::kTitleText, engine::TextAnchor::MiddleLeft));
   const float cell = size.y - 14;
-  item->rewardUI = engine::Ref<RewardUI>(RewardUI::Build(row, "Reward", {-10, 0}, cell));
-  item->textAmount = engine::Ref<engine::Text>(PopupStyle::CreateLabel(
-      row, "Amount", {cell / 2 + 60, 0}, {110, 50}, 26.0f, PopupStyle::kBodyText, engine::TextAnchor::MiddleLeft));
+  if (withTitle) {
+    item->textTitle = engine::Ref<engine::Text>(PopupStyle::CreateLabel(
+        row, "Title", {-half + 150, 0}, {260, 50}, 28.0f, PopupStyle::kTitleText, engine::TextAnchor::MiddleLeft));
+  }
+  // The cell shows the amount itself: the row has no amount label of its own.
+  item->rewardUI =
+      engine::Ref<RewardUI>(RewardUI::Build(row, "Reward", {withTitle ? 40.0f : -half + cell / 2 + 20, 0}, cell));
   engine::Button* receive =
       PopupStyle::CreateButton(row, "Receive", {half - 90, 0}, {150, size.y - 16}, PopupStyle::ButtonKind::Confirm);
   PopupStyle::SetText(PopupStyle::ButtonLabel(receive), LanguageID::COMMON_RECEIVE);

@@ -1,6 +1,6 @@
 #pragma once
-// One step of a stage-attainment package: "Stage N" ("Title"), its jewels ("Amount" and the
-// cell "Reward"), and its state: "Receive" (bought and the stage passed), "ReceiveDone" (paid)
+// One step of a stage-attainment package: "Stage N" ("Title", on the step rows), its jewels
+// (the cell "Reward"), and its state: "Receive" (bought and the stage passed), "ReceiveDone" (paid)
 // or "NotReceive". The direct step (stage 0) is receivable as soon as the package is bought.
 #include "data/records/AttainmentPackage.h"
 #include "engine/Component.h"
@@ -21,7 +21,9 @@ class PopupAttainmentItem : public engine::Component {
   engine::Ref<PopupPackageStage> parent;
   AttainmentPackage packData;
 
-  static PopupAttainmentItem* Build(engine::Node* parent, const std::string& name, engine::Vector2 size);
+  // `withTitle`: the row has the "Stage N" label (the step paid at once has none).
+  static PopupAttainmentItem* Build(engine::Node* parent, const std::string& name, engine::Vector2 size,
+                                    bool withTitle);
 
   void SetData(const AttainmentPackage& _packData, PopupPackageStage* _parent);
   void UpdateData() { InitData(); }

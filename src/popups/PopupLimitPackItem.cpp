@@ -27,8 +27,8 @@ PopupLimitPackItem* PopupLimitPackItem::Build(engine::Node* parent, const std::s
   item->textDesc = engine::Ref<engine::Text>(PopupStyle::CreateLabel(
       row, "Desc", {0, 62}, {560, 52}, 22.0f, PopupStyle::kBodyText, engine::TextAnchor::MiddleLeft));
   for (size_t i = 0; i < REWARD_COUNT; ++i) {
-    const float x = -224.0f + 112.0f * static_cast<float>(i);
-    item->listRewardUI.emplace_back(RewardUI::Build(row, "Reward" + std::to_string(i), {x, -36}, 100));
+    const float x = -232.0f + 116.0f * static_cast<float>(i);
+    item->listRewardUI.emplace_back(RewardUI::Build(row, "Reward" + std::to_string(i), {x, -36}, 96));
   }
   engine::Button* buy = PopupStyle::CreateButton(row, "Buy", {0, -116}, {260, 60}, PopupStyle::ButtonKind::Confirm);
   item->textPrice = engine::Ref<engine::Text>(PopupStyle::ButtonLabel(buy));

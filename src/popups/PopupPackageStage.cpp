@@ -23,13 +23,13 @@ PopupBase* PopupPackageStage::Build(engine::Node* parent) {
   popup->textDesc = engine::Ref<engine::Text>(PopupStyle::CreateLabel(
       panel, "Desc", {0, 404}, {600, 72}, 24.0f, PopupStyle::kBodyText, engine::TextAnchor::MiddleCenter));
   engine::Node* directSlot = PopupStyle::CreateInset(panel, "DirectSlot", {0, 310}, {616, 104});
-  PopupAttainmentItem* direct = PopupAttainmentItem::Build(directSlot, "Direct", {600, 96});
+  PopupAttainmentItem* direct = PopupAttainmentItem::Build(directSlot, "Direct", {600, 96}, false);
   engine::RectTransform::Of(direct->GetNode())->anchorMin = {0.5f, 0.5f};
   engine::RectTransform::Of(direct->GetNode())->anchorMax = {0.5f, 0.5f};
   popup->directItem = engine::Ref<PopupAttainmentItem>(direct);
   engine::Node* steps = PopupWidgets::CreateList(panel, "Steps", {0, -80}, {620, 640}, 6);
   for (int i = 0; i < STEP_ROWS; ++i) {
-    PopupAttainmentItem* step = PopupAttainmentItem::Build(steps, "Step" + std::to_string(i), {600, 86});
+    PopupAttainmentItem* step = PopupAttainmentItem::Build(steps, "Step" + std::to_string(i), {600, 86}, true);
     popup->listAttainmentItem.emplace_back(step);
     step->GetNode()->SetActive(false);
   }

@@ -27,10 +27,26 @@ PopupBase* PopupRanking::Build(engine::Node* parent) {
   auto* popup = panel->AddComponent<PopupRanking>();
   popup->InitPopup(ePopupType::Ranking, eAnimType::Bubble);
   PopupStyle::CreateTitleBar(panel, LanguageID::COMMON_RANKING);
-  PopupStyle::SetText(PopupStyle::CreateLabel(panel, "Info", {0, 420}, {600, 70}, 24.0f, PopupStyle::kHintText,
+  PopupStyle::SetText(PopupStyle::CreateLabel(panel, "Info", {0, 428}, {600, 64}, 24.0f, PopupStyle::kHintText,
                                               engine::TextAnchor::MiddleCenter),
                       LanguageID::MSG_RANKING_INFO);
-  popup->trItemParent = engine::Ref<engine::Node>(PopupWidgets::CreateList(panel, "List", {0, 40}, {620, 680}, 6));
+  const struct {
+    const char* name;
+    float x, width;
+    LanguageID label;
+  } headings[] = {
+      {"NameHeading", -30, 250, LanguageID::COMMON_NICK_NAME},
+      {"StageHeading", 150, 90, LanguageID::COMMON_STAGE},
+      {"ScoreHeading", 245, 100, LanguageID::COMMON_SCORE},
+  };
+  for (const auto& h : headings) {
+    engine::Text* text = PopupStyle::CreateLabel(panel, h.name, {h.x, 372}, {h.width, 40}, 22.0f,
+                                                 PopupStyle::kTitleText, engine::TextAnchor::MiddleCenter);
+    text->bestFit = true;
+    text->minFontSize = 14.0f;
+    PopupStyle::SetText(text, h.label);
+  }
+  popup->trItemParent = engine::Ref<engine::Node>(PopupWidgets::CreateList(panel, "List", {0, 20}, {620, 660}, 6));
   engine::Node* mine = engine::UiBuilder::CreateRect(panel, "MineSlot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -362},
                                                      {600, 84});
   PopupRankingItem* user = PopupRankingItem::Build(mine, "Mine");

@@ -15,7 +15,7 @@ PopupBase* PopupRebirth::Build(engine::Node* parent) {
   engine::Node* panel = PopupStyle::CreatePanel(parent, "Rebirth", {640, 860});
   auto* popup = panel->AddComponent<PopupRebirth>();
   popup->InitPopup(ePopupType::Rebirth, eAnimType::Bubble);
-  PopupStyle::CreateTitleBar(panel, LanguageID::COMMON_KNIGHTS);
+  PopupStyle::CreateTitleBar(panel, LanguageID::COMMON_PROMOTION);
   PopupStyle::CreateIcon(panel, "BookIcon", "book", {-200, 300}, {64, 64});
   popup->textUserBook = engine::Ref<engine::Text>(PopupStyle::CreateLabel(
       panel, "UserBook", {40, 300}, {360, 60}, 36.0f, PopupStyle::kTitleText, engine::TextAnchor::MiddleLeft));

@@ -99,13 +99,13 @@ PopupBase* PopupSetting::Build(engine::Node* parent) {
     float y;
     void (PopupSetting::*click)();
   } actions[] = {
-      {"Language", LanguageID::SETTING_LANGUAGE_CHANGE, -200, &PopupSetting::OnClickLanguageChange},
-      {"Intro", LanguageID::SETTING_INTRO_SHOW_AGAIN, -300, &PopupSetting::OnClickShowIntroMovie},
-      {"Notice", LanguageID::COMMON_NOTICE, -400, &PopupSetting::OnClickNotice},
+      {"Language", LanguageID::SETTING_LANGUAGE_CHANGE, -190, &PopupSetting::OnClickLanguageChange},
+      {"Intro", LanguageID::SETTING_INTRO_SHOW_AGAIN, -280, &PopupSetting::OnClickShowIntroMovie},
+      {"Notice", LanguageID::COMMON_NOTICE, -370, &PopupSetting::OnClickNotice},
   };
   for (const auto& action : actions) {
     engine::Button* button =
-        PopupStyle::CreateButton(panel, action.name, {0, action.y}, {440, 86}, PopupStyle::ButtonKind::Neutral);
+        PopupStyle::CreateButton(panel, action.name, {0, action.y}, {440, 78}, PopupStyle::ButtonKind::Neutral);
     PopupStyle::SetText(PopupStyle::ButtonLabel(button), action.label);
     PopupStyle::ButtonLabel(button)->fontSize = 30.0f;
     button->onClick.Add([self, click = action.click] {
@@ -113,7 +113,7 @@ PopupBase* PopupSetting::Build(engine::Node* parent) {
     });
   }
   engine::Button* close =
-      PopupStyle::CreateButton(panel, "Close", {0, -478}, {260, 70}, PopupStyle::ButtonKind::Cancel);
+      PopupStyle::CreateButton(panel, "Close", {0, -466}, {280, 80}, PopupStyle::ButtonKind::Cancel);
   PopupStyle::SetText(PopupStyle::ButtonLabel(close), LanguageID::COMMON_CLOSE);
   close->onClick.Add([self] {
     if (PopupSetting* p = self.Get()) p->OnClickClose();

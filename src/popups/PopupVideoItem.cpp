@@ -87,6 +87,8 @@ void PopupVideoItem::SetData(const VideoUrlMetaData& _data, PopupVideo* _parent)
     cell->GetNode()->SetActive(!rewarded);
   }
   if (goNoti) goNoti->SetActive(!rewarded);
+  // The link stands in for the title until the video service sends it (a plain-text label).
+  if (downloader && downloader->_title) downloader->_title->text = Url();
   if (GetNode()->activeInHierarchy() && downloader) {
     if (IsVideoLink(Url())) {
       downloader->Load(Url());

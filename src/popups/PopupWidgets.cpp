@@ -80,6 +80,8 @@ engine::Button* PopupWidgets::CreateToggle(Node* parent, const std::string& name
   check = Fill(frame, "Check", {16, 16}, Color::FromRgba(0x67B457FF))->GetNode();
   engine::Text* text = PopupStyle::CreateLabel(node, "Label", {-box / 2 - 6, 0}, {size.x - box - 48, size.y}, 30.0f,
                                                PopupStyle::kBodyText, engine::TextAnchor::MiddleLeft);
+  text->bestFit = true;
+  text->minFontSize = 18.0f;
   PopupStyle::SetText(text, label);
   return button;
 }

@@ -10,6 +10,7 @@
 #include "data/records/TimeData.h"
 #include "data/spec/ShopMetaData.h"
 #include "platform/InAppReviewStandIn.h"
+#include "platform/StoreServiceStandIn.h"
 #include "platform/UrlOpener.h"
 #include "popups/PopupAttainmentItem.h"
 #include "popups/PopupBanditPass.h"
@@ -40,6 +41,9 @@ TEST(OfferPopupsTest, LimitedPacksShowWhatIsOnOfferAndBuyingOpensTheNotice) {
   PopupGame game;
   ASSERT_NO_FATAL_FAILURE(game.EnterGame());
   PopupGame::FixedClock clock;
+  auto& store = static_cast<platform::StoreServiceStandIn&>(platform::StoreService::Current());
+  store.prices["tv_equip_set_hero"] = "$19.99";
+  store.prices["tv_stage_attainment_1"] = "$4.99";
   const double now = NetworkManager::NowSeconds();
   TimePackage onOffer{20001, now + 90 * 60, false};
   TimePackage over{20002, now - 1, false};
@@ -51,7 +55,7 @@ TEST(OfferPopupsTest, LimitedPacksShowWhatIsOnOfferAndBuyingOpensTheNotice) {
   const std::string row = std::string(kPacks) + "/Pack0";
   EXPECT_EQ(game.Shown(row + "/Time"), "01H 30M");
   EXPECT_EQ(game.Shown(row + "/Title"), SpecDataManager::Instance()->GetPackageMetaData(20001)->GetName());
-  EXPECT_EQ(game.Shown(row + "/Buy/Label"), PurchaseManager::Instance()->GetProductPrice(ProductID::tv_equip_set_hero));
+  EXPECT_EQ(game.Shown(row + "/Buy/Label"), "$19.99");
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(game.IsActive(row + "/Reward" + std::to_string(i)));
   game.Screenshot("limit_pack");
 
