@@ -11,7 +11,6 @@
 #include "data/records/TimeData.h"
 #include "data/spec/PackAttainmentMetaData.h"
 #include "engine/Button.h"
-#include "engine/Image.h"
 #include "popups/PopupOpener.h"
 #include "popups/PopupPackageStage.h"
 #include "popups/PopupStyle.h"

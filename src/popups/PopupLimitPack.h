@@ -18,7 +18,6 @@ class PopupLimitPack : public PopupBase {
 
   static PopupBase* Build(engine::Node* parent);
 
-  void Show() override { PopupBase::Show(); }
   void UpdateData() override;
   void Clear();
   void InitData();

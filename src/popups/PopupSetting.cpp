@@ -123,7 +123,7 @@ PopupBase* PopupSetting::Build(engine::Node* parent) {
 
 void PopupSetting::RemapRefs(const engine::CloneMap& map) {
   PopupBase::RemapRefs(map);
-  for (auto* ref : {&textVersion}) map.Remap(*ref);
+  map.Remap(textVersion);
   for (auto* ref : {&goBGMCheck, &goSFXCheck, &goCameraShakeCheck, &goDamageText, &goVibration, &goSkillReady}) {
     map.Remap(*ref);
   }
@@ -162,6 +162,11 @@ void PopupSetting::Flip(Pref pref) {
     if (pref == Pref::SETTING_BGM) sound->SetBGMVolume(on ? 1.0f : 0.0f);
     if (pref == Pref::SETTING_SFX) sound->SetSFXVolume(on ? 1.0f : 0.0f);
   }
+  PlayClick();
+}
+
+void PopupSetting::OnClickFrameSetting(int idx) {
+  ChangeActiveFrame(idx);
   PlayClick();
 }
 

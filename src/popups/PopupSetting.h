@@ -29,7 +29,7 @@ class PopupSetting : public PopupBase {
   void OnClickDamageText() { Flip(Pref::SETTING_DAMAGE_TEXT); }
   void OnClickVibration() { Flip(Pref::SETTING_VIBRATION); }
   void OnClickSkillReady() { Flip(Pref::SETTING_SKILL_READY); }
-  void OnClickFrameSetting(int idx) { ChangeActiveFrame(idx); }
+  void OnClickFrameSetting(int idx);
   void ChangeActiveFrame(int changeIdx);
   void OnClickLanguageChange();
   void OnClickShowIntroMovie();

@@ -12,7 +12,6 @@
 #include "data/records/TimeData.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
-#include "engine/UiBuilder.h"
 #include "platform/UrlOpener.h"
 #include "popups/PopupOpener.h"
 #include "popups/PopupStyle.h"
