@@ -3,6 +3,7 @@
 #include "popups/PopupClearReward.h"
 #include "popups/PopupCommon.h"
 #include "popups/PopupEnd.h"
+#include "popups/PopupHeroInfo.h"
 #include "popups/PopupLoading.h"
 #include "popups/PopupManager.h"
 #include "popups/PopupNickName.h"
@@ -44,6 +45,7 @@ void PopupTemplates::RegisterAll(PopupManager& manager) {
       {ePopupType::BanditPass, &PopupBanditPass::Build},
       {ePopupType::Review, &PopupReview::Build},
       {ePopupType::Rebirth, &PopupRebirth::Build},
+      {ePopupType::HeroInfo, &PopupHeroInfo::Build},
   };
   for (const auto& row : table) manager.RegisterTemplate(row.type, row.build);
 }
