@@ -1,5 +1,7 @@
 #include "popups/PopupTemplates.h"
 
+#include "popups/PopupAttendance.h"
+#include "popups/PopupBoost.h"
 #include "popups/PopupClearReward.h"
 #include "popups/PopupCommon.h"
 #include "popups/PopupEnd.h"
@@ -7,8 +9,11 @@
 #include "popups/PopupManager.h"
 #include "popups/PopupNickName.h"
 #include "popups/PopupOfflineReward.h"
+#include "popups/PopupQuest.h"
 #include "popups/PopupReward.h"
+#include "popups/PopupSevenDayEvent.h"
 #include "popups/PopupStageClear.h"
+#include "popups/PopupTimeEvent.h"
 
 void PopupTemplates::RegisterAll(PopupManager& manager) {
   static const struct {
@@ -24,6 +29,11 @@ void PopupTemplates::RegisterAll(PopupManager& manager) {
       {ePopupType::StageClear, &PopupStageClear::Build},
       {ePopupType::ClearReward, &PopupClearReward::Build},
       {ePopupType::OfflineReward, &PopupOfflineReward::Build},
+      {ePopupType::Boost, &PopupBoost::Build},
+      {ePopupType::Quest, &PopupQuest::Build},
+      {ePopupType::Attendance, &PopupAttendance::Build},
+      {ePopupType::SevenDayEvent, &PopupSevenDayEvent::Build},
+      {ePopupType::TimeEvent, &PopupTimeEvent::Build},
   };
   for (const auto& row : table) manager.RegisterTemplate(row.type, row.build);
 }
