@@ -38,9 +38,10 @@ UETabButton* BuildTab(Node* tabs, const char* name, int32_t index, LanguageID la
   auto* onImage = on->AddComponent<engine::Image>();
   onImage->color = PopupStyle::kRibbon;
   onImage->raycastTarget = false;
-  PopupStyle::SetText(
-      PopupStyle::CreateLabel(n, "Label", {0, 0}, {190, 60}, 28, PopupStyle::kTitleText, engine::TextAnchor::MiddleCenter),
-      label);
+  Text* text =
+      PopupStyle::CreateLabel(n, "Label", {0, 0}, {190, 60}, 28, PopupStyle::kTitleText, engine::TextAnchor::MiddleCenter);
+  PopupStyle::SetText(text, label);
+  ScreenKit::FitWidth(text, 184);
   auto* tab = n->AddComponent<UETabButton>();
   tab->index = index;
   tab->enabledObj = Ref<Node>(on);
@@ -54,6 +55,8 @@ Node* BuildPage(Node* panel, const char* name) {
 
 engine::ScrollRect* BuildList(Node* page, Vector2 position, Vector2 size) {
   engine::ScrollRect* scroll = engine::UiBuilder::CreateScrollView(page, "List", size, true, position);
+  // The list keeps the content's width: one row's.
+  scroll->content->sizeDelta = {kRowSize.x, scroll->content->sizeDelta.y};
   scroll->content->GetNode()->AddComponent<UEListContainer>();
   return scroll;
 }
@@ -102,6 +105,8 @@ Node* PopupQuest::BuildDoneWidget(Node* parent, const std::string& name, Vector2
   PopupStyle::SetText(PopupStyle::CreateLabel(widget, "Done", {0, -62}, {176, 40}, 22, PopupStyle::kHintText,
                                               engine::TextAnchor::MiddleCenter),
                       LanguageID::COMMON_RECEIVED);
+  // Enabled once its component has taken its parts.
+  widget->SetActive(false);
   return widget;
 }
 

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "base/DateTime.h"
+#include "data/records/AchievementData.h"
+#include "data/records/QuestData.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/ScrollRect.h"
@@ -19,9 +21,6 @@
 #include "screen/cards/RewardUI.h"
 #include "ui_toolkit/UEListContainer.h"
 #include "ui_toolkit/UETabButton.h"
-
-class AchievementData;
-class QuestData;
 
 class PopupQuest : public PopupBase {
   ENGINE_COMPONENT(PopupQuest)

@@ -31,6 +31,7 @@ PopupQuestRewardedItem* PopupQuestRewardedItem::Build(Node* parent, const std::s
   PopupQuest::OnClick(item->getBtnObj.Get(), [self] {
     if (PopupQuestRewardedItem* p = self.Get()) p->OnClickGetReward();
   });
+  widget->SetActive(true);
   return item;
 }
 
