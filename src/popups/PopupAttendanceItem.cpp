@@ -30,11 +30,15 @@ constexpr engine::Vector2 kCellSize{100, 150};
 Node* PopupAttendanceItem::BuildCell(Node* grid, int32_t day, engine::Vector2 position) {
   Node* cell = PopupStyle::CreateInset(grid, "Day" + std::to_string(day), position, kCellSize);
   PopupStyle::CreateLabel(cell, "Day", {0, 58}, {96, 28}, 20, PopupStyle::kTitleText, engine::TextAnchor::MiddleCenter);
-  RewardUI::Build(cell, "Cell", {0, 4}, 76);
+  RewardUI* reward = RewardUI::Build(cell, "Cell", {0, 4}, 76);
+  // The day's card speaks for itself; its name would run into the day label.
+  for (engine::Text* name : {reward->heroNameText.Get(), reward->equipNameText.Get(), reward->bookNameText.Get()}) {
+    if (name) name->GetNode()->SetActive(false);
+  }
   engine::Button* get = PopupStyle::CreateButton(cell, "Get", {0, -52}, {92, 40}, PopupStyle::ButtonKind::Confirm);
   PopupStyle::SetText(PopupStyle::ButtonLabel(get), LanguageID::COMMON_CLAIM);
   PopupStyle::ButtonLabel(get)->fontSize = 18;
-  engine::Button* locked = PopupStyle::CreateButton(cell, "Locked", {0, -52}, {92, 40}, PopupStyle::ButtonKind::Neutral);
+  engine::Button* locked = PopupStyle::CreateButton(cell, "Locked", {0, -52}, {92, 40}, PopupStyle::ButtonKind::Disabled);
   locked->interactable = false;
   PopupStyle::SetText(PopupStyle::ButtonLabel(locked), LanguageID::COMMON_CLAIM);
   PopupStyle::ButtonLabel(locked)->fontSize = 18;

@@ -64,7 +64,7 @@ engine::ScrollRect* BuildList(Node* page, Vector2 position, Vector2 size) {
 Node* Progress(Node* parent, Vector2 position, float width, float height) {
   Node* progress = engine::UiBuilder::CreateRect(parent, "Progress", {0.5f, 0.5f}, {0.5f, 0.5f}, position,
                                                  {width, height + 4});
-  ScreenKit::Gauge(progress, "Gauge", {0, 0}, {width, height}, ScreenKit::kGold);
+  ScreenKit::Gauge(progress, "Gauge", {0, 0}, {width, height}, engine::Color::FromRgba(0x3F8A3AFF));
   PopupStyle::CreateLabel(progress, "Count", {0, 0}, {width, height}, height * 0.8f, PopupStyle::kBodyText,
                           engine::TextAnchor::MiddleCenter);
   return progress;
@@ -83,7 +83,7 @@ Node* PopupQuest::BuildRow(Node* parent, const std::string& name, bool isQuest) 
   PopupStyle::SetText(PopupStyle::ButtonLabel(get), LanguageID::COMMON_CLAIM);
   ScreenKit::GuideArrow(get->GetNode(), "Guide");
   if (isQuest) {
-    engine::Button* locked = PopupStyle::CreateButton(row, "Locked", {222, 0}, {150, 84}, PopupStyle::ButtonKind::Neutral);
+    engine::Button* locked = PopupStyle::CreateButton(row, "Locked", {222, 0}, {150, 84}, PopupStyle::ButtonKind::Disabled);
     locked->interactable = false;
     PopupStyle::SetText(PopupStyle::ButtonLabel(locked), LanguageID::COMMON_CLAIM);
     PopupStyle::SetText(PopupStyle::CreateLabel(row, "Done", {222, 0}, {150, 84}, 26, PopupStyle::kHintText,

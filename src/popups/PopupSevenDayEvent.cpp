@@ -13,16 +13,16 @@ using engine::Node;
 using engine::Ref;
 
 PopupBase* PopupSevenDayEvent::Build(Node* parent) {
-  Node* panel = PopupStyle::CreatePanel(parent, "SevenDayEvent", {680, 760});
+  Node* panel = PopupStyle::CreatePanel(parent, "SevenDayEvent", {680, 700});
   auto* popup = panel->AddComponent<PopupSevenDayEvent>();
   popup->InitPopup(ePopupType::SevenDayEvent, eAnimType::Bubble);
   PopupStyle::CreateTitleBar(panel, LanguageID::COMMON_7DAYS_EVENT);
-  PopupStyle::SetText(PopupStyle::CreateLabel(panel, "Info", {0, 272}, {600, 40}, 24, PopupStyle::kBodyText,
+  PopupStyle::SetText(PopupStyle::CreateLabel(panel, "Info", {0, 240}, {600, 40}, 24, PopupStyle::kBodyText,
                                               engine::TextAnchor::MiddleCenter),
                       LanguageID::MSG_7DAYS_EVENT);
   popup->remainTimeText = Ref<engine::Text>(PopupStyle::CreateLabel(
-      panel, "Remain", {0, 230}, {600, 36}, 24, PopupStyle::kHintText, engine::TextAnchor::MiddleCenter));
-  Node* grid = engine::UiBuilder::CreateRect(panel, "Days", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -30}, {640, 340});
+      panel, "Remain", {0, 198}, {600, 36}, 24, PopupStyle::kHintText, engine::TextAnchor::MiddleCenter));
+  Node* grid = engine::UiBuilder::CreateRect(panel, "Days", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {640, 340});
   for (int32_t day = 1; day <= DAYS; ++day) {
     // Four cells above, three below.
     const int32_t row = day <= 4 ? 0 : 1;
@@ -31,7 +31,7 @@ PopupBase* PopupSevenDayEvent::Build(Node* parent) {
     popup->items.emplace_back(PopupAttendanceItem::Build<PopupSevenDayEventItem>(
         grid, day, {startX + 110.0f * static_cast<float>(column), 88.0f - 172.0f * static_cast<float>(row)}));
   }
-  engine::Button* close = PopupStyle::CreateButton(panel, "Close", {0, -310}, {280, 90}, PopupStyle::ButtonKind::Confirm);
+  engine::Button* close = PopupStyle::CreateButton(panel, "Close", {0, -285}, {280, 90}, PopupStyle::ButtonKind::Confirm);
   PopupStyle::SetText(PopupStyle::ButtonLabel(close), LanguageID::COMMON_CONFIRM);
   Ref<PopupSevenDayEvent> self(popup);
   close->onClick.Add([self] {

@@ -39,6 +39,8 @@ ButtonColours ColoursOf(PopupStyle::ButtonKind kind) {
   switch (kind) {
     case PopupStyle::ButtonKind::Confirm:
       return {Color::FromRgba(0x1F4A1CFF), Color::FromRgba(0x4C9A3FFF), Color::FromRgba(0x67B457FF)};
+    case PopupStyle::ButtonKind::Disabled:
+      return {Color::FromRgba(0x2A2C33FF), Color::FromRgba(0x5A5D66FF), Color::FromRgba(0x676A73FF)};
     case PopupStyle::ButtonKind::Cancel:
       return {Color::FromRgba(0x4A1E1AFF), Color::FromRgba(0x9A4438FF), Color::FromRgba(0xB0584BFF)};
     default:

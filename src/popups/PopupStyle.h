@@ -21,7 +21,8 @@ class PopupBase;
 
 class PopupStyle {
  public:
-  enum class ButtonKind { Confirm, Cancel, Neutral };
+  // Disabled: the grey face of a button that cannot be pressed yet.
+  enum class ButtonKind { Confirm, Cancel, Neutral, Disabled };
 
   static constexpr engine::Color kFrameGold = engine::Color::FromRgba(0xC9A45CFF);
   static constexpr engine::Color kFrameDark = engine::Color::FromRgba(0x4A3220FF);

@@ -39,7 +39,7 @@ PopupTimeEventItem* PopupTimeEventItem::Build(Node* parent, const std::string& n
   });
   item->goReceiveButton = Ref<Node>(receive->GetNode());
   engine::Button* locked =
-      PopupStyle::CreateButton(row, "Locked", {220, 0}, {150, 76}, PopupStyle::ButtonKind::Neutral);
+      PopupStyle::CreateButton(row, "Locked", {220, 0}, {150, 76}, PopupStyle::ButtonKind::Disabled);
   locked->interactable = false;
   PopupStyle::SetText(PopupStyle::ButtonLabel(locked), LanguageID::COMMON_RECEIVE);
   item->goDisReceiveButton = Ref<Node>(locked->GetNode());
