@@ -4,17 +4,14 @@
 #include <limits>
 #include <vector>
 
-#include "base/Format.h"
 #include "base/Log.h"
 #include "data/DataManager.h"
-#include "data/LanguageManager.h"
 #include "data/MissionManager.h"
 #include "data/SoundManager.h"
 #include "data/records/AchievementData.h"
 #include "data/spec/AchievementMetaData.h"
 #include "popups/PopupQuest.h"
 #include "popups/PopupStyle.h"
-#include "popups/ToastPop.h"
 #include "screen/ScreenKit.h"
 
 using engine::Node;
@@ -121,15 +118,7 @@ void PopupAchievementItem::OnClickGetReward() {
   data->lv += 1;
   RewardData reward = *rewardUI->Data();
   reward.count = base::Decimal(int64_t{rewardCount});
-  // The toast names what was paid.
-  const std::string amount = std::to_string(rewardCount);
-  if (reward.type == eRewardType::JEWEL) {
-    ToastPop::Show(base::Format(LanguageManager::Text(LanguageID::MSG_GET_JEWEL_REWARD), amount));
-  } else if (reward.type == eRewardType::STONE) {
-    ToastPop::Show(base::Format(LanguageManager::Text(LanguageID::MSG_GET_STONE_REWARD), amount));
-  } else if (reward.type == eRewardType::SCROLL) {
-    ToastPop::Show(base::Format(LanguageManager::Text(LanguageID::MSG_GET_SCROLL_REWARD), amount));
-  }
+  PopupQuest::ShowRewardToast(reward);
   std::vector<RewardData> list{reward};
   const int32_t mask = manager->SaveRewards(list);
   if (popup) popup->SetNeedSave(mask);

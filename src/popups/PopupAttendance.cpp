@@ -1,9 +1,7 @@
 #include "popups/PopupAttendance.h"
 
-#include "data/SoundManager.h"
 #include "engine/Button.h"
 #include "engine/UiBuilder.h"
-#include "popups/PopupManager.h"
 #include "popups/PopupStyle.h"
 #include "server/NetworkManager.h"
 
@@ -47,12 +45,6 @@ void PopupAttendance::Init() {
   for (size_t i = 0; i < items.size(); ++i) {
     if (PopupAttendanceItem* item = items[i].Get()) item->Init(this, static_cast<int32_t>(i) + 1);
   }
-}
-
-void PopupAttendance::OnClickConfirm() {
-  if (!TakesInput()) return;
-  PopupManager::Hide(popupType);
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayClick();
 }
 
 void PopupAttendance::Update() { PopupStyle::SetLeftTime(remainTimeText.Get(), NetworkManager::Tommorrow()); }

@@ -21,7 +21,8 @@ class PopupAttendance : public PopupBase {
 
   void Show() override;
   void Init();
-  void OnClickConfirm();
+  // The close button: the popup hides through the manager.
+  void OnClickConfirm() { OnClickClose(); }
   void Update() override;
 
   void RemapRefs(const engine::CloneMap& map) override;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "base/Format.h"
 #include "data/DataManager.h"
+#include "data/LanguageManager.h"
 #include "data/SoundManager.h"
 #include "data/eDataType.h"
 #include "data/records/AchievementData.h"
@@ -14,6 +16,7 @@
 #include "popups/PopupQuestItem.h"
 #include "popups/PopupQuestRewardedItem.h"
 #include "popups/PopupStyle.h"
+#include "popups/ToastPop.h"
 #include "screen/ScreenKit.h"
 #include "screen/hud/InGameUI.h"
 #include "screen/lobby/LobbyTop.h"
@@ -228,6 +231,17 @@ AchievementData* PopupQuest::FindAchievement(int32_t id) {
   return nullptr;
 }
 
+void PopupQuest::ShowRewardToast(const RewardData& reward) {
+  LanguageID text;
+  switch (reward.type) {
+    case eRewardType::JEWEL: text = LanguageID::MSG_GET_JEWEL_REWARD; break;
+    case eRewardType::STONE: text = LanguageID::MSG_GET_STONE_REWARD; break;
+    case eRewardType::SCROLL: text = LanguageID::MSG_GET_SCROLL_REWARD; break;
+    default: return;
+  }
+  ToastPop::Show(base::Format(LanguageManager::Text(text), base::Format("{0}", reward.count)));
+}
+
 base::DateTime PopupQuest::WeekEndDay(const base::DateTime& now) {
   base::DateTime day = now.Date().AddDays(1);
   while (day.DayOfWeek() != base::DayOfWeek::Monday) day = day.AddDays(1);
@@ -304,30 +318,22 @@ void PopupQuest::BindList(UEListContainer* list, Node* prefab, engine::ScrollRec
   list->InitListData(prefab, count, 1, 20, rect, std::move(onUpdate));
 }
 
-void PopupQuest::UpdateDailyQuests() {
-  listQuest = TermList(DAILY);
-  SortList(listQuest);
-  Ref<PopupQuest> self(this);
-  BindList(dailyListContainer.Get(), dailyItemPrefab.Get(), dailyRect.Get(), static_cast<int32_t>(listQuest.size()),
-           [self](int32_t index, UEListComponent* comp) {
-             PopupQuest* p = self.Get();
-             auto* row = dynamic_cast<PopupQuestItem*>(comp);
-             if (p && row && index >= 0 && static_cast<size_t>(index) < p->listQuest.size())
-               row->SetData(p, p->listQuest[static_cast<size_t>(index)]);
-           });
-}
+void PopupQuest::UpdateDailyQuests() { UpdateQuests(DAILY, dailyListContainer.Get(), dailyItemPrefab.Get(), dailyRect.Get()); }
 
 void PopupQuest::UpdateWeeklyQuests() {
-  listQuest = TermList(WEEKLY);
+  UpdateQuests(WEEKLY, weeklyListContainer.Get(), weeklyItemPrefab.Get(), weeklyRect.Get());
+}
+
+void PopupQuest::UpdateQuests(int32_t term, UEListContainer* list, Node* prefab, engine::ScrollRect* rect) {
+  listQuest = TermList(term);
   SortList(listQuest);
   Ref<PopupQuest> self(this);
-  BindList(weeklyListContainer.Get(), weeklyItemPrefab.Get(), weeklyRect.Get(), static_cast<int32_t>(listQuest.size()),
-           [self](int32_t index, UEListComponent* comp) {
-             PopupQuest* p = self.Get();
-             auto* row = dynamic_cast<PopupQuestItem*>(comp);
-             if (p && row && index >= 0 && static_cast<size_t>(index) < p->listQuest.size())
-               row->SetData(p, p->listQuest[static_cast<size_t>(index)]);
-           });
+  BindList(list, prefab, rect, static_cast<int32_t>(listQuest.size()), [self](int32_t index, UEListComponent* comp) {
+    PopupQuest* p = self.Get();
+    auto* row = dynamic_cast<PopupQuestItem*>(comp);
+    if (p && row && index >= 0 && static_cast<size_t>(index) < p->listQuest.size())
+      row->SetData(p, p->listQuest[static_cast<size_t>(index)]);
+  });
 }
 
 void PopupQuest::UpdateAchieve() {

@@ -64,6 +64,8 @@ class PopupQuest : public PopupBase {
 
   // The next weekly reset after `now`: the next Monday 00:00 UTC (a week later on a Monday).
   static base::DateTime WeekEndDay(const base::DateTime& now);
+  // The toast of a claimed jewel, stone or scroll reward with the amount paid (none for others).
+  static void ShowRewardToast(const RewardData& reward);
   // The player's quest or achievement of that id (nullptr when there is none).
   static QuestData* FindQuest(int32_t id);
   static AchievementData* FindAchievement(int32_t id);
@@ -84,6 +86,7 @@ class PopupQuest : public PopupBase {
   void BindList(UEListContainer* list, engine::Node* prefab, engine::ScrollRect* rect, int32_t count,
                 UEListContainer::OnUpdateItem onUpdate);
   std::vector<QuestData> TermList(int32_t term) const;
+  void UpdateQuests(int32_t term, UEListContainer* list, engine::Node* prefab, engine::ScrollRect* rect);
   // The quests of the list on show, by position (a copy, sorted).
   std::vector<QuestData> listQuest;
 };

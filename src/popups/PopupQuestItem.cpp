@@ -2,9 +2,7 @@
 
 #include <vector>
 
-#include "base/Format.h"
 #include "data/DataManager.h"
-#include "data/LanguageManager.h"
 #include "data/MissionManager.h"
 #include "data/SoundManager.h"
 #include "data/records/QuestData.h"
@@ -12,7 +10,6 @@
 #include "engine/Button.h"
 #include "popups/PopupQuest.h"
 #include "popups/PopupStyle.h"
-#include "popups/ToastPop.h"
 #include "screen/ScreenKit.h"
 #include "screen/hud/InGameUI.h"
 #include "screen/lobby/LobbyTop.h"
@@ -83,13 +80,7 @@ void PopupQuestItem::OnClickGetReward() {
   if (popup && !popup->TakesInput()) return;
   data->rewarded = true;
   std::vector<RewardData> list{*rewardUI->Data()};
-  const RewardData& reward = list.front();
-  const std::string amount = base::Format("{0}", reward.count);
-  if (reward.type == eRewardType::SCROLL) {
-    ToastPop::Show(base::Format(LanguageManager::Text(LanguageID::MSG_GET_SCROLL_REWARD), amount));
-  } else if (reward.type == eRewardType::JEWEL) {
-    ToastPop::Show(base::Format(LanguageManager::Text(LanguageID::MSG_GET_JEWEL_REWARD), amount));
-  }
+  PopupQuest::ShowRewardToast(list.front());
   const int32_t mask = manager->SaveRewards(list);
   if (popup) popup->SetNeedSave(mask);
   if (LobbyTop* top = LobbyUI::Top()) top->Refresh();

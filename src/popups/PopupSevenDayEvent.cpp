@@ -1,11 +1,9 @@
 #include "popups/PopupSevenDayEvent.h"
 
 #include "data/DataManager.h"
-#include "data/SoundManager.h"
 #include "data/eDataType.h"
 #include "engine/Button.h"
 #include "engine/UiBuilder.h"
-#include "popups/PopupManager.h"
 #include "popups/PopupStyle.h"
 #include "server/NetworkManager.h"
 
@@ -70,12 +68,6 @@ void PopupSevenDayEvent::Init() {
 void PopupSevenDayEvent::SetNeedSave(int32_t mask) {
   PopupBase::SetNeedSave();
   saveMask |= mask;
-}
-
-void PopupSevenDayEvent::OnClickConfirm() {
-  if (!TakesInput()) return;
-  PopupManager::Hide(popupType);
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayClick();
 }
 
 void PopupSevenDayEvent::Update() { PopupStyle::SetLeftTime(remainTimeText.Get(), NetworkManager::Tommorrow()); }

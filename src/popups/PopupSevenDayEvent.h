@@ -26,7 +26,8 @@ class PopupSevenDayEvent : public PopupBase {
   void Show() override;
   void Hide() override;
   void Init();
-  void OnClickConfirm();
+  // The close button: the popup hides through the manager.
+  void OnClickConfirm() { OnClickClose(); }
   // Marks the popup for its save on closing, adding `mask`.
   void SetNeedSave(int32_t mask);
   void Update() override;
