@@ -26,6 +26,7 @@ TEST(QuestPopupsTest, DailyClaimsPayAtOnceAndSaveOnceOnClosingWhileTheDoneCountC
   ASSERT_NO_FATAL_FAILURE(game.EnterGame());
   // Quest 1001 pays 20 jewels for 10 kills; 1002 (gold) is a fifth done; the done-count quest of
   // three daily quests (1051, 50 jewels) is done.
+  for (QuestData& quest : *DataManager::QuestList()) quest.cur = 0;
   Quest(1001).cur = 10;
   Quest(1002).cur = 40;
   Quest(1051).cur = 3;
@@ -69,6 +70,17 @@ TEST(QuestPopupsTest, DailyClaimsPayAtOnceAndSaveOnceOnClosingWhileTheDoneCountC
   game.StepSeconds(0.5);
   ASSERT_TRUE(game.Click("Popup/Reward/Confirm"));
   game.StepSeconds(0.3);
+
+  // The weekly page: its own list, done-count widgets and countdown to Monday.
+  ASSERT_TRUE(game.Click("Popup/Quest/Tabs/Weekly"));
+  game.StepFrames(2);
+  EXPECT_TRUE(game.IsActive("Popup/Quest/Weekly"));
+  EXPECT_FALSE(game.IsActive("Popup/Quest/Daily"));
+  EXPECT_TRUE(game.IsActive("Popup/Quest/Weekly/List/Viewport/Content/QuestItem"));
+  EXPECT_EQ(game.TextAt("Popup/Quest/Weekly/Done1/Progress/Count"), std::to_string(Quest(2051).cur) + "/3");
+  EXPECT_FALSE(game.TextAt("Popup/Quest/Weekly/Remain").empty());
+  ASSERT_TRUE(game.Click("Popup/Quest/Tabs/Daily"));
+  game.StepFrames(2);
 
   // Closing saves the marked claim once; a second opening and closing saves nothing.
   ASSERT_NO_FATAL_FAILURE(game.CloseWith("Popup/Quest/Close"));
