@@ -5,6 +5,7 @@
 #include "popups/PopupClearReward.h"
 #include "popups/PopupCommon.h"
 #include "popups/PopupEnd.h"
+#include "popups/PopupHeroInfo.h"
 #include "popups/PopupLoading.h"
 #include "popups/PopupManager.h"
 #include "popups/PopupNickName.h"
@@ -34,6 +35,7 @@ void PopupTemplates::RegisterAll(PopupManager& manager) {
       {ePopupType::Attendance, &PopupAttendance::Build},
       {ePopupType::SevenDayEvent, &PopupSevenDayEvent::Build},
       {ePopupType::TimeEvent, &PopupTimeEvent::Build},
+      {ePopupType::HeroInfo, &PopupHeroInfo::Build},
   };
   for (const auto& row : table) manager.RegisterTemplate(row.type, row.build);
 }
