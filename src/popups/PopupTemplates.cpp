@@ -3,11 +3,13 @@
 #include "popups/PopupClearReward.h"
 #include "popups/PopupCommon.h"
 #include "popups/PopupEnd.h"
+#include "popups/PopupEquipInfo.h"
 #include "popups/PopupLoading.h"
 #include "popups/PopupManager.h"
 #include "popups/PopupNickName.h"
 #include "popups/PopupOfflineReward.h"
 #include "popups/PopupReward.h"
+#include "popups/PopupSlotUnlock.h"
 #include "popups/PopupStageClear.h"
 
 void PopupTemplates::RegisterAll(PopupManager& manager) {
@@ -24,6 +26,8 @@ void PopupTemplates::RegisterAll(PopupManager& manager) {
       {ePopupType::StageClear, &PopupStageClear::Build},
       {ePopupType::ClearReward, &PopupClearReward::Build},
       {ePopupType::OfflineReward, &PopupOfflineReward::Build},
+      {ePopupType::EquipInfo, &PopupEquipInfo::Build},
+      {ePopupType::SlotUnlock, &PopupSlotUnlock::Build},
   };
   for (const auto& row : table) manager.RegisterTemplate(row.type, row.build);
 }
