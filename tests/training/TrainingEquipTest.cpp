@@ -65,7 +65,14 @@ class TrainGame : public TitleGame {
     ASSERT_TRUE(Click(std::string("Lobby/TabBar/") + tab));
     StepSeconds(0.4);
   }
-  size_t Saves() { return RequestsTo(kSave).size(); }
+  // The saves that carry `category` (other saves, such as the day roll-over's, run meanwhile).
+  size_t Saves(const std::string& category) {
+    size_t n = 0;
+    for (const auto& save : RequestsTo(kSave)) {
+      n += save.body.find("\"category\":\"" + category + "\"") != std::string::npos ? 1 : 0;
+    }
+    return n;
+  }
   std::string LastSave() {
     auto saves = RequestsTo(kSave);
     return saves.empty() ? std::string() : saves.back().body;
@@ -111,7 +118,7 @@ TEST(TrainingTest, PurchasesChangeTheStateAtOnceAndTheTabSavesOnceWhenItCloses) 
   DataManager* dm = DataManager::Instance();
   UserData* user = DataManager::User();
   ASSERT_NO_FATAL_FAILURE(game.Open("Training"));
-  const size_t before = game.Saves();
+  const size_t before = game.Saves("training");
 
   // Gold: level 3 costs 90, level 10 costs 1,000.
   TrainGame::Line(40007).lv = 3;
@@ -163,19 +170,19 @@ TEST(TrainingTest, PurchasesChangeTheStateAtOnceAndTheTabSavesOnceWhenItCloses) 
   game.StepSeconds(0.3);
 
   ASSERT_TRUE(game.Settle());
-  EXPECT_EQ(game.Saves(), before);  // nothing saved while the tab is open
+  EXPECT_EQ(game.Saves("training"), before);  // nothing saved while the tab is open
   ASSERT_NO_FATAL_FAILURE(game.Open("Training"));
   ASSERT_TRUE(game.Settle());
-  ASSERT_EQ(game.Saves(), before + 1);
+  ASSERT_EQ(game.Saves("training"), before + 1);
   const std::string body = game.LastSave();
-  for (const char* key : {"\"user\"", "\"time\"", "\"training\"", "\"honor\"", "\"quest\""}) {
-    EXPECT_NE(body.find(key), std::string::npos) << key;
+  for (const char* key : {"user", "time", "training", "honor", "quest"}) {
+    EXPECT_NE(body.find(std::string("\"category\":\"") + key + "\""), std::string::npos) << key;
   }
-  EXPECT_EQ(body.find("\"hero\""), std::string::npos);
+  EXPECT_EQ(body.find("\"category\":\"hero\""), std::string::npos);
   ASSERT_NO_FATAL_FAILURE(game.Open("Training"));
   ASSERT_NO_FATAL_FAILURE(game.Open("Training"));
   ASSERT_TRUE(game.Settle());
-  EXPECT_EQ(game.Saves(), before + 1);
+  EXPECT_EQ(game.Saves("training"), before + 1);
 }
 
 // Honor lines bought with medals behind the stage lock, and the class ladder with its promotion
@@ -190,7 +197,8 @@ TEST(TrainingTest, HonorPurchaseAndClassPromotionOffer) {
   EXPECT_TRUE(game.IsActive(kTraining + std::string("Tabs/Honor/Lock")));
   user->stage = openStage + 1;
   user->medal = 25;
-  ASSERT_TRUE(game.Click(kTraining + std::string("Tabs/Promotion")));  // the lock goes on a redraw
+  ASSERT_NO_FATAL_FAILURE(game.Open("Training"));
+  ASSERT_NO_FATAL_FAILURE(game.Open("Training"));  // the lock goes when the tab opens again
   EXPECT_FALSE(game.IsActive(kTraining + std::string("Tabs/Honor/Lock")));
   ASSERT_TRUE(game.Click(kTraining + std::string("Tabs/Honor")));
   game.StepFrames(1);
@@ -216,6 +224,8 @@ TEST(TrainingTest, HonorPurchaseAndClassPromotionOffer) {
 
   // The class ladder at class level 2.
   user->classLevel = 2;
+  ASSERT_NO_FATAL_FAILURE(game.Open("Training"));
+  ASSERT_NO_FATAL_FAILURE(game.Open("Training"));
   ASSERT_TRUE(game.Click(kTraining + std::string("Tabs/Promotion")));
   const auto rowShows = [&](int32_t type, const char* part) {
     return game.IsActive(Row("PromotionPage", "Class" + std::to_string(type), part));
@@ -265,9 +275,8 @@ TEST(TrainingTest, RefusalsShowTheirToastAndChangeNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_NO_FATAL_FAILURE(game.Open("Training"));
     c.setup();
-    LobbyUI::Instance()->Refresh();
+    ASSERT_NO_FATAL_FAILURE(game.Open("Training"));
     ASSERT_TRUE(game.Click(kTraining + std::string("Tabs/") + c.tab));
     const std::vector<TrainingData> lines = *DataManager::TrainingList();
     const std::vector<HonorData> honors = *DataManager::Honor();
@@ -286,10 +295,10 @@ TEST(TrainingTest, RefusalsShowTheirToastAndChangeNothing) {
     EXPECT_EQ(user->level, level);
     EXPECT_EQ(user->exp, exp);
     ASSERT_TRUE(game.Settle());
-    const size_t before = game.Saves();
+    const size_t before = game.Saves("training");
     ASSERT_NO_FATAL_FAILURE(game.Open("Training"));
     ASSERT_TRUE(game.Settle());
-    EXPECT_EQ(game.Saves(), before);
+    EXPECT_EQ(game.Saves("training"), before);
     game.StepSeconds(3);  // the toast goes
   }
 }
@@ -311,7 +320,7 @@ TEST(EquipTest, MergeAllTurnsEverySurplusIntoTheNextItemInOnePass) {
   const int64_t questBefore = TrainGame::QuestCur(QuestID::MERGE_WEAPON);
   ASSERT_NO_FATAL_FAILURE(game.Open("Equip"));
   ASSERT_TRUE(game.Settle());
-  const size_t before = game.Saves();
+  const size_t before = game.Saves("equipment");
   ASSERT_TRUE(game.Click(kEquip + std::string("AllMerge")));
   EXPECT_EQ(TrainGame::Item(101011).count, 1);
   EXPECT_EQ(TrainGame::Item(101012).count, 0);
@@ -342,11 +351,11 @@ TEST(EquipTest, MergeAllTurnsEverySurplusIntoTheNextItemInOnePass) {
   EXPECT_EQ(TrainGame::QuestCur(QuestID::MERGE_RING), ringQuest);
 
   ASSERT_TRUE(game.Settle());
-  EXPECT_EQ(game.Saves(), before);
+  EXPECT_EQ(game.Saves("equipment"), before);
   ASSERT_NO_FATAL_FAILURE(game.Open("Equip"));
   ASSERT_TRUE(game.Settle());
-  ASSERT_EQ(game.Saves(), before + 1);
-  EXPECT_NE(game.LastSave().find("\"equipment\""), std::string::npos);
+  ASSERT_EQ(game.Saves("equipment"), before + 1);
+  EXPECT_NE(game.LastSave().find("\"category\":\"equipment\""), std::string::npos);
 }
 
 // The equipment-info popup from a card: its numbers, equip and unequip, mastery for ore, the
@@ -364,13 +373,13 @@ TEST(EquipTest, InfoPopupEquipsMastersAndMerges) {
   user->weapon = 0;
   ASSERT_NO_FATAL_FAILURE(game.Open("Equip"));
   ASSERT_TRUE(game.Settle());
-  const size_t before = game.Saves();
+  const size_t before = game.Saves("equipment");
   ASSERT_TRUE(game.Click(kEquip + std::string("WeaponPage/List/Viewport/Content/Grade1/Card0")));
   ASSERT_TRUE(game.WaitForPopup(ePopupType::EquipInfo, 1));
   game.StepSeconds(0.3);
   const std::string popup = "Popup/EquipInfo/";
   const std::string mastery = popup + "MasteryContent/";
-  EXPECT_EQ(game.TextAt(popup + "Title"), item.MetaData()->GetName());
+  EXPECT_EQ(game.TextAt(popup + "TitleBar/Title"), item.MetaData()->GetName());
   EXPECT_EQ(game.TextAt(mastery + "EquipStat/Title"), TitleGame::Text(LanguageID::STAT_ATTACK));
   EXPECT_EQ(game.TextAt(mastery + "EquipStat/Current"), base::Format("{0}%", item.CurrentEquipStat() * 100.0f));
   EXPECT_EQ(game.TextAt(mastery + "EquipStat/Next"), base::Format("{0}%", item.NextEquipStat() * 100.0f));
@@ -421,19 +430,19 @@ TEST(EquipTest, InfoPopupEquipsMastersAndMerges) {
 
   // The arrows: the next item, and nothing before the first.
   ASSERT_TRUE(game.Click(popup + "Next"));
-  EXPECT_EQ(game.TextAt(popup + "Title"), TrainGame::Item(101012).MetaData()->GetName());
+  EXPECT_EQ(game.TextAt(popup + "TitleBar/Title"), TrainGame::Item(101012).MetaData()->GetName());
   ASSERT_TRUE(game.Click(popup + "Prev"));
   ASSERT_TRUE(game.Click(popup + "Prev"));
-  EXPECT_EQ(game.TextAt(popup + "Title"), item.MetaData()->GetName());
+  EXPECT_EQ(game.TextAt(popup + "TitleBar/Title"), item.MetaData()->GetName());
 
   ASSERT_TRUE(game.Click(popup + "Close"));
   game.StepSeconds(0.3);
   ASSERT_TRUE(game.Settle());
-  EXPECT_EQ(game.Saves(), before);
+  EXPECT_EQ(game.Saves("equipment"), before);
   ASSERT_NO_FATAL_FAILURE(game.Open("Equip"));
   ASSERT_TRUE(game.Settle());
-  ASSERT_EQ(game.Saves(), before + 1);
-  EXPECT_NE(game.LastSave().find("\"equipment\""), std::string::npos);
+  ASSERT_EQ(game.Saves("equipment"), before + 1);
+  EXPECT_NE(game.LastSave().find("\"category\":\"equipment\""), std::string::npos);
 }
 
 // Screenshots of the training sub-tabs, the stat page, the equipment tab and the equipment-info
