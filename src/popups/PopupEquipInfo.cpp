@@ -163,9 +163,9 @@ PopupBase* PopupEquipInfo::Build(Node* parent) {
     return b->GetNode();
   };
   using Kind = PopupStyle::ButtonKind;
-  button(panel, "Close", {270, 420}, {80, 70}, Kind::Cancel, "X", &PopupEquipInfo::OnClickClose);
-  button(panel, "Prev", {-290, 250}, {64, 100}, Kind::Neutral, "<", &PopupEquipInfo::OnClickPrevEquip);
-  button(panel, "Next", {290, 250}, {64, 100}, Kind::Neutral, ">", &PopupEquipInfo::OnClickNextEquip);
+  button(panel, "Close", {285, 392}, {72, 62}, Kind::Cancel, "X", &PopupEquipInfo::OnClickClose);
+  button(panel, "Prev", {-290, 230}, {64, 100}, Kind::Neutral, "<", &PopupEquipInfo::OnClickPrevEquip);
+  button(panel, "Next", {290, 230}, {64, 100}, Kind::Neutral, ">", &PopupEquipInfo::OnClickNextEquip);
   PopupStyle::CreateIcon(panel, "OreIcon", "icon_ore", {-290, 410}, {34, 34});
   popup->textOre = Ref<engine::Text>(PopupStyle::CreateLabel(panel, "Ore", {-190, 410}, {160, 36}, 24,
                                                              PopupStyle::kBodyText, engine::TextAnchor::MiddleLeft));
@@ -186,7 +186,7 @@ PopupBase* PopupEquipInfo::Build(Node* parent) {
   // The mastery page.
   Node* mastery = ScreenKit::Rect(panel, "MasteryContent", {0, -60}, {640, 780});
   popup->goMasteryContent = Ref<Node>(mastery);
-  EquipCard* card = EquipCard::Build(mastery, "Card", {0, 310}, {150, 150});
+  EquipCard* card = EquipCard::Build(mastery, "Card", {0, 290}, {150, 150});
   card->isClick = false;
   popup->masteryCard = Ref<EquipCard>(card);
   PopupStyle::SetText(PopupStyle::CreateLabel(mastery, "EquipHeader", {0, 200}, {600, 36}, 24, PopupStyle::kHintText,
@@ -207,11 +207,13 @@ PopupBase* PopupEquipInfo::Build(Node* parent) {
   popup->goButtonGroup = Ref<Node>(group);
   Node* masteryButton = button(group, "Mastery", {-150, 0}, {260, 110}, Kind::Confirm,
                                ScreenKit::Text(LanguageID::COMMON_UPGRADE), &PopupEquipInfo::OnClickMastery);
-  engine::RectTransform::Of(PopupStyle::ButtonLabel(masteryButton->GetComponent<engine::Button>())->GetNode())
-      ->anchoredPosition = {0, 20};
-  PopupStyle::CreateIcon(masteryButton, "OreIcon", "icon_ore", {-40, -26}, {28, 28});
+  engine::Text* masteryLabel = PopupStyle::ButtonLabel(masteryButton->GetComponent<engine::Button>());
+  engine::RectTransform::Of(masteryLabel->GetNode())->anchoredPosition = {0, 20};
+  masteryLabel->fontSize = 34;
+  ScreenKit::FitWidth(masteryLabel, 240, 16);
+  PopupStyle::CreateIcon(masteryButton, "OreIcon", "icon_ore", {-36, -28}, {28, 28});
   popup->textMasteryCost = Ref<engine::Text>(PopupStyle::CreateLabel(
-      masteryButton, "Cost", {20, -26}, {120, 32}, 22, PopupStyle::kTitleText, engine::TextAnchor::MiddleLeft));
+      masteryButton, "Cost", {40, -28}, {100, 32}, 22, PopupStyle::kTitleText, engine::TextAnchor::MiddleLeft));
   popup->goMasteryButton = Ref<Node>(masteryButton);
   popup->goMasteryGuide = Ref<Node>(ScreenKit::GuideArrow(masteryButton, "Guide"));
   Node* equip = button(group, "Equip", {150, 0}, {260, 110}, Kind::Neutral, ScreenKit::Text(LanguageID::COMMON_EQUIP_OWN),

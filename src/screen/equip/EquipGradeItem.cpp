@@ -18,7 +18,7 @@ EquipGradeItem* EquipGradeItem::Build(Node* list, int32_t grade) {
   item->grade = grade;
   item->textGradeTitle = Ref<engine::Text>(ScreenKit::Label(row, "Title", {-270, 0}, {124, 100}, 22, ScreenKit::kGold));
   for (int32_t i = 0; i < CARDS; ++i) {
-    EquipCard* card = EquipCard::Build(row, "Card" + std::to_string(i), {-150.0f + 128.0f * static_cast<float>(i), 0},
+    EquipCard* card = EquipCard::Build(row, "Card" + std::to_string(i), {-110.0f + 130.0f * static_cast<float>(i), 0},
                                        {112, 112});
     item->listEquip.emplace_back(card);
   }

@@ -59,8 +59,8 @@ LobbyKnightsStat* LobbyKnightsStat::Build(Node* parent) {
     y -= 46;
   }
   Ref<LobbyKnightsStat> self(stat);
-  engine::Button* refresh = ScreenKit::Button(page, "Refresh", {-120, -330}, {200, 64}, ScreenKit::kButton, "",
-                                              LanguageID::COMMON_INFO);
+  engine::Button* refresh = ScreenKit::Button(page, "Refresh", {-120, -330}, {200, 64}, ScreenKit::kButton,
+                                              "icon_refresh", LanguageID{});
   refresh->onClick.Add([self] {
     if (LobbyKnightsStat* s = self.Get()) s->OnClickRefresh();
   });

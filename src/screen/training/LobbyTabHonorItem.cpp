@@ -34,7 +34,7 @@ LobbyTabHonorItem* LobbyTabHonorItem::Build(Node* list, int32_t type) {
   item->textMaxLv = label("MaxLevel", {-90, -20}, {160, 30}, 16, Color::FromRgba(0xA9A391FF),
                           engine::TextAnchor::MiddleLeft);
   item->textUpStat = label("Stat", {70, 24}, {120, 30}, 20, ScreenKit::kText, engine::TextAnchor::MiddleRight);
-  ScreenKit::Label(row, "Arrow", {70, -4}, {120, 20}, 16, ScreenKit::kGold)->text = "v";
+  ScreenKit::Label(row, "Arrow", {110, -4}, {40, 20}, 16, ScreenKit::kGold)->text = "\xE2\x86\x93";  // a down arrow
   item->textNextUpStat = label("NextStat", {70, -30}, {120, 30}, 20, Color::FromRgba(0x8BE08BFF),
                                engine::TextAnchor::MiddleRight);
   Ref<LobbyTabHonorItem> self(item);
