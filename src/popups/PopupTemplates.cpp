@@ -4,6 +4,7 @@
 #include "popups/PopupCommon.h"
 #include "popups/PopupEnd.h"
 #include "popups/PopupEquipInfo.h"
+#include "popups/PopupHeroInfo.h"
 #include "popups/PopupLoading.h"
 #include "popups/PopupManager.h"
 #include "popups/PopupNickName.h"
@@ -28,6 +29,7 @@ void PopupTemplates::RegisterAll(PopupManager& manager) {
       {ePopupType::OfflineReward, &PopupOfflineReward::Build},
       {ePopupType::EquipInfo, &PopupEquipInfo::Build},
       {ePopupType::SlotUnlock, &PopupSlotUnlock::Build},
+      {ePopupType::HeroInfo, &PopupHeroInfo::Build},
   };
   for (const auto& row : table) manager.RegisterTemplate(row.type, row.build);
 }

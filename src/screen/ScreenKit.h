@@ -67,7 +67,7 @@ class ScreenKit {
   // with `spacing` and grows with them.
   static engine::Node* ScrollList(engine::Node* parent, const std::string& name, engine::Vector2 position,
                                   engine::Vector2 size, float spacing);
-  // A short flash over `parent` (inactive until played by FlashEffect::Play).
+  // A flash over the whole of `parent`, inactive until PlayFlash plays it.
   static engine::Node* Flash(engine::Node* parent, const std::string& name, engine::Color color);
 
   // Text of the id (and the language's font); plain text through the same setter.
@@ -77,4 +77,7 @@ class ScreenKit {
   // Shrinks the label's font (not below `minSize`) until its text fits `width` on one line.
   static void FitWidth(engine::Text* label, float width, float minSize = 10.0f);
   static void SetActive(engine::Node* node, bool active);
+  // A one-shot effect: shows `fx`, fades its image from opaque to clear in `seconds` of real
+  // time and hides it again (a new play restarts it).
+  static void PlayFlash(engine::Node* fx, float seconds = 0.6f);
 };

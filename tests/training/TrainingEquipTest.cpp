@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "base/Format.h"
+#include "base/Json.h"
 #include "battle/InGameManager.h"
 #include "data/ConfigType.h"
 #include "data/DataManager.h"
@@ -29,35 +31,20 @@
 #include "screen/lobby/LobbyTabEquipContent.h"
 #include "screen/lobby/LobbyTabTrainingContent.h"
 #include "screen/lobby/LobbyUI.h"
-#include "tests/e2e/TitleFixture.h"
+#include "tests/knights/KnightsGame.h"
 
 namespace {
 
-constexpr const char* kSave = "users/data/save";
 constexpr const char* kTraining = "Lobby/Panels/Training/";
 constexpr const char* kEquip = "Lobby/Panels/Equip/";
 
-class TrainGame : public TitleGame {
+class TrainGame : public KnightsGame {
  public:
-  using TitleGame::TitleGame;
-  // A new guest in the game scene, past the tutorial, with the battle running.
+  using KnightsGame::KnightsGame;
+  // A new guest in the game scene, past the tutorial, at stage 40, with the battle running.
   void EnterGame() {
-    ASSERT_NO_FATAL_FAILURE(SignInAsGuest());
-    ASSERT_TRUE(Click("Title/Start"));
-    ASSERT_TRUE(WaitFor("Popup/NickName/Input"));
-    StepSeconds(0.5);
-    ASSERT_TRUE(Click("Popup/NickName/Input"));
-    ASSERT_TRUE(Type("Trainer"));
-    ASSERT_TRUE(Click("Popup/NickName/Confirm"));
-    ASSERT_TRUE(WaitFor("Popup/End/Close", 20));
-    StepSeconds(0.5);
-    ASSERT_TRUE(Click("Popup/End/Close"));
-    ASSERT_TRUE(WaitForClearScreen());
-    ASSERT_TRUE(StepUntil([] { return InGameManager::Battle() != nullptr; }, 10));
-    UserData* user = DataManager::User();
-    user->guideMission = GuideMissionData(10020);
-    user->guideMission->UpdateSpecData();
-    user->stage = 40;
+    ASSERT_NO_FATAL_FAILURE(KnightsGame::EnterGame());
+    DataManager::User()->stage = 40;
     LobbyUI::Instance()->Refresh();
     ASSERT_TRUE(Settle());
   }
@@ -72,10 +59,6 @@ class TrainGame : public TitleGame {
       n += save.body.find("\"category\":\"" + category + "\"") != std::string::npos ? 1 : 0;
     }
     return n;
-  }
-  std::string LastSave() {
-    auto saves = RequestsTo(kSave);
-    return saves.empty() ? std::string() : saves.back().body;
   }
   std::string TextAt(const std::string& path) {
     engine::Node* n = GetEngine().FindByPath(path);
@@ -179,6 +162,18 @@ TEST(TrainingTest, PurchasesChangeTheStateAtOnceAndTheTabSavesOnceWhenItCloses) 
     EXPECT_NE(body.find(std::string("\"category\":\"") + key + "\""), std::string::npos) << key;
   }
   EXPECT_EQ(body.find("\"category\":\"hero\""), std::string::npos);
+  // What the server stores: the lines' levels and the party level.
+  const int32_t uid = DataManager::User()->uid;
+  const auto training = base::ParseJson(game.Server().StoredCategory(uid, "training").value_or(""));
+  ASSERT_TRUE(training);
+  std::map<int32_t, int32_t> stored;
+  for (const auto& line : (*training)["ListTraining"]) stored[line["id"].get<int32_t>()] = line["lv"].get<int32_t>();
+  EXPECT_EQ(stored[40007], 4);
+  EXPECT_EQ(stored[40008], 10);
+  EXPECT_EQ(stored[40001], 1);
+  const auto storedUser = base::ParseJson(game.Server().StoredCategory(uid, "user").value_or(""));
+  ASSERT_TRUE(storedUser);
+  EXPECT_EQ((*storedUser)["level"].get<int32_t>(), 5);
   ASSERT_NO_FATAL_FAILURE(game.Open("Training"));
   ASSERT_NO_FATAL_FAILURE(game.Open("Training"));
   ASSERT_TRUE(game.Settle());

@@ -18,7 +18,6 @@
 #include "engine/Node.h"
 #include "popups/PopupManager.h"
 #include "popups/ToastPop.h"
-#include "screen/FlashEffect.h"
 #include "screen/ScreenKit.h"
 #include "screen/lobby/LobbyUI.h"
 #include "screen/training/LobbyKnightsStat.h"
@@ -312,7 +311,7 @@ void LobbyTabTrainingContent::OnClickLevelUp() {
     ToastPop::Show(LanguageID::MSG_NOT_ENOUGH_EXP);
     return;
   }
-  FlashEffect::Play(psUpEffect.Get());
+  ScreenKit::PlayFlash(psUpEffect.Get());
   const LevelExpMetaData* left = levelMetaData;
   const int32_t knightsBefore = left->knights_cnt;
   user->level += 1;

@@ -11,7 +11,6 @@
 #include "data/spec/HonorMetaData.h"
 #include "engine/Button.h"
 #include "popups/ToastPop.h"
-#include "screen/FlashEffect.h"
 #include "screen/ScreenKit.h"
 #include "screen/lobby/LobbyTabTrainingContent.h"
 #include "screen/lobby/LobbyUI.h"
@@ -103,7 +102,7 @@ void LobbyTabHonorItem::OnClickHonorUpgrade() {
     return;
   }
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(eSoundID::sfx_hero_levelup, false);
-  FlashEffect::Play(psUpEffect.Get());
+  ScreenKit::PlayFlash(psUpEffect.Get());
   d->lv += 1;
   UpdateData();
   if (LobbyUI* lobby = LobbyUI::Instance()) lobby->Refresh();

@@ -15,7 +15,6 @@
 #include "engine/Button.h"
 #include "engine/Node.h"
 #include "popups/ToastPop.h"
-#include "screen/FlashEffect.h"
 #include "screen/ScreenKit.h"
 #include "screen/lobby/LobbyTabTrainingContent.h"
 #include "screen/lobby/LobbyUI.h"
@@ -201,7 +200,7 @@ void LobbyTabTrainingItem::OnClickMasteryUpgrade() {
 
 void LobbyTabTrainingItem::ApplyLevelUp(TrainingData& d) {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(eSoundID::sfx_hero_levelup, false);
-  FlashEffect::Play(psUpEffect.Get());
+  ScreenKit::PlayFlash(psUpEffect.Get());
   d.lv += 1;
   UpdateData();
   if (LobbyUI* lobby = LobbyUI::Instance()) lobby->Refresh();
