@@ -342,8 +342,8 @@ void PopupEquipInfo::UpdateMasteryContent() {
                                      &textNextMasteryOwnStat3}) {
     if (engine::Text* label = t->Get()) ScreenKit::SetActive(label->GetNode(), grows);
   }
-  const UserData* user = DataManager::User();
-  const int32_t* slot = user ? EquippedSlot(const_cast<UserData&>(*user), row->type) : nullptr;
+  UserData* user = DataManager::User();
+  const int32_t* slot = user ? EquippedSlot(*user, row->type) : nullptr;
   const bool equipped = slot != nullptr && *slot == item->id;
   ScreenKit::SetActive(goEquipButton.Get(), slot != nullptr && !equipped);
   ScreenKit::SetActive(goEquipIngButton.Get(), equipped);

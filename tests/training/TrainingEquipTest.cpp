@@ -237,6 +237,50 @@ TEST(TrainingTest, HonorPurchaseAndClassPromotionOffer) {
   PopupLog popups;
   ASSERT_TRUE(game.Click(Row("PromotionPage", "Class2", "Promotion")));
   EXPECT_EQ(popups.TimesShown(ePopupType::Promotion), 1);
+
+  // Outside the stage battle the offer is refused.
+  PopupManager::Hide(ePopupType::Promotion);
+  InGameManager::EnterBattle(eBattleMode::Boss);
+  ASSERT_TRUE(game.StepUntil([] { return InGameManager::BattleMode() == eBattleMode::Boss; }, 5));
+  if (LobbyUI::ActiveTab() != eLobbyTabType::TRAINING) {
+    ASSERT_NO_FATAL_FAILURE(game.Open("Training"));
+  }
+  ASSERT_TRUE(game.Click(kTraining + std::string("Tabs/Promotion")));
+  ASSERT_TRUE(game.Click(Row("PromotionPage", "Class2", "Promotion")));
+  EXPECT_EQ(game.Toast(), TitleGame::Text(LanguageID::MSG_NOT_CHALLENGE));
+  EXPECT_EQ(popups.TimesShown(ePopupType::Promotion), 1);
+}
+
+// During the first guide missions only the guided line is offered and the level-up is locked.
+TEST(TrainingTest, GuideMissionsOfferOnlyTheGuidedLine) {
+  TrainGame game;
+  ASSERT_NO_FATAL_FAILURE(game.EnterGame());
+  struct Case {
+    int32_t guide;
+    const char* tab;
+    std::vector<std::string> shown, hidden;
+    bool levelLock;
+  };
+  const Case cases[] = {
+      {10001, "Gold", {"GoldPage/List/Viewport/Content/40007"},
+       {"GoldPage/List/Viewport/Content/40008", "Tabs/Mastery", "Tabs/Promotion"}, true},
+      {10020, "Gold", {"GoldPage/List/Viewport/Content/40007", "GoldPage/List/Viewport/Content/40008", "Tabs/Mastery",
+                       "Tabs/Promotion"}, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.guide);
+    KnightsGame::SetGuide(c.guide);
+    ASSERT_NO_FATAL_FAILURE(game.Open("Training"));
+    for (const std::string& path : c.shown) EXPECT_TRUE(game.IsActive(kTraining + path)) << path;
+    for (const std::string& path : c.hidden) EXPECT_FALSE(game.IsActive(kTraining + path)) << path;
+    EXPECT_EQ(game.IsActive(kTraining + std::string("Head/LevelUp/Lock")), c.levelLock);
+    if (c.levelLock) {
+      ASSERT_TRUE(game.Click(kTraining + std::string("Head/LevelUp")));  // the cover takes the tap
+      EXPECT_EQ(game.Toast(), TitleGame::Text(LanguageID::MSG_LOCKED_CONTENT));
+      EXPECT_EQ(DataManager::User()->level, 1);
+    }
+    ASSERT_NO_FATAL_FAILURE(game.Open("Training"));
+  }
 }
 
 // Refusals: one table of (setup, button, toast); the state is unchanged and closing saves nothing.
