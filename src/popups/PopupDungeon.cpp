@@ -7,19 +7,17 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/RectTransform.h"
-#include "engine/ScrollRect.h"
 #include "engine/UiBuilder.h"
 #include "popups/PopupManager.h"
 #include "popups/PopupStyle.h"
-#include "screen/lobby/LobbyPanelKit.h"
+#include "screen/ScreenKit.h"
 
 PopupBase* PopupDungeon::Build(engine::Node* parent) {
   engine::Node* panel = PopupStyle::CreatePanel(parent, "Dungeon", {660, 1000});
   auto* popup = panel->AddComponent<PopupDungeon>();
   popup->InitPopup(ePopupType::Dungeon, eAnimType::Bubble);
   popup->textTitle = engine::Ref<engine::Text>(PopupStyle::CreateTitleBar(panel, LanguageID{}));
-  engine::ScrollRect* list = LobbyPanelKit::List(panel, "Levels", {0, -10}, {620, 800}, 10);
-  popup->trItemParent = engine::Ref<engine::Node>(list->content->GetNode());
+  popup->trItemParent = engine::Ref<engine::Node>(ScreenKit::ScrollList(panel, "Levels", {0, -10}, {620, 800}, 10));
   engine::Button* close =
       PopupStyle::CreateButton(panel, "Close", {0, -446}, {240, 80}, PopupStyle::ButtonKind::Cancel);
   PopupStyle::SetText(PopupStyle::ButtonLabel(close), LanguageID::COMMON_CLOSE);

@@ -46,9 +46,10 @@ LobbyBanditContent* LobbyBanditContent::Build(Node* page) {
   engine::Button* info =
       ScreenKit::Button(page, "Info", {-280, 214}, {120, 64}, ScreenKit::kButton, "", LanguageID::COMMON_INFO);
   info->onClick.Add([c] { c->OnClickShowInfo(); });
-  engine::ScrollRect* list = LobbyPanelKit::List(page, "Floors", {0, -64}, {704, 470}, 8);
-  c->scrollView = Ref<engine::ScrollRect>(list);
-  c->trItemParent = Ref<Node>(list->content->GetNode());
+  Node* floors = ScreenKit::ScrollList(page, "Floors", {0, -64}, {704, 470}, 8);
+  c->trItemParent = Ref<Node>(floors);
+  // The list's content sits in its viewport, under the scroll view.
+  c->scrollView = Ref<engine::ScrollRect>(floors->GetParent()->GetParent()->GetComponent<engine::ScrollRect>());
   c->contentFitterRefresh = Ref<ContentFitterRefresh>(page->AddComponent<ContentFitterRefresh>());
 
   Node* panel = ScreenKit::Cover(page, "InfoPanel", engine::Color::FromRgba(0x0B0D14F2));

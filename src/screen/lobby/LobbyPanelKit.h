@@ -1,7 +1,7 @@
 #pragma once
-// Pieces that the lobby's tab panels share, built in code: the strip of sub-tab buttons under the
-// panel's title, a vertical scroll list whose content grows with its rows, and the lock cover of
-// a sub-tab page. Positions are centres in the panel (centre anchors).
+// Pieces that the lobby's tab panels with sub-tabs share, built in code: the strip of sub-tab
+// buttons under the panel's title and the lock cover of a sub-tab page. Positions are centres in
+// the panel (centre anchors).
 #include <string>
 #include <vector>
 
@@ -10,7 +10,6 @@
 
 namespace engine {
 class Node;
-class ScrollRect;
 class Text;
 }  // namespace engine
 class UETabButton;
@@ -20,9 +19,6 @@ class LobbyPanelKit {
   // One tab button per label, side by side and centred at `y`, named "Tab<i>"; tab i reports i.
   static std::vector<UETabButton*> SubTabs(engine::Node* panel, const std::vector<LanguageID>& labels, float y,
                                            float width);
-  // A vertical scroll view; its content stacks its children top-down with `spacing`.
-  static engine::ScrollRect* List(engine::Node* parent, const std::string& name, engine::Vector2 position,
-                                  engine::Vector2 size, float spacing);
   // A cover over `page` that takes its taps, with a lock icon and a label (returned).
   static engine::Text* Lock(engine::Node* page, const std::string& name);
 };

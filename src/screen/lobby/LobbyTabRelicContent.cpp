@@ -10,7 +10,6 @@
 #include "data/records/UserData.h"
 #include "data/spec/SetBonusMetaData.h"
 #include "engine/Button.h"
-#include "engine/ScrollRect.h"
 #include "screen/ScreenKit.h"
 #include "screen/lobby/LobbyPanelKit.h"
 #include "screen/lobby/LobbyUI.h"
@@ -28,8 +27,7 @@ constexpr float kTabY = 285.0f;
 // A page under the sub-tabs: a list of rows and its lock cover.
 Node* Page(Node* panel, const char* name, Ref<Node>& rows, Ref<Node>& lock, Ref<engine::Text>& lockText) {
   Node* page = ScreenKit::Rect(panel, name, {0, -72}, {704, 604});
-  engine::ScrollRect* list = LobbyPanelKit::List(page, "List", {}, {704, 604}, 10);
-  rows = Ref<Node>(list->content->GetNode());
+  rows = Ref<Node>(ScreenKit::ScrollList(page, "List", {}, {704, 604}, 10));
   engine::Text* text = LobbyPanelKit::Lock(page, "Lock");
   lockText = Ref<engine::Text>(text);
   lock = Ref<Node>(text->GetNode()->GetParent());

@@ -40,10 +40,7 @@ BookContentItem* BookContentItem::Build(Node* parent, const std::string& name) {
       ScreenKit::Button(root, "Upgrade", {250, 0}, {150, 84}, ScreenKit::kButton, "", LanguageID{});
   item->textUpgrade = Ref<engine::Text>(ScreenKit::Label(upgrade->GetNode(), "Label", {}, {140, 40}, 26));
   upgrade->onClick.Add([item] { item->OnClickUpgrade(); });
-  Node* effect =
-      ScreenKit::Plate(root, "UpgradeEffect", {-278, 0}, {124, 134}, engine::Color::FromRgba(0xFFD76AB0))->GetNode();
-  effect->SetActive(false);
-  item->goUpgradeEffect = Ref<Node>(effect);
+  item->goUpgradeEffect = Ref<Node>(ScreenKit::Flash(root, "UpgradeEffect", engine::Color::FromRgba(0xFFD76A90)));
   return item;
 }
 
