@@ -165,13 +165,13 @@ constexpr TabInfo kTabs[] = {
 
 LobbyTabContentBase* AddPanelContent(Node* panel, eLobbyTabType type) {
   switch (type) {
-    case eLobbyTabType::SHOP: return panel->AddComponent<LobbyTabShopContent>();
+    case eLobbyTabType::SHOP: return LobbyTabShopContent::Build(panel);
     case eLobbyTabType::KNIGHTS: return panel->AddComponent<LobbyTabKnightsContent>();
     case eLobbyTabType::TRAINING: return panel->AddComponent<LobbyTabTrainingContent>();
     case eLobbyTabType::DUNGEON: return panel->AddComponent<LobbyTabDungeonContent>();
     case eLobbyTabType::EQUIP: return panel->AddComponent<LobbyTabEquipContent>();
     case eLobbyTabType::RELIC: return panel->AddComponent<LobbyTabRelicContent>();
-    default: return panel->AddComponent<LobbyTabSummonContent>();
+    default: return LobbyTabSummonContent::Build(panel);
   }
 }
 
