@@ -2,11 +2,13 @@
 // and the tests read the data manager, the popups, the toast and what the devserver received.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "base/Format.h"
 #include "data/DataManager.h"
 #include "data/records/MileageShopData.h"
 #include "data/records/TimeData.h"
@@ -37,7 +39,6 @@ class ShopGame : public TitleGame {
     ads_ = ads.get();
     platform::AdService::Install(std::move(ads));
   }
-  ~ShopGame() override = default;
 
   platform::AdServiceStandIn& Ads() { return *ads_; }
 

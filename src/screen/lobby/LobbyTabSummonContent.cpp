@@ -134,7 +134,7 @@ void LobbyTabSummonContent::UpdateSummonContent() {
                  engine::Image* gauge) {
     ScreenKit::SetText(level, base::Format(ScreenKit::Text(LanguageID::SHOP_SUMMON_LEVEL), lv));
     ScreenKit::SetText(progress, base::Format("{0}/{1}", counter - last, exp - last));
-    if (gauge) gauge->SetFillAmount(static_cast<float>(counter - last) / static_cast<float>(exp - last));
+    if (gauge && exp > last) gauge->SetFillAmount(static_cast<float>(counter - last) / static_cast<float>(exp - last));
   };
   if (user) {
     if (const HeroChestLvMetaData* row = spec.GetHeroChestLvMetaData(user->accHeroSummon)) {

@@ -9,6 +9,7 @@
 #include "data/SoundManager.h"
 #include "data/Util.h"
 #include "engine/Button.h"
+#include "engine/Image.h"
 #include "server/AdMediationManager.h"
 #include "server/NetworkManager.h"
 #include "server/PurchaseManager.h"

@@ -8,6 +8,7 @@
 #include "data/SoundManager.h"
 #include "data/SpecDataManager.h"
 #include "engine/Button.h"
+#include "engine/Image.h"
 #include "engine/LayoutRebuilder.h"
 #include "popups/PopupOpener.h"
 #include "screen/ScreenKit.h"

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "data/LanguageID.h"
 #include "data/ProductID.h"
 #include "data/spec/ShopMetaData.h"
 #include "engine/Component.h"
