@@ -32,7 +32,7 @@ LobbyShopPackageItem* LobbyShopPackageItem::Build(engine::Node* parent, const st
       ScreenKit::Label(n, "Desc", {-90, 26}, {460, 28}, 19, ScreenKit::kText, engine::TextAnchor::MiddleLeft));
   engine::Image* badge = ScreenKit::Plate(n, "Discount", {286, 62}, {92, 34}, engine::Color::FromRgba(0xC0392BFF));
   item->textDiscount = Ref<Text>(ScreenKit::Label(badge->GetNode(), "Value", {-10, 0}, {56, 30}, 22));
-  ScreenKit::Label(badge->GetNode(), "Percent", {28, 0}, {24, 30}, 18)->text = "%";
+  ScreenKit::SetText(ScreenKit::Label(badge->GetNode(), "Percent", {28, 0}, {24, 30}, 18), std::string("%"));
   // The currencies in two columns, only those the package gives.
   struct Amount {
     const char* name;
