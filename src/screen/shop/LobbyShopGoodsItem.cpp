@@ -24,8 +24,7 @@ void LobbyShopGoodsItem::BuildFace(LobbyShopGoodsItem* item, const std::string& 
   ScreenKit::Icon(row, "Icon", "ui", icon, {-128, 0}, {56, 56});
   item->textAmount = engine::Ref<engine::Text>(
       ScreenKit::Label(row, "Amount", {-40, 12}, {120, 34}, 26, ScreenKit::kGold, engine::TextAnchor::MiddleLeft));
-  item->textMileage = engine::Ref<engine::Text>(ScreenKit::Label(row, "Mileage", {-40, -20}, {120, 26}, 19,
-                                                                 ScreenKit::kText, engine::TextAnchor::MiddleLeft));
+  item->textMileage = engine::Ref<engine::Text>(ShopRowKit::IconAmount(row, "Mileage", "icon_mileage", {-36, -20}, 110));
   engine::Image* badge = ScreenKit::Plate(row, "Bonus", {-128, 28}, {68, 24}, engine::Color::FromRgba(0xC0392BFF));
   item->goBonusRate = engine::Ref<engine::Node>(badge->GetNode());
   item->textBonusRate = engine::Ref<engine::Text>(ScreenKit::Label(badge->GetNode(), "Rate", {}, {66, 22}, 17));

@@ -29,7 +29,7 @@ LobbyShopPackageItem* LobbyShopPackageItem::Build(engine::Node* parent, const st
   item->textTitle = Ref<Text>(ScreenKit::Label(n, "Title", {-90, 60}, {460, 36}, 27, ScreenKit::kGold,
                                                engine::TextAnchor::MiddleLeft));
   item->textDesc = Ref<Text>(
-      ScreenKit::Label(n, "Desc", {-90, 26}, {460, 28}, 19, ScreenKit::kText, engine::TextAnchor::MiddleLeft));
+      ScreenKit::Label(n, "Desc", {-140, 26}, {360, 28}, 19, ScreenKit::kText, engine::TextAnchor::MiddleLeft));
   engine::Image* badge = ScreenKit::Plate(n, "Discount", {286, 62}, {92, 34}, engine::Color::FromRgba(0xC0392BFF));
   item->textDiscount = Ref<Text>(ScreenKit::Label(badge->GetNode(), "Value", {-10, 0}, {56, 30}, 22));
   ScreenKit::SetText(ScreenKit::Label(badge->GetNode(), "Percent", {28, 0}, {24, 30}, 18), std::string("%"));
@@ -51,11 +51,11 @@ LobbyShopPackageItem* LobbyShopPackageItem::Build(engine::Node* parent, const st
     *a.label = Ref<Text>(ShopRowKit::IconAmount(n, a.name, a.icon, at, 136));
     ++slot;
   }
-  float x = -6;
+  float x = 110;
   auto cell = [&](const char* cellName, bool present, Ref<RewardUI>& ref) {
     if (!present) return;
-    ref = Ref<RewardUI>(RewardUI::Build(n, cellName, {x, -32}, 78));
-    x += 86;
+    ref = Ref<RewardUI>(RewardUI::Build(n, cellName, {x, -36}, 78));
+    x -= 86;
   };
   cell("Weapon", row && row->weapon_id > 0, item->weaponRewardUI);
   cell("Ring", row && row->ring_id > 0, item->ringRewardUI);
