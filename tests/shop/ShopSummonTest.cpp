@@ -348,6 +348,8 @@ TEST(ShopSummonTest, SummonSpendsJewelsShowsTheDrawAndSavesAtOnce) {
   int64_t drawn = 0;
   for (const RewardData& reward : popup->listRewardData) drawn += reward.count.ToInt64();
   EXPECT_EQ(drawn, 11);
+  game.StepSeconds(1.0);
+  ASSERT_TRUE(game.Screenshot("summon-draw"));
   ASSERT_NO_FATAL_FAILURE(game.CloseRewardPopup());
   // The level follows the counter: 36 is past 30, the bound of level 1.
   EXPECT_EQ(game.TextAt(level + "Level"), base::Format(TitleGame::Text(LanguageID::SHOP_SUMMON_LEVEL), 2));
