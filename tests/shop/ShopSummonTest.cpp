@@ -10,6 +10,8 @@
 
 #include "base/Format.h"
 #include "data/DataManager.h"
+#include "data/Util.h"
+#include "data/records/AttainmentPackage.h"
 #include "data/records/MileageShopData.h"
 #include "data/records/TimeData.h"
 #include "data/records/UserData.h"
@@ -310,6 +312,46 @@ TEST(ShopSummonTest, StoreRowsOpenTheEndOfServiceNoticeAndGrantNothing) {
   shop->adFreeItem->OnClickBuyItem();
   game.StepSeconds(0.3);
   EXPECT_EQ(game.popups.TimesShown(ePopupType::End), shown);
+}
+
+// Package rows follow the purchase records; the boost row counts down a running boost.
+TEST(ShopSummonTest, PackageRowsFollowThePurchaseRecords) {
+  ShopGame game;
+  ASSERT_NO_FATAL_FAILURE(game.EnterGame());
+  ASSERT_NO_FATAL_FAILURE(game.Open("Shop"));
+  DataManager* dm = DataManager::Instance();
+  auto* shop = LobbyUI::Content<LobbyTabShopContent>(eLobbyTabType::SHOP);
+  const std::string rows = std::string(kShop) + "Package/Rows/Viewport/Content/";
+  auto shown = [&](const char* product) {
+    shop->UpdateData();
+    return game.IsActive(rows + product);
+  };
+  EXPECT_TRUE(shown("tv_package_start"));
+  EXPECT_TRUE(shown("tv_package_legend_hero_growth_1"));
+  EXPECT_FALSE(shown("tv_package_legend_hero_growth_2"));  // its condition was never bought
+  dm->AddPurchaseRecord("tv_package_start", "r1");
+  dm->AddPurchaseRecord("tv_package_legend_hero_growth_1", "r2");
+  dm->AddPurchaseRecord("tv_package_daily", "r3");
+  EXPECT_FALSE(shown("tv_package_start"));  // only once
+  EXPECT_FALSE(shown("tv_package_legend_hero_growth_1"));
+  EXPECT_TRUE(shown("tv_package_legend_hero_growth_2"));
+  EXPECT_FALSE(shown("tv_package_daily"));  // bought today
+  DataManager::Purchases()->back().time = "2020-01-01T00:00:00";
+  EXPECT_TRUE(shown("tv_package_daily"));  // bought on another day
+  EXPECT_EQ(game.TextAt(rows + "tv_package_start/Discount/Value"), "80");
+  EXPECT_EQ(game.TextAt(rows + "tv_package_daily/Jewel/Value"), "x300");
+
+  // The stage package shows while a step of it is open, and hides once every step was paid.
+  EXPECT_TRUE(shown("tv_stage_attainment_1"));
+  EXPECT_EQ(game.TextAt(rows + "tv_stage_attainment_1/Jewel/Value"), "+1000");
+  for (AttainmentPackage& pack : DataManager::Time()->listAttainmentPack) pack.rewarded = true;
+  EXPECT_FALSE(shown("tv_stage_attainment_1"));
+
+  DataManager::Time()->time30daysBoost = NetworkManager::NowSeconds() + 5000;  // 1 h 23 min left
+  shop->OnClickTab(LobbyTabShopContent::SPECIAL_TAB);
+  game.StepFrames(1);
+  EXPECT_EQ(game.TextAt(std::string(kShop) + "Special/Boost/Buff"), "X2");
+  EXPECT_EQ(game.TextAt(std::string(kShop) + "Special/Boost/RemainTime"), Util::GetLeftTimeStringForOneType(3600));
 }
 
 TEST(ShopSummonTest, SummonSpendsJewelsShowsTheDrawAndSavesAtOnce) {

@@ -35,12 +35,10 @@ void LobbyShopGoodsItem::BuildFace(LobbyShopGoodsItem* item, const std::string& 
   buy->onClick.Add([self] {
     if (LobbyShopGoodsItem* i = self.Get()) i->OnClickBuy();
   });
-  // The waiting cover lies over the buy button (and takes its taps) with the time left.
+  // The waiting cover lies over the buy button with the time left; a press still reaches the
+  // button, which tells why it waits.
   engine::Node* wait = ScreenKit::Cover(buy->GetNode(), "Wait", engine::Color::FromRgba(0x0A0C12D8));
   item->textRemainTime = engine::Ref<engine::Text>(ScreenKit::Label(wait, "Time", {}, {132, 30}, 20, ScreenKit::kGold));
-  wait->AddComponent<engine::Button>()->onClick.Add([self] {
-    if (LobbyShopGoodsItem* i = self.Get()) i->OnClickBuy();
-  });
   wait->SetActive(false);
   item->goAds = engine::Ref<engine::Node>(wait);
 }
