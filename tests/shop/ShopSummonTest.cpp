@@ -35,7 +35,7 @@ constexpr const char* kHeroRows = "Lobby/Panels/Summon/Hero/Rows/Viewport/Conten
 
 class ShopGame : public TitleGame {
  public:
-  ShopGame() {
+  explicit ShopGame(Options options = {}) : TitleGame(std::move(options)) {
     // A fresh ad stand-in per game, installed before the ad manager starts listening to it.
     auto ads = std::make_unique<platform::AdServiceStandIn>();
     ads_ = ads.get();
@@ -496,8 +496,12 @@ TEST(ShopSummonTest, MileageExchangesMarkTheTabAndALegendaryDrawSavesAtOnce) {
   EXPECT_TRUE(game.IsActive(std::string(kShop) + "Mileage/HeroLegend/Complete"));  // daily limit 1
 }
 
+// Every page of both tabs, in English and in German (the longest words).
 TEST(ShopSummonTest, ScreenshotsOfTheShopAndSummonPages) {
-  ShopGame game;
+  for (int language : {1, 6}) {
+  GameHarness::Options options;
+  options.language = language;
+  ShopGame game(options);
   ASSERT_NO_FATAL_FAILURE(game.EnterGame());
   DataManager::User()->mileage = 1234;
   ASSERT_NO_FATAL_FAILURE(game.Open("Shop"));
@@ -506,7 +510,7 @@ TEST(ShopSummonTest, ScreenshotsOfTheShopAndSummonPages) {
   for (int32_t i = 0; i < 4; ++i) {
     shop->OnClickTab(i);
     game.StepSeconds(0.2);
-    ASSERT_TRUE(game.Screenshot(std::string("shop-") + std::to_string(i) + "-" + shopPages[i]));
+    ASSERT_TRUE(game.Screenshot(std::to_string(language) + "-shop-" + std::to_string(i) + "-" + shopPages[i]));
   }
   DataManager::User()->stage = 200;
   ASSERT_NO_FATAL_FAILURE(game.Open("Summon"));
@@ -515,7 +519,8 @@ TEST(ShopSummonTest, ScreenshotsOfTheShopAndSummonPages) {
   for (int32_t i = 0; i < 3; ++i) {
     summon->OnClickTab(i);
     game.StepSeconds(0.2);
-    ASSERT_TRUE(game.Screenshot(std::string("summon-") + std::to_string(i) + "-" + summonPages[i]));
+    ASSERT_TRUE(game.Screenshot(std::to_string(language) + "-summon-" + std::to_string(i) + "-" + summonPages[i]));
+  }
   }
 }
 

@@ -39,8 +39,8 @@ LobbyShopMileageItem* LobbyShopMileageItem::Build(engine::Node* parent, const st
   });
   item->goComplete = engine::Ref<engine::Node>(ShopRowKit::RowCover(row, "Complete", LanguageID::COMMON_COMPLETE));
   engine::Node* lock = ShopRowKit::RowCover(row, "Lock", LanguageID{});
-  ScreenKit::Icon(lock, "Icon", "ui", "icon_lock", {-200, 0}, {40, 40});
-  item->textLock = engine::Ref<engine::Text>(ScreenKit::Label(lock, "Text", {20, 0}, {380, 36}, 24, ScreenKit::kGold));
+  ScreenKit::Icon(lock, "Icon", "ui", "icon_lock", {-286, 0}, {40, 40});
+  item->textLock = engine::Ref<engine::Text>(ScreenKit::Label(lock, "Text", {30, 0}, {500, 36}, 24, ScreenKit::kGold));
   item->goLock = engine::Ref<engine::Node>(lock);
   // The covers let the press through to the exchange, which gives the reason as a toast.
   for (engine::Node* cover : {item->goComplete.Get(), lock}) {
@@ -65,8 +65,10 @@ void LobbyShopMileageItem::SetData() {
   const MileageShopMetaData* row = data ? data->MetaData() : nullptr;
   if (!row) return;
   ScreenKit::SetText(textTitle.Get(), row->GetName());
+  ScreenKit::FitWidth(textTitle.Get(), 300, 14.0f);
   ScreenKit::SetText(textCost.Get(), Util::GetConvertUnit(row->price));
   ScreenKit::SetText(textLock.Get(), base::Format(ScreenKit::Text(LanguageID::MSG_STAGE_CLEAR_CONDITION), row->unlock_lv));
+  ScreenKit::FitWidth(textLock.Get(), 500, 14.0f);
   ScreenKit::SetText(textDailyCount.Get(),
                      base::Format(ScreenKit::Text(LanguageID::SHOP_MILEAGE_BUY_COUNT), data->count, row->daily_count));
   const RewardData reward(row->reward_type, row->reward_key, row->reward_amount);

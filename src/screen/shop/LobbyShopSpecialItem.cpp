@@ -24,7 +24,7 @@ void LobbyShopSpecialItem::BuildFace(LanguageID title, const std::string& icon) 
       ScreenKit::Label(n, "Title", {-60, 52}, {320, 36}, 28, ScreenKit::kGold, engine::TextAnchor::MiddleLeft);
   ScreenKit::SetText(titleText, title);
   textInfo = Ref<Text>(
-      ScreenKit::Label(n, "Info", {-60, 14}, {320, 30}, 19, ScreenKit::kText, engine::TextAnchor::MiddleLeft));
+      ScreenKit::Label(n, "Info", {-20, 12}, {400, 30}, 19, ScreenKit::kText, engine::TextAnchor::MiddleLeft));
   textMileage = Ref<Text>(ShopRowKit::IconAmount(n, "Mileage", "icon_mileage", {262, 26}, 120));
   Text* price = nullptr;
   engine::Button* buy = ShopRowKit::BuyButton(n, {262, -34}, {140, 64}, price);
@@ -48,6 +48,7 @@ void LobbyShopSpecialItem::InitData() {
   if (UsesDimmer()) ScreenKit::SetActive(goDimmed.Get(), !CanBuy());
   ScreenKit::SetActive(goComplete.Get(), DataManager::HasPurchaseRecord(static_cast<ProductID>(data->id)));
   ScreenKit::SetText(textInfo.Get(), data->GetDesc());
+  ScreenKit::FitWidth(textInfo.Get(), 400, 12.0f);
   const PurchaseManager* store = PurchaseManager::Instance();
   ScreenKit::SetText(textPrice.Get(), store ? store->GetProductPrice(static_cast<ProductID>(data->id))
                                             : std::string(PurchaseManager::NO_PRICE));
