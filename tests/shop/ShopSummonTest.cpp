@@ -19,11 +19,13 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "platform/AdServiceStandIn.h"
+#include "popups/PopupPackageStage.h"
 #include "popups/PopupReward.h"
 #include "screen/lobby/LobbyTabShopContent.h"
 #include "screen/lobby/LobbyTabSummonContent.h"
 #include "screen/lobby/LobbyUI.h"
 #include "screen/shop/LobbyShopAdFreeItem.h"
+#include "screen/shop/LobbyShopPackageStageItem.h"
 #include "server/NetworkManager.h"
 #include "tests/e2e/TitleFixture.h"
 
@@ -344,6 +346,14 @@ TEST(ShopSummonTest, PackageRowsFollowThePurchaseRecords) {
   // The stage package shows while a step of it is open, and hides once every step was paid.
   EXPECT_TRUE(shown("tv_stage_attainment_1"));
   EXPECT_EQ(game.TextAt(rows + "tv_stage_attainment_1/Jewel/Value"), "+1000");
+  auto* stage = game.GetEngine().FindByPath(rows + "tv_stage_attainment_1")->GetComponent<LobbyShopPackageStageItem>();
+  stage->OnClickOpen();
+  ASSERT_TRUE(game.WaitForPopup(ePopupType::PackageStage));
+  const PopupPackageStage* offer = PopupManager::GetPopup<PopupPackageStage>();
+  ASSERT_TRUE(offer->Data().has_value());
+  EXPECT_EQ(offer->Data()->id, static_cast<int32_t>(ProductID::tv_stage_attainment_1));
+  PopupManager::Hide(ePopupType::PackageStage);
+  ASSERT_TRUE(game.WaitForClearScreen());
   for (AttainmentPackage& pack : DataManager::Time()->listAttainmentPack) pack.rewarded = true;
   EXPECT_FALSE(shown("tv_stage_attainment_1"));
 

@@ -8,7 +8,7 @@
 #include "data/records/TimeData.h"
 #include "data/spec/PackAttainmentMetaData.h"
 #include "engine/Button.h"
-#include "popups/PopupManager.h"
+#include "popups/PopupOpener.h"
 #include "screen/ScreenKit.h"
 #include "screen/shop/ShopRowKit.h"
 
@@ -61,6 +61,6 @@ void LobbyShopPackageStageItem::InitData() {
 }
 
 void LobbyShopPackageStageItem::OnClickOpen() {
-  PopupManager::Show(ePopupType::PackageStage, false);
+  if (shopData) PopupOpener::ShowPackageStage(*shopData);
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayClick();
 }
