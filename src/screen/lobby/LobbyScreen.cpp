@@ -165,13 +165,13 @@ constexpr TabInfo kTabs[] = {
 
 LobbyTabContentBase* AddPanelContent(Node* panel, eLobbyTabType type) {
   switch (type) {
-    case eLobbyTabType::SHOP: return panel->AddComponent<LobbyTabShopContent>();
+    case eLobbyTabType::SHOP: return LobbyTabShopContent::Build(panel);
     case eLobbyTabType::KNIGHTS: return LobbyTabKnightsContent::Build(panel);
     case eLobbyTabType::TRAINING: return LobbyTabTrainingContent::Build(panel);
     case eLobbyTabType::DUNGEON: return LobbyTabDungeonContent::Build(panel);
     case eLobbyTabType::EQUIP: return LobbyTabEquipContent::Build(panel);
     case eLobbyTabType::RELIC: return LobbyTabRelicContent::Build(panel);
-    default: return panel->AddComponent<LobbyTabSummonContent>();
+    default: return LobbyTabSummonContent::Build(panel);
   }
 }
 
