@@ -208,6 +208,7 @@ TEST(HudLobbyTest, StageHudSpeedCoinDoubleAndCoinBubble) {
     ads->LoadRewarded();
     game.StepFrames(2);
     ASSERT_TRUE(game.WaitForClearScreen());
+    ASSERT_TRUE(game.StepUntil([&] { return game.Toast().empty(); }, 3.0));
   };
   for (const AdCase& c : adCases) {
     SCOPED_TRACE(c.name);
@@ -267,7 +268,6 @@ TEST(HudLobbyTest, StageHudSpeedCoinDoubleAndCoinBubble) {
     if (c.granted) {
       EXPECT_NE(game.LastSave().find("\"quest\""), std::string::npos);
     }
-    ASSERT_TRUE(game.WaitForClearScreen(3));
     PopupManager::Hide(ePopupType::Reward);
     ASSERT_TRUE(game.WaitForClearScreen(3));
   }

@@ -75,6 +75,7 @@ TEST(GuideMissionTest, GetPaysOnceAndTheSaveCarriesTheNextMission) {
   const GuideMissionMetaData* row = RowOfType(10017);
   ASSERT_NE(row, nullptr);
   ASSERT_EQ(row->reward_type, eRewardType::COIN);
+  const int64_t reward = row->reward_count;  // the row goes with the managers at the relaunch
   game.SetMission(row->id, row->value);
   EXPECT_TRUE(game.Shown("Get"));
   EXPECT_FALSE(game.Shown("Guide"));
@@ -88,24 +89,27 @@ TEST(GuideMissionTest, GetPaysOnceAndTheSaveCarriesTheNextMission) {
   ASSERT_TRUE(game.Click(std::string(kBar) + "/Body/Get"));
   ASSERT_TRUE(game.Settle());
   EXPECT_TRUE(TitleGame::IsShown(ePopupType::Reward));
-  EXPECT_EQ(DataManager::Coin(), coins + row->reward_count);
+  EXPECT_EQ(DataManager::Coin(), coins + reward);
   const int32_t next = DataManager::User()->guideMission->id;
   EXPECT_GT(next, row->id);
   EXPECT_EQ(game.Saves(), saves + 1);
   base::Json stored = game.StoredUser();
   EXPECT_EQ(base::GetInt64(stored["guideMission"]["id"]).value_or(0), next);
-  EXPECT_EQ(base::GetInt64(stored["coin"]).value_or(-1), coins + row->reward_count);
+  EXPECT_EQ(base::GetInt64(stored["coin"]).value_or(-1), coins + reward);
 
-  // The bar shows the next mission: a second Get has nothing to pay.
+  // The bar shows the next mission (not done yet): a second Get has nothing to pay.
+  DataManager::User()->guideMission->c = 0;
+  InGameUI::GuideMission()->Refresh();
+  EXPECT_FALSE(game.Shown("Get"));
   InGameUI::GuideMission()->OnClickGet();
   ASSERT_TRUE(game.Settle());
-  EXPECT_EQ(DataManager::Coin(), coins + row->reward_count);
+  EXPECT_EQ(DataManager::Coin(), coins + reward);
   EXPECT_EQ(DataManager::User()->guideMission->id, next);
 
   // Killed and launched again: the server's state holds, nothing to claim twice.
   ASSERT_NO_FATAL_FAILURE(game.Relaunch());
   EXPECT_EQ(DataManager::User()->guideMission->id, next);
-  EXPECT_EQ(DataManager::Coin(), coins + row->reward_count);
+  EXPECT_EQ(DataManager::Coin(), coins + reward);
 }
 
 // Whatever the cell holds is granted in full, and the save carries its category.
@@ -146,9 +150,8 @@ TEST(GuideMissionTest, GetGrantsEveryRewardKindAndSavesItsCategory) {
     EXPECT_EQ(c.balance(), before + 7);
     EXPECT_NE(game.LastSave().find(c.category), std::string::npos);
     EXPECT_NE(game.LastSave().find("\"guideMission\""), std::string::npos);
-    ASSERT_TRUE(game.WaitForClearScreen(3));
     PopupManager::Hide(ePopupType::Reward);
-    ASSERT_TRUE(game.WaitForClearScreen(3));
+    ASSERT_TRUE(game.WaitForClearScreen(3)) << static_cast<int>(PopupManager::TopType());
   }
 }
 
@@ -177,8 +180,13 @@ TEST(GuideMissionTest, MoveOpensTheTabOfEachMissionType) {
     game.SetMission(row->id, 0);
     ASSERT_TRUE(game.Shown("Move"));
     EXPECT_FALSE(game.Shown("Guide"));
+    // The second press comes while the tab is open (its panel covers the bar from a finger).
     for (int press = 0; press < 2; ++press) {
-      ASSERT_TRUE(game.Click(std::string(kBar) + "/Body/Move"));
+      if (press == 0) {
+        ASSERT_TRUE(game.Click(std::string(kBar) + "/Body/Move"));
+      } else {
+        InGameUI::GuideMission()->OnClickMove();
+      }
       game.StepSeconds(0.4);
       EXPECT_EQ(LobbyUI::ActiveTab(), c.tab) << "press " << press;
       if (c.tab != eLobbyTabType::None) {
@@ -196,13 +204,14 @@ TEST(GuideMissionTest, MoveOpensTheTabOfEachMissionType) {
 TEST(GuideMissionTest, GuideStartsGuidingAndTheTutorialBarCannotSlideAway) {
   GuideGame game;
   ASSERT_NO_FATAL_FAILURE(game.EnterGame());
-  game.SetMission(10004, 0);  // a knights mission of the tutorial
-  ASSERT_TRUE(game.Shown("Guide"));
-  EXPECT_TRUE(game.Shown("Guide/Arrow"));
-  EXPECT_FALSE(InGameUI::IsGuiding());
-  ASSERT_TRUE(game.Click(std::string(kBar) + "/Body/Guide"));
+  // The HUD's set-up started the guide of the new player's first tutorial mission by itself.
   EXPECT_TRUE(InGameUI::IsGuiding());
   EXPECT_FALSE(game.Shown("Guide/Arrow"));
+  game.SetMission(10004, 0);  // a knights mission of the tutorial
+  ASSERT_TRUE(game.Shown("Guide"));
+  EXPECT_FALSE(game.IsActive("Lobby/TabBar/Knights/Guide"));
+  ASSERT_TRUE(game.Click(std::string(kBar) + "/Body/Guide"));
+  EXPECT_TRUE(InGameUI::IsGuiding());
   EXPECT_TRUE(game.IsActive("Lobby/TabBar/Knights/Guide"));
   auto* body = engine::RectTransform::Of(game.Node(std::string(kBar) + "/Body"));
   ASSERT_TRUE(game.Click(std::string(kBar) + "/Body"));
@@ -259,8 +268,11 @@ TEST(GuideMissionTest, TheToastComesUpOnceWhenAMissionIsDone) {
   EXPECT_EQ(DataManager::Coin(), coins + row->reward_count);
   EXPECT_GT(DataManager::User()->guideMission->id, row->id);
   game.StepSeconds(0.5);
-  EXPECT_FALSE(game.IsActive(kToast));
+  // Up again only when the next mission is done already (a stage to reach, passed long ago).
+  EXPECT_EQ(game.IsActive(kToast), DataManager::User()->guideMission->IsDone());
   ASSERT_TRUE(game.Screenshot("guide-bar"));
+  GuideToastPop::Hide();
+  game.StepSeconds(0.5);
 
   // The last mission: on show while in progress, gone once reached, and no toast.
   int32_t last = 0;

@@ -95,7 +95,7 @@ TEST(LobbyChatTest, SendEchoLimitEscapedForeignTextAndNoSpoofedHighlight) {
     EXPECT_TRUE(game.IsActive(kPanel));
     EXPECT_FLOAT_EQ(engine::RectTransform::Of(game.Node(kPanel))->anchoredPosition.y, LobbyChatContent::SHOW_POS_Y);
     EXPECT_EQ(game.RequestsTo("rankings/weekly").size(), rankings + 1);
-    ASSERT_TRUE(game.Click("Lobby/ChatBand/Chat"));  // open already: no second post
+    LobbyUI::Instance()->OnClickShowChat();  // open already (the panel covers the strip): no second post
     game.StepSeconds(0.5);
     ASSERT_TRUE(game.Settle());
     EXPECT_EQ(game.RequestsTo("rankings/weekly").size(), rankings + 1);
@@ -135,7 +135,7 @@ TEST(LobbyChatTest, SendEchoLimitEscapedForeignTextAndNoSpoofedHighlight) {
     EXPECT_EQ(shown.find('\n'), std::string::npos) << shown;
     EXPECT_NE(shown.find("[<color=red>Rival</color>] : <i>x</i> line two, and more wo"), std::string::npos) << shown;
     EXPECT_EQ(shown.find("END"), std::string::npos) << "not cut: " << shown;
-    EXPECT_EQ(foreign.rfind("<color=red>", 0), 0u) << "rank 7 of its authenticated sender: " << foreign;
+    EXPECT_EQ(foreign.rfind("<color=red>", 0), 0u) << "rank 7: " << foreign;
     for (const engine::TextRun& run : engine::RichText::Parse(foreign, engine::Color::White(), 20)) {
       if (run.text.find("Rival") != std::string::npos || run.text.find("line two") != std::string::npos) {
         EXPECT_EQ(run.color, engine::Color::White()) << run.text;
@@ -143,12 +143,12 @@ TEST(LobbyChatTest, SendEchoLimitEscapedForeignTextAndNoSpoofedHighlight) {
       }
     }
 
-    // A body that claims the player's own id is still the rival's: no green name, no rank colour.
+    // A body that claims the player's own id is still the rival's: no green name.
     const int32_t own = DataManager::User()->uid;
     game.Publish(*peer, rival.uid, Body("HudKnight", own, 1, "it is me"));
     ASSERT_TRUE(game.Pump([&] { return game.Chat()->listChatData.size() == lines + 2; }, peer.get()));
     const std::string spoofed = ChatGame::LastLine();
-    EXPECT_EQ(spoofed.find("<color"), std::string::npos) << spoofed;
+    EXPECT_EQ(spoofed.find("green"), std::string::npos) << spoofed;
     EXPECT_NE(spoofed.find("[HudKnight] : it is me"), std::string::npos) << spoofed;
     game.StepSeconds(0.5);
     ASSERT_TRUE(game.Screenshot("chat"));

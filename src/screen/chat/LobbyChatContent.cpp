@@ -165,12 +165,14 @@ engine::Task LobbyChatContent::OpenSequence() {
   if (network == nullptr || user == nullptr) co_return;
   RankInfo info;
   info.lv = user->level;
-  auto answered = std::make_shared<bool>(false);
+  rankingAnswered = false;
+  engine::Ref<LobbyChatContent> self(this);
   network->UpdateWeeklyRanking("SCORE_RANKING", user->bestScore * 100.0f, info,
-                               [answered](NetworkState state, const std::optional<WeeklyRankingInfo>&) {
-                                 if (state != NetworkState::NONE) *answered = true;
+                               [self](NetworkState state, const std::optional<WeeklyRankingInfo>&) {
+                                 LobbyChatContent* chat = self.Get();
+                                 if (chat != nullptr && state != NetworkState::NONE) chat->rankingAnswered = true;
                                });
-  co_await engine::WaitUntil{[answered] { return *answered; }};
+  co_await engine::WaitUntil{[this] { return rankingAnswered; }};
   openSequence = {};
 }
 

@@ -68,6 +68,7 @@ class LobbyChatContent : public engine::Component {
   void Slide(float y, bool hideAtEnd);
 
   engine::Coroutine joinSequence, openSequence;
+  bool rankingAnswered = false;
   engine::DelayedCall scrollDelay;
   base::Subscription connectedSubscription, messageSubscription;
 };

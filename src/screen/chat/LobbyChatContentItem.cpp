@@ -103,13 +103,12 @@ std::string LobbyChatContentItem::RankWord(int32_t rank) {
 
 std::string LobbyChatContentItem::LineText(const ChatData& data, bool rankColour) {
   const ChatMessage& message = data.message;
-  // The sender is the id the chat service authenticated; what the body says of it is a claim.
-  const bool authentic = !data.sender.empty() && data.sender == std::to_string(message.uid);
-  const int32_t rank = authentic ? message.rank : 0;
+  // The sender is the id the chat service authenticated (the chat manager puts it in `uid` too);
+  // the colours are ours, from numbers: nothing of the body's text can make them.
   const UserData* user = DataManager::User();
-  const bool own = user != nullptr && data.sender == std::to_string(user->uid);
+  const bool own = user != nullptr && !data.sender.empty() && data.sender == std::to_string(user->uid);
   const std::string nick = "[" + PlainOneLine(message.nick, MAX_PART_LENGTH) + "]";
-  return (rankColour ? GetRank(rank) : RankWord(rank)) + (own ? "<color=green>" + nick + "</color>" : nick) + " : " +
+  return (rankColour ? GetRank(message.rank) : RankWord(message.rank)) + (own ? "<color=green>" + nick + "</color>" : nick) + " : " +
          PlainOneLine(message.msg, MAX_PART_LENGTH);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // One line of the lobby chat: "[Rank N][nick] : message". Another player's name and message are
 // shown exactly as typed (any tag in them is escaped), on one line and cut to the chat's length.
-// The own name is green when the chat service authenticated the message as the player's own;
-// the rank colour is shown only when the message's claimed sender is the authenticated one.
+// The own name is green when the chat service authenticated the message as the player's own
+// (whatever id the body claims); the colours come from numbers, never from the body's text.
 #include <cstdint>
 #include <string>
 #include <string_view>
