@@ -11,6 +11,7 @@
 #include "engine/Text.h"
 #include "platform/AttributionServiceStandIn.h"
 #include "platform/DeploymentSettings.h"
+#include "screen/guide/GuideMissionUI.h"
 #include "screen/hud/InGameUI.h"
 #include "screen/lobby/LobbyTabContentBase.h"
 #include "screen/lobby/LobbyUI.h"
@@ -48,6 +49,7 @@ class HudGame : public TitleGame {
     LobbyUI::Instance()->CheckLockTab();
     LobbyUI::Instance()->Refresh(eLobbyTabType::KNIGHTS, true);
     InGameUI::Instance()->UpdateData();
+    if (GuideMissionUI* bar = InGameUI::GuideMission()) bar->Refresh();
   }
   size_t Saves() { return RequestsTo(kSave).size(); }
   std::string LastSave() {

@@ -56,23 +56,23 @@ Ref<Node> NodeOf(engine::Component* c) { return Ref<Node>(c ? c->GetNode() : nul
 // The guide-mission bar, at the right edge below the right column; its body slides out to the
 // right (leaving a strip to tap it back) and carries the texts, the reward and the buttons.
 GuideMissionUI* BuildGuideMission(Node* safe) {
-  Node* holder = ScreenKit::Anchored(safe, "GuideMission", {1, 1}, {-8, -500}, {440, 100});
+  Node* holder = ScreenKit::Anchored(safe, "GuideMission", {1, 1}, {-8, -496}, {440, 92});
   auto* guide = holder->AddComponent<GuideMissionUI>();
   Node* bar = ScreenKit::Fill(holder, "Bar");
   guide->goBar = Ref<Node>(bar);
-  engine::Button* body = ScreenKit::Button(bar, "Body", {}, {440, 100}, Color::FromRgba(0x141824E0), "", LanguageID{});
+  engine::Button* body = ScreenKit::Button(bar, "Body", {}, {440, 92}, Color::FromRgba(0x141824E0), "", LanguageID{});
   Node* bodyNode = body->GetNode();
   body->onClick.Add([guide] { guide->OnClickBody(); });
   auto* slide = bodyNode->AddComponent<STweenPositionX>();
   slide->duration = 0.25f;
   slide->unscaledTime = true;
   guide->tweenPosX = Ref<STweenPositionX>(slide);
-  guide->rewardUI = Ref<RewardUI>(RewardUI::Build(bodyNode, "Reward", {-170, 0}, 80));
+  guide->rewardUI = Ref<RewardUI>(RewardUI::Build(bodyNode, "Reward", {-172, 0}, 76));
   guide->titleText = Ref<engine::Text>(
-      ScreenKit::Label(bodyNode, "Title", {-10, 24}, {250, 30}, 20, ScreenKit::kGold, engine::TextAnchor::MiddleLeft));
+      ScreenKit::Label(bodyNode, "Title", {-10, 22}, {250, 30}, 20, ScreenKit::kGold, engine::TextAnchor::MiddleLeft));
   ScreenKit::FitWidth(guide->titleText.Get(), 250, 13);
   engine::Text* desc =
-      ScreenKit::Label(bodyNode, "Desc", {-10, -16}, {250, 48}, 16, ScreenKit::kText, engine::TextAnchor::MiddleLeft);
+      ScreenKit::Label(bodyNode, "Desc", {-10, -16}, {250, 44}, 16, ScreenKit::kText, engine::TextAnchor::MiddleLeft);
   desc->bestFit = true;
   desc->minFontSize = 11;
   guide->descText = Ref<engine::Text>(desc);
@@ -129,11 +129,12 @@ Node* HudScreen::Build(engine::Engine& engine) {
   enemyImage->color = Color::FromRgba(0xD84343FF);
   enemyImage->raycastTarget = false;
   ui->rtEnemyGauge = Ref<engine::RectTransform>(engine::RectTransform::Of(enemyBar));
+  // Each bar has its icon at its left, the same size as the bar's row, so the rows keep apart.
   ui->goBossIcon = NodeOf(ScreenKit::Icon(enemyBack->GetNode(), "BossIcon", "ui", "icon_boss",
-                                          {-InGameUI::GAUGE_WIDTH * 0.5f - 22, 0}, {32, 32}));
+                                          {-InGameUI::GAUGE_WIDTH * 0.5f - 20, 0}, {24, 24}));
   ui->goChestIcon = NodeOf(ScreenKit::Icon(enemyBack->GetNode(), "ChestIcon", "ui", "icon_chest",
-                                           {-InGameUI::GAUGE_WIDTH * 0.5f - 22, 0}, {32, 32}));
-  Node* timeGroup = ScreenKit::Rect(banner, "TimeRemain", {0, -58}, {InGameUI::GAUGE_WIDTH + 8, 14});
+                                           {-InGameUI::GAUGE_WIDTH * 0.5f - 20, 0}, {24, 24}));
+  Node* timeGroup = ScreenKit::Rect(banner, "TimeRemain", {0, -64}, {InGameUI::GAUGE_WIDTH + 8, 14});
   ui->goTimeRemain = Ref<Node>(timeGroup);
   ScreenKit::Plate(timeGroup, "Back", {}, {InGameUI::GAUGE_WIDTH + 8, 14}, Color::FromRgba(0x0B0D14E0));
   Node* timeBar = UiBuilder::CreateRect(timeGroup, "Bar", {0, 0.5f}, {0, 0.5f}, {4, 0}, {InGameUI::GAUGE_WIDTH, 8},
@@ -143,7 +144,7 @@ Node* HudScreen::Build(engine::Engine& engine) {
   timeImage->raycastTarget = false;
   ui->rtTimeRemain = Ref<engine::RectTransform>(engine::RectTransform::Of(timeBar));
   ui->goTimeIcon = NodeOf(ScreenKit::Icon(timeGroup, "TimeIcon", "ui", "icon_time",
-                                          {-InGameUI::GAUGE_WIDTH * 0.5f - 22, 0}, {24, 24}));
+                                          {-InGameUI::GAUGE_WIDTH * 0.5f - 20, 0}, {18, 18}));
   timeGroup->SetActive(false);
 
   ui->guideMissionUI = Ref<GuideMissionUI>(BuildGuideMission(safe));
