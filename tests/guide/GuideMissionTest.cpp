@@ -247,6 +247,7 @@ TEST(GuideMissionTest, TheToastComesUpOnceWhenAMissionIsDone) {
   GuideToastPop* toast = GuideToastPop::Instance();
   game.StepSeconds(2.5);
   EXPECT_NEAR(toast->sliderTime->value(), 0.5f, 0.05f);
+  ASSERT_TRUE(game.Screenshot("guide-toast"));
   game.StepSeconds(2.6);
   EXPECT_FLOAT_EQ(toast->activeShowTime, -1.0f);
   game.StepSeconds(0.5);
@@ -270,7 +271,6 @@ TEST(GuideMissionTest, TheToastComesUpOnceWhenAMissionIsDone) {
   game.StepSeconds(0.5);
   // Up again only when the next mission is done already (a stage to reach, passed long ago).
   EXPECT_EQ(game.IsActive(kToast), DataManager::User()->guideMission->IsDone());
-  ASSERT_TRUE(game.Screenshot("guide-bar"));
   GuideToastPop::Hide();
   game.StepSeconds(0.5);
 

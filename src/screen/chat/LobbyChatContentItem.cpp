@@ -63,6 +63,9 @@ engine::Node* LobbyChatContentItem::BuildTemplate(engine::Node* parent) {
   auto* item = node->AddComponent<LobbyChatContentItem>();
   engine::Text* text = ScreenKit::Label(node, "Text", {}, {650, 32}, 20, ScreenKit::kText, engine::TextAnchor::MiddleLeft);
   text->wrap = false;
+  // A long line shrinks (keeping its colours); only past the smallest size is it cut.
+  text->bestFit = true;
+  text->minFontSize = 13;
   text->ellipsis = true;
   item->textMsg = engine::Ref<engine::Text>(text);
   node->SetActive(false);
