@@ -3,12 +3,14 @@
 // what hangs from them: the tests press what a player presses and read the data manager, the
 // screen and what the devserver received.
 #include <string>
+#include <vector>
 
 #include "battle/InGameManager.h"
 #include "data/DataManager.h"
 #include "data/records/UserData.h"
 #include "engine/Engine.h"
 #include "engine/Text.h"
+#include "platform/AdServiceStandIn.h"
 #include "platform/AttributionServiceStandIn.h"
 #include "platform/DeploymentSettings.h"
 #include "screen/guide/GuideMissionUI.h"
@@ -50,6 +52,33 @@ class HudGame : public TitleGame {
     LobbyUI::Instance()->Refresh(eLobbyTabType::KNIGHTS, true);
     InGameUI::Instance()->UpdateData();
     if (GuideMissionUI* bar = InGameUI::GuideMission()) bar->Refresh();
+  }
+  // The rewarded ad's outcomes, with what a rewarded button does for each.
+  struct AdCase {
+    const char* name;
+    platform::AdServiceStandIn::Outcome outcome;
+    bool adFree;
+    bool granted;
+    bool toast;  // MSG_NOT_ENOUGH_ADS_REQUEST
+  };
+  static std::vector<AdCase> AdCases() {
+    using Outcome = platform::AdServiceStandIn::Outcome;
+    return {{"not loaded", Outcome::NotLoaded, false, false, true},
+            {"closed early", Outcome::ClosedEarly, false, false, false},
+            {"completes", Outcome::Completes, false, true, false},
+            {"ad-free, no ad", Outcome::NotLoaded, true, true, false}};
+  }
+  static platform::AdServiceStandIn* Ads() {
+    return dynamic_cast<platform::AdServiceStandIn*>(&platform::AdService::Current());
+  }
+  // The account and the ad service as the case has them, the screen clear and no toast up.
+  void PrepareAd(const AdCase& c) {
+    DataManager::User()->isAdFree = c.adFree;
+    Ads()->outcome = c.outcome;
+    Ads()->LoadRewarded();
+    StepFrames(2);
+    ASSERT_TRUE(WaitForClearScreen());
+    ASSERT_TRUE(StepUntil([&] { return Toast().empty(); }, 3.0));
   }
   size_t Saves() { return RequestsTo(kSave).size(); }
   std::string LastSave() {

@@ -186,33 +186,11 @@ TEST(HudLobbyTest, StageHudSpeedCoinDoubleAndCoinBubble) {
   ASSERT_TRUE(game.Click("Popup/Common/Cancel"));
   ASSERT_TRUE(game.WaitForClearScreen());
 
-  auto* ads = dynamic_cast<platform::AdServiceStandIn*>(&platform::AdService::Current());
+  platform::AdServiceStandIn* ads = HudGame::Ads();
   ASSERT_NE(ads, nullptr);
-  using Outcome = platform::AdServiceStandIn::Outcome;
-  struct AdCase {
-    const char* name;
-    Outcome outcome;
-    bool adFree;
-    bool granted;
-    bool toast;  // MSG_NOT_ENOUGH_ADS_REQUEST
-  };
-  const AdCase adCases[] = {
-      {"not loaded", Outcome::NotLoaded, false, false, true},
-      {"closed early", Outcome::ClosedEarly, false, false, false},
-      {"completes", Outcome::Completes, false, true, false},
-      {"ad-free, no ad", Outcome::NotLoaded, true, true, false},
-  };
-  auto prepare = [&](const AdCase& c) {
-    DataManager::User()->isAdFree = c.adFree;
-    ads->outcome = c.outcome;
-    ads->LoadRewarded();
-    game.StepFrames(2);
-    ASSERT_TRUE(game.WaitForClearScreen());
-    ASSERT_TRUE(game.StepUntil([&] { return game.Toast().empty(); }, 3.0));
-  };
-  for (const AdCase& c : adCases) {
+  for (const HudGame::AdCase& c : HudGame::AdCases()) {
     SCOPED_TRACE(c.name);
-    ASSERT_NO_FATAL_FAILURE(prepare(c));
+    ASSERT_NO_FATAL_FAILURE(game.PrepareAd(c));
     DataManager::Time()->timeCoinDouble = 0;
     const int shows = ads->Shows();
     ASSERT_TRUE(game.Click("Hud/CoinDouble"));
@@ -248,9 +226,9 @@ TEST(HudLobbyTest, StageHudSpeedCoinDoubleAndCoinBubble) {
   EXPECT_FALSE(bonus->IsShown());
   // Claimed: the coins, the count, the quest and one save of user, time and quest, for a watched
   // ad or the ad-free purchase; a closed ad only takes the bubble away, a missing one leaves it.
-  for (const AdCase& c : adCases) {
+  for (const HudGame::AdCase& c : HudGame::AdCases()) {
     SCOPED_TRACE(c.name);
-    ASSERT_NO_FATAL_FAILURE(prepare(c));
+    ASSERT_NO_FATAL_FAILURE(game.PrepareAd(c));
     bonus->ShowButton();
     const int64_t offered = bonus->reward;
     const int64_t coins = DataManager::Coin();
@@ -269,6 +247,38 @@ TEST(HudLobbyTest, StageHudSpeedCoinDoubleAndCoinBubble) {
       EXPECT_NE(game.LastSave().find("\"quest\""), std::string::npos);
     }
     PopupManager::Hide(ePopupType::Reward);
+    ASSERT_TRUE(game.WaitForClearScreen(3));
+  }
+}
+
+// The offline reward's Double plays the rewarded ad: doubled for a watched ad or the ad-free
+// purchase, not for one closed early or missing.
+TEST(HudLobbyTest, OfflineRewardDoublePlaysTheRewardedAd) {
+  HudGame game;
+  ASSERT_NO_FATAL_FAILURE(game.EnterGame());
+  game.PassTutorial();
+  DataManager::User()->isIntroView = false;
+  DataManager* dm = DataManager::Instance();
+  for (const HudGame::AdCase& c : HudGame::AdCases()) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(game.PrepareAd(c));
+    game.GetEngine().GetClock().SetTimeScale(0.0f);  // the battle stands still: no kill pays meanwhile
+    Preference::SavePreference(Pref::OFFLINE_REWARD_TIME, std::to_string(NetworkManager::NowSeconds() - 125.9 * 60));
+    ASSERT_TRUE(dm->CanOfflineReward());
+    const int64_t owed = dm->OfflineCoin();
+    ASSERT_GT(owed, 0);
+    const int64_t before = DataManager::Coin();
+    PopupManager::Show(ePopupType::OfflineReward, false);
+    game.StepSeconds(0.4);
+    ASSERT_EQ(DataManager::Coin(), before + owed);  // paid on show
+    ASSERT_TRUE(game.Click("Popup/OfflineReward/Double"));
+    game.StepSeconds(0.5);
+    ASSERT_TRUE(game.Settle());
+    EXPECT_EQ(DataManager::Coin(), before + owed * (c.granted ? 2 : 1));
+    EXPECT_EQ(game.Toast() == TitleGame::Text(LanguageID::MSG_NOT_ENOUGH_ADS_REQUEST), c.toast) << game.Toast();
+    PopupManager::Hide(ePopupType::OfflineReward);
+    PopupManager::Hide(ePopupType::Reward);
+    game.GetEngine().GetClock().SetTimeScale(1.0f);
     ASSERT_TRUE(game.WaitForClearScreen(3));
   }
 }
