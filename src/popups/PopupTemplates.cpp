@@ -6,6 +6,7 @@
 #include "popups/PopupClearReward.h"
 #include "popups/PopupCommon.h"
 #include "popups/PopupEnd.h"
+#include "popups/PopupEquipInfo.h"
 #include "popups/PopupHeroInfo.h"
 #include "popups/PopupLanguageSelect.h"
 #include "popups/PopupLimitPack.h"
@@ -22,6 +23,7 @@
 #include "popups/PopupReward.h"
 #include "popups/PopupSetting.h"
 #include "popups/PopupSevenDayEvent.h"
+#include "popups/PopupSlotUnlock.h"
 #include "popups/PopupStageClear.h"
 #include "popups/PopupTimeEvent.h"
 #include "popups/PopupVideo.h"
@@ -40,6 +42,8 @@ void PopupTemplates::RegisterAll(PopupManager& manager) {
       {ePopupType::StageClear, &PopupStageClear::Build},
       {ePopupType::ClearReward, &PopupClearReward::Build},
       {ePopupType::OfflineReward, &PopupOfflineReward::Build},
+      {ePopupType::EquipInfo, &PopupEquipInfo::Build},
+      {ePopupType::SlotUnlock, &PopupSlotUnlock::Build},
       {ePopupType::Setting, &PopupSetting::Build},
       {ePopupType::LanguageSelect, &PopupLanguageSelect::Build},
       {ePopupType::MailBox, &PopupMailBox::Build},
