@@ -33,9 +33,9 @@
 #include "screen/ScreenKit.h"
 #include "screen/guide/GuideMissionUI.h"
 #include "screen/hud/InGameReward.h"
-#include "server/AdMediationManager.h"
 #include "screen/lobby/LobbyTop.h"
 #include "screen/lobby/LobbyUI.h"
+#include "server/AdMediationManager.h"
 #include "server/NetworkManager.h"
 
 namespace {
