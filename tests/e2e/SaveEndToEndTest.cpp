@@ -239,26 +239,28 @@ class SaveEndToEndTest : public ::testing::Test {
     client->capture = nullptr;
     return out;
   }
-  // The server holds exactly the client's state, category by category. (The load adds the
-  // stage-attainment offers after its own save, in memory only: every load adds them again, so the
-  // time record may hold them on one side alone.)
+  // A category's JSON as the comparisons read it. Two fields of the time record change in memory
+  // only, to ride with its next save: the stage-attainment offers that every load adds after its
+  // own save, and the last sign-in date that the periodic version check refreshes (which a slow
+  // run can reach between a save and the comparison).
+  static std::string Comparable(const std::string& category, const std::string& json) {
+    if (category != "time") return json;
+    auto parsed = base::ParseJson(json);
+    if (!parsed) return json;
+    parsed->erase("listAttainmentPack");
+    parsed->erase("lastLoginDate");
+    return base::WriteJson(*parsed);
+  }
+  void ExpectStored(const std::string& category, const std::string& json) {
+    auto stored = server_->StoredCategory(Client().UID(), category);
+    ASSERT_TRUE(stored) << category;
+    EXPECT_EQ(Comparable(category, *stored), Comparable(category, json)) << category;
+  }
+  // The server holds exactly the client's state, category by category.
   void ExpectServerHoldsClientState() {
     auto state = ClientState();
     ASSERT_EQ(state.size(), kAllCategories.size());
-    for (const auto& [category, json] : state) {
-      if (category == "time") {
-        auto text = server_->StoredCategory(Client().UID(), category);
-        ASSERT_TRUE(text);
-        auto stored = base::ParseJson(*text);
-        auto held = base::ParseJson(json);
-        ASSERT_TRUE(stored && held);
-        stored->erase("listAttainmentPack");
-        held->erase("listAttainmentPack");
-        EXPECT_EQ(base::WriteJson(*stored), base::WriteJson(*held)) << category;
-        continue;
-      }
-      EXPECT_EQ(server_->StoredCategory(Client().UID(), category), json) << category;
-    }
+    for (const auto& [category, json] : state) ExpectStored(category, json);
   }
 
   // A visible change in the account record and in the hero list.
@@ -345,7 +347,7 @@ TEST_F(SaveEndToEndTest, MasksReachTheServerAsTheirCategoriesInOrder) {
     // Every category the mask names holds what the client sent, byte for byte.
     for (const auto& [category, json] : ClientState()) {
       if (std::find(c.categories.begin(), c.categories.end(), category) == c.categories.end()) continue;
-      EXPECT_EQ(server_->StoredCategory(Client().UID(), category), json) << category;
+      ExpectStored(category, json);
     }
   }
   ExpectServerHoldsClientState();
