@@ -161,6 +161,15 @@ class BattleController : public engine::Component {
   // sets it on the party's leader; without a pooled unit it logs (`who` names the mode) and gives
   // nothing.
   UnitBoss* SpawnBoss(int32_t bossId, const EnemyData& data, const char* who);
+  // One of the four monsters of MonsterPool row `monsterPoolId`, drawn with equal chance; 0
+  // without the row.
+  static int32_t PickMonsterID(int32_t monsterPoolId);
+  // Takes monster `monsterId` from the pool with `data` and places it as enemy `index` of the
+  // wave, in a row one unit apart, jittered up and in depth; without a pooled unit it logs (`who`
+  // names the mode) and gives nothing.
+  UnitEnemy* SpawnMonster(int32_t monsterId, const EnemyData& data, int32_t index, const char* who);
+  // The current health of every live enemy-team unit.
+  base::Decimal LiveEnemyHp() const;
 
   // The pending return to the stage battle; owned by this controller, so removing the
   // controller cancels it.

@@ -206,7 +206,7 @@ TEST_F(SkillTest, AssassinationExecutesMonstersBelowTheRateAndStrikesTheRestWith
     float hpRate;
     bool executed;
   };
-  // The sample rate is 2: every monster is below it. Lower it to see both sides.
+  // A known rate, to see both sides of it.
   SkillMetaData* row = const_cast<SkillMetaData*>(hero->data->SkillMetaData());
   const float rate = row->base_rate;
   row->base_rate = 0.3f;
