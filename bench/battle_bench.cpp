@@ -86,6 +86,7 @@ class GrownBattle {
 
   void Grow() {
     UserData* user = DataManager::User();
+    user->isIntroView = false;
     user->deck.clear();
     for (HeroData& hero : *DataManager::HeroList()) {
       hero.star = 5;
@@ -149,8 +150,9 @@ int64_t PooledObjects() {
 }
 
 // Nine heroes whose skills rain many hits (the five area and barrage skills, three multi-hit
-// strikes) behind the title hero; mana never runs out and every skill is charged again as soon as
-// it ends, so the party casts back to back against ten enemies that never fall. Reports the peak
+// strikes) behind the title hero; mana never runs out and the casters are charged in turn as soon
+// as the one before has cast, so the party casts back to back against ten enemies that never
+// fall. Reports the peak
 // frame's CPU time (goal: under 500 us), the live tweens and pooled objects at the end, and how
 // many pooled objects were made after the warm-up (0: the pools stay flat).
 void BM_SkillStorm(benchmark::State& state) {
@@ -185,20 +187,35 @@ void BM_SkillStorm(benchmark::State& state) {
     b->listBattleUnit.emplace_back(unit);
     unit->AttackStart();
   }
+  // The casters take turns: the next one is charged as soon as the one before has cast.
+  std::vector<engine::Ref<UnitHero>> casters;
+  for (const auto& ref : b->listBattleUnit) {
+    auto* hero = dynamic_cast<UnitHero*>(ref.Get());
+    if (hero != nullptr && hero->data != nullptr && hero->data->id != UnitHero::TITLE_HERO_ID) casters.emplace_back(hero);
+  }
+  size_t turn = 0;
+  bool charged = false;
   auto storm = [&] {
     b->mana = static_cast<float>(b->GetMaxMana());
     for (const auto& ref : b->listBattleUnit) {
       UnitBase* u = ref.Get();
-      if (u == nullptr) continue;
-      if (u->Team() == eUnitTeam::Enemy) {
-        u->hp = u->maxHp = base::Decimal(int64_t{1000000000000000});
-      } else if (auto* hero = dynamic_cast<UnitHero*>(u); hero != nullptr && hero->skillCoolTime >= 0.0f) {
-        hero->SetSkillCoolTimeCharge();
+      if (u != nullptr && u->Team() == eUnitTeam::Enemy) u->hp = u->maxHp = base::Decimal(int64_t{1000000000000000});
+    }
+    if (!casters.empty()) {
+      // The charged caster has cast once its charge fell: the next one's turn.
+      UnitHero* next = casters[turn % casters.size()].Get();
+      if (charged && next != nullptr && next->skillCoolTime < next->data->SkillCoolTime()) {
+        charged = false;
+        next = casters[++turn % casters.size()].Get();
+      }
+      if (next != nullptr && next->skillCoolTime >= 0.0f) {
+        next->SetSkillCoolTimeCharge();
+        charged = true;
       }
     }
     battle.host.Step(1.0 / 30.0);
   };
-  constexpr int kWarmUp = 30 * 20;
+  constexpr int kWarmUp = 30 * 60;
   for (int i = 0; i < kWarmUp; ++i) storm();
   const int64_t warm = PooledObjects();
   double peak = 0.0;
@@ -214,6 +231,7 @@ void BM_SkillStorm(benchmark::State& state) {
   state.counters["pooled_objects"] = static_cast<double>(PooledObjects());
   state.counters["pool_growth_after_warmup"] = static_cast<double>(PooledObjects() - warm);
   state.counters["frames"] = static_cast<double>(frames);
+  state.counters["casts"] = static_cast<double>(turn);
 }
 BENCHMARK(BM_SkillStorm)->Unit(benchmark::kMicrosecond)->Iterations(30 * 60);
 

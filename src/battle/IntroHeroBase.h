@@ -49,13 +49,14 @@ class IntroHeroBase : public Hero {
   float GetAttackSpeed() override { return this->attackSpeed * 5.0f; }
   void CheckSkillCoolTime(float dt) override { (void)dt; }
 
-  // A blow of 0 freezes the hero where it stands; the final blow (-1) lets it move for its death.
-  void DamageHero(DamageData data) override {
+  // The boss's blows: one of 0 freezes the hero where it stands, the final one (-1) lets it move
+  // for its death. The monsters' ordinary hits only show (they never freeze the party).
+  void DamageIntroHero(DamageData data) override {
     if (engine::Node* body = this->trBody.Get()) finalPos = body->localPosition;
     activeTime = -1.0f;
     isPause = data.damage >= base::Decimal::Zero();
     if (engine::Animator* anim = this->animator.Get()) anim->speed = data.damage < base::Decimal::Zero() ? 1.0f : 0.0f;
-    UnitBase::DamageHero(data);
+    this->DamageHero(data);
   }
 
   void UpdateState(float dt) override {

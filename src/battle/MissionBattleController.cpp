@@ -154,7 +154,7 @@ void MissionBattleController::DieAllEnemy(UnitBase* unit) {
   if (DataManager::IsContinueMission()) {
     missionData = MissionOfStage(DataManager::GetMissionStage());
     // Each step costs a scroll: without one left the run ends here.
-    const bool hasScroll = user != nullptr && user->scroll > 0;
+    const bool hasScroll = DataManager::Scroll() > 0;
     if (missionData != nullptr && missionData->progress < MissionData::MISSION_MAX_STAGE &&
         DataManager::GetMissionData() != nullptr && hasScroll) {
       InGameManager::EnterBattle(eBattleMode::Mission);

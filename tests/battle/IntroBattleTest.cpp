@@ -163,8 +163,7 @@ TEST_F(IntroBattleTest, ANewPlayerSeesTheMovieThenThePrologueToItsEndThenTheStag
 TEST_F(IntroBattleTest, PrologueHeroesCastTheirIntroSkillsTheDarkKnightOnce) {
   EnterGame();
   ASSERT_TRUE(PlayMovie());
-  IntroBattleController* intro = Intro();
-  ASSERT_TRUE(StepUntil([&] { return intro->wave == intro->maxWave && intro->State() == eBattleState::Battle; }, 90));
+  ASSERT_TRUE(StepUntil([&] { return CountTrace("intro") > 0; }, 120)) << "the boss's first blow";
   std::map<std::string, int> casts;
   for (const auto& line : trace) {
     auto at = line.find(" skill hero:");
@@ -179,6 +178,7 @@ TEST_F(IntroBattleTest, PrologueHeroesCastTheirIntroSkillsTheDarkKnightOnce) {
 
 TEST_F(IntroBattleTest, TheBossFallingEndsThePrologueToo) {
   EnterGame();
+  saves.clear();
   ASSERT_TRUE(PlayMovie());
   IntroBattleController* intro = Intro();
   ASSERT_TRUE(StepUntil([&] { return intro->wave == intro->maxWave && intro->State() == eBattleState::Battle; }, 90));

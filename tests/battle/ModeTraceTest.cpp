@@ -14,7 +14,7 @@ namespace {
 using base::Decimal;
 
 // One run with its own engine and account: three parties that together hold every hero cast
-// their skills back to back on enemies that never fall, then each side mode plays a while.
+// their skills one after the other on enemies that never fall, then each side mode plays a while.
 class SkillAndModeRun : public StageBattleFixture {
  public:
   void TestBody() override {}
@@ -25,20 +25,29 @@ class SkillAndModeRun : public StageBattleFixture {
   std::vector<std::string> Play(uint64_t seed) {
     SetUp();
     Seed(seed);
+    StartBattle();
     DataManager::Instance()->isAutoPlay = true;
     DataManager::Instance()->SetSetting(Pref::SETTING_SKILL_READY, false);
-    StartBattle();
     std::vector<int32_t> heroes;
     for (const HeroMetaData& row : SpecDataManager::Instance()->Hero()) {
       if (row.id != UnitHero::TITLE_HERO_ID) heroes.push_back(row.id);
     }
     skillHeroes.clear();
     for (int32_t id : heroes) skillHeroes.insert(std::to_string(id));
+    for (HeroData& hero : *DataManager::HeroList()) {
+      hero.star = std::max(hero.star, 1);
+      hero.level = std::max(hero.level, 1);
+      hero.skillLevel = std::max(hero.skillLevel, 1);
+    }
     UserData* user = DataManager::User();
     for (size_t first = 0; first < heroes.size(); first += 7) {
       user->deck = {UnitHero::TITLE_HERO_ID};
       for (size_t i = first; i < std::min(heroes.size(), first + 7); ++i) user->deck.push_back(heroes[i]);
       InGameManager::Battle()->ChangeHero();
+      // Every skill charged at once: the party casts one after the other.
+      for (const auto& ref : InGameManager::Battle()->listBattleUnit) {
+        if (auto* hero = dynamic_cast<UnitHero*>(ref.Get())) hero->SetSkillCoolTimeCharge();
+      }
       Storm(20.0);
     }
     InGameManager::SetDungeonBattleData(DungeonBattleData(SpecDataManager::Instance()->Dungeon().front()));
@@ -62,8 +71,6 @@ class SkillAndModeRun : public StageBattleFixture {
       for (const auto& ref : b->listBattleUnit) {
         UnitBase* u = ref.Get();
         if (u != nullptr && u->Team() == eUnitTeam::Enemy) u->hp = u->maxHp = Decimal(int64_t{1000000000000});
-        auto* hero = dynamic_cast<UnitHero*>(u);
-        if (hero != nullptr && hero->skillCoolTime >= 0.0f) hero->SetSkillCoolTimeCharge();
       }
       Step();
     }
