@@ -73,6 +73,7 @@ class HudGame : public TitleGame {
     ASSERT_TRUE(Click("Popup/End/Close"));
     ASSERT_TRUE(WaitForClearScreen());
     ASSERT_TRUE(StepUntil([] { return InGameManager::BattleMode() == eBattleMode::Stage && InGameManager::Battle() != nullptr; }, 10));
+    ASSERT_TRUE(StepUntil([&] { return !IsActive("Hud/GameDimmed"); }, 3)) << "the stage battle's reveal";
     ASSERT_NE(LobbyUI::Instance(), nullptr);
     ASSERT_NE(InGameUI::Instance(), nullptr);
   }
