@@ -140,6 +140,16 @@ void RewardManager::SaveRewards(std::vector<RewardData>& listData) {
   data->CheckEquipTimePackage(true);
 }
 
+int32_t RewardManager::SaveMaskOf(const std::vector<RewardData>& listData) {
+  int32_t mask = static_cast<int32_t>(eDataType::User);
+  for (const RewardData& reward : listData) {
+    if (reward.type == eRewardType::HERO) mask |= static_cast<int32_t>(eDataType::Hero);
+    if (reward.type == eRewardType::EQUIP) mask |= static_cast<int32_t>(eDataType::Equip);
+    if (reward.type == eRewardType::BOOK) mask |= static_cast<int32_t>(eDataType::Book);
+  }
+  return mask;
+}
+
 // ---- chests, packages, set offers and mails --------------------------------------------------
 
 namespace {

@@ -28,6 +28,9 @@ class RewardManager : public SceneSingleton<RewardManager> {
   // lowered by one in place (the unlock itself takes one copy). Entries whose id names no record
   // of the player are skipped with a warning.
   void SaveRewards(std::vector<RewardData>& listData);
+  // The save categories a grant of `listData` touches: User always, Hero, Equip and Book for the
+  // rewards of those kinds.
+  static int32_t SaveMaskOf(const std::vector<RewardData>& listData);
 
   // The contents of the chest with this id (empty, with a log line, for an unknown id).
   std::vector<RewardData> OpenChest(int32_t chestID);

@@ -3,12 +3,23 @@
 #include "popups/PopupClearReward.h"
 #include "popups/PopupCommon.h"
 #include "popups/PopupEnd.h"
+#include "popups/PopupHeroInfo.h"
 #include "popups/PopupLoading.h"
 #include "popups/PopupManager.h"
 #include "popups/PopupNickName.h"
 #include "popups/PopupOfflineReward.h"
 #include "popups/PopupReward.h"
 #include "popups/PopupStageClear.h"
+#include "popups/PopupBanditPass.h"
+#include "popups/PopupLanguageSelect.h"
+#include "popups/PopupLimitPack.h"
+#include "popups/PopupMailBox.h"
+#include "popups/PopupPackageStage.h"
+#include "popups/PopupRanking.h"
+#include "popups/PopupRebirth.h"
+#include "popups/PopupReview.h"
+#include "popups/PopupSetting.h"
+#include "popups/PopupVideo.h"
 
 void PopupTemplates::RegisterAll(PopupManager& manager) {
   static const struct {
@@ -24,6 +35,17 @@ void PopupTemplates::RegisterAll(PopupManager& manager) {
       {ePopupType::StageClear, &PopupStageClear::Build},
       {ePopupType::ClearReward, &PopupClearReward::Build},
       {ePopupType::OfflineReward, &PopupOfflineReward::Build},
+      {ePopupType::Setting, &PopupSetting::Build},
+      {ePopupType::LanguageSelect, &PopupLanguageSelect::Build},
+      {ePopupType::MailBox, &PopupMailBox::Build},
+      {ePopupType::Ranking, &PopupRanking::Build},
+      {ePopupType::Video, &PopupVideo::Build},
+      {ePopupType::LimitPack, &PopupLimitPack::Build},
+      {ePopupType::PackageStage, &PopupPackageStage::Build},
+      {ePopupType::BanditPass, &PopupBanditPass::Build},
+      {ePopupType::Review, &PopupReview::Build},
+      {ePopupType::Rebirth, &PopupRebirth::Build},
+      {ePopupType::HeroInfo, &PopupHeroInfo::Build},
   };
   for (const auto& row : table) manager.RegisterTemplate(row.type, row.build);
 }

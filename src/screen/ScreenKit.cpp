@@ -2,11 +2,13 @@
 
 #include "data/LanguageManager.h"
 #include "engine/Button.h"
+#include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/RectTransform.h"
 #include "engine/SpriteLibrary.h"
 #include "engine/Text.h"
+#include "engine/TweenLibrary.h"
 #include "engine/UiBuilder.h"
 
 using engine::Color;
@@ -155,4 +157,24 @@ void ScreenKit::FitWidth(engine::Text* label, float width, float minSize) {
 
 void ScreenKit::SetActive(Node* node, bool active) {
   if (node != nullptr && node->activeSelf() != active) node->SetActive(active);
+}
+
+void ScreenKit::PlayFlash(Node* fx, float seconds) {
+  if (fx == nullptr) return;
+  auto* image = fx->GetComponent<Image>();
+  engine::Engine* engine = fx->GetEngine();
+  fx->SetActive(true);
+  if (image == nullptr || engine == nullptr) return;
+  engine::TweenLibrary& tweens = engine->Tweens();
+  tweens.Kill(image);
+  image->color.a = 1.0f;
+  engine::Ref<Node> node(fx);
+  tweens
+      .AlphaTo(
+          image, [image] { return image->color.a; }, [image](const float& a) { image->color.a = a; }, 0.0f,
+          seconds)
+      .SetTimeMode(engine::TimeMode::Real)
+      .OnComplete([node] {
+        if (Node* n = node.Get()) n->SetActive(false);
+      });
 }

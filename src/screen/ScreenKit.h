@@ -64,4 +64,7 @@ class ScreenKit {
   // Shrinks the label's font (not below `minSize`) until its text fits `width` on one line.
   static void FitWidth(engine::Text* label, float width, float minSize = 10.0f);
   static void SetActive(engine::Node* node, bool active);
+  // A one-shot effect: shows `fx`, fades its image from opaque to clear in `seconds` of real
+  // time and hides it again (a new play restarts it).
+  static void PlayFlash(engine::Node* fx, float seconds = 0.6f);
 };

@@ -1,7 +1,5 @@
 #include "server/QuilImageCache.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <openssl/evp.h>
 
 #include <cstdio>
@@ -11,13 +9,12 @@
 
 #include "base/Log.h"
 #include "engine/Component.h"
+#include "engine/ImageDecoder.h"
 #include "platform/PreferenceStore.h"
 #include "platform/WebClient.h"
 #include "server/QuilZorv.h"
 
 namespace {
-
-constexpr int kMaxSide = 4096;
 
 std::optional<std::string> ReadCapped(const std::filesystem::path& path) {
   std::error_code ec;
@@ -54,20 +51,13 @@ std::string QuilImageCache::GetFileFullPath(ZorvAdType type, const std::string& 
 }
 
 engine::SpritePtr QuilImageCache::Decode(const std::string& bytes, const std::string& name) {
-  if (bytes.empty() || bytes.size() > MAX_BYTES) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
-  if (!loaded) return nullptr;
-  SDL_Surface* argb = loaded->w <= kMaxSide && loaded->h <= kMaxSide
-                          ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0)
-                          : nullptr;
-  SDL_FreeSurface(loaded);
-  if (!argb) return nullptr;
-  auto sprite = std::make_shared<engine::Sprite>();
+  // The shared decoder takes PNG and JPEG only, checks the header's size before decoding, and
+  // never hands outside bytes to the image library's other loaders.
+  std::string error;
+  engine::SpritePtr decoded = engine::ImageDecoder::Decode(bytes, name, &error, MAX_BYTES);
+  if (!decoded) return nullptr;
+  auto sprite = std::make_shared<engine::Sprite>(*decoded);  // shares the pixels
   sprite->atlas = "zorv";
-  sprite->name = name;
-  sprite->region = {0, 0, static_cast<float>(argb->w), static_cast<float>(argb->h)};
-  sprite->surface = std::shared_ptr<SDL_Surface>(argb, SDL_FreeSurface);
   return sprite;
 }
 

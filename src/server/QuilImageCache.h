@@ -3,7 +3,7 @@
 // folder per picture kind ("icon", "banner", "popup"). The file is named by the SHA-256 of the
 // whole address, so no part of an address can name a path and two addresses never share a file;
 // it is written to a temporary file and renamed, so a half-written picture is never read. Files
-// and downloads above `MAX_BYTES` are refused, and pictures are decoded by the image library only.
+// and downloads above `MAX_BYTES` are refused, and pictures are PNG or JPEG, decoded by the shared image decoder only.
 // A cached file is used for ever.
 #include <functional>
 #include <string>
@@ -28,7 +28,7 @@ class QuilImageCache {
   static std::string GetFileNameFromURL(const std::string& imageURL);
   static std::string GetFolder(ZorvAdType type);
   static std::string GetFileFullPath(ZorvAdType type, const std::string& imageURL);
-  // The picture in `bytes`, or absent when the image library cannot decode it.
+  // The picture in `bytes`, or absent when it is not a PNG or JPEG the decoder accepts.
   static engine::SpritePtr Decode(const std::string& bytes, const std::string& name);
 
  private:

@@ -169,5 +169,39 @@ TEST_F(SocialTest, MailboxListsUnexpiredMailsAndAClaimRemovesOne) {
   EXPECT_TRUE(Mails(SignIn("b")).empty());
 }
 
+// The admin view of a player's mails: put in and listed through the admin interface (with the
+// run's secret only), gone from it once the player claimed the mail.
+TEST_F(SocialTest, AdminMailsShowWhatWaitsAndForgetWhatWasClaimed) {
+  SignedIn a = SignIn("a");
+  auto adminMails = [&](const httplib::Headers& headers = {}) {
+    return client_->Get("/admin/mails?uid=" + std::to_string(a.uid), headers);
+  };
+  Json mail = Json::object();
+  mail["uid"] = a.uid;
+  mail["reward_type"] = "jewel";
+  mail["reward_count"] = 70;
+  mail["title"] = "<b>Gift</b>";
+  auto put = client_->Post("/admin/mail", base::WriteJson(mail), "application/json");
+  ASSERT_TRUE(put);
+  ASSERT_EQ(put->status, 200) << put->body;
+  const int64_t postId = base::ParseJson(put->body)->at("post_id").get<int64_t>();
+
+  auto listed = adminMails();
+  ASSERT_TRUE(listed);
+  ASSERT_EQ(listed->status, 200);
+  Json list = *base::ParseJson(listed->body);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0]["post_id"], postId);
+  EXPECT_EQ(list[0]["title"], "<b>Gift</b>");
+  EXPECT_EQ(list[0]["reward_count"], 70);
+
+  httplib::Client bare("127.0.0.1", port_);
+  EXPECT_EQ(bare.Get("/admin/mails?uid=" + std::to_string(a.uid))->status, 403);
+  EXPECT_EQ(client_->Get("/admin/mails?uid=x")->status, 400);
+
+  EXPECT_EQ(Claim(a, postId)["code"], 200);
+  EXPECT_EQ(*base::ParseJson(adminMails()->body), Json::array());
+}
+
 }  // namespace
 }  // namespace devserver

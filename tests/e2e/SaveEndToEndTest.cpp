@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -35,6 +36,7 @@
 #include "server/NetworkManager.h"
 #include "tests/support/ContentFiles.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/DevServerOptions.h"
 
 namespace {
 
@@ -100,8 +102,10 @@ class SaveEndToEndTest : public ::testing::Test {
     platform::WebClient::Configure(settings);
     SpecDataManager::SetInstance(spec_);
 
-    server_ = std::make_unique<devserver::DevServer>();
-    base_ = "http://127.0.0.1:" + std::to_string(server_->Start()) + "/tavrinhold-idle/";
+    serverOptions_.dataPath = (dir_ / "server.db").string();
+    server_ = std::make_unique<devserver::DevServer>(serverOptions_);
+    serverOptions_.port = server_->Start();
+    base_ = "http://127.0.0.1:" + std::to_string(serverOptions_.port) + "/tavrinhold-idle/";
 
     // The title scene makes the keep-alive root with the managers that outlive the scenes.
     Engine().RegisterScene(0, [this](engine::Scene&) {
@@ -178,6 +182,33 @@ class SaveEndToEndTest : public ::testing::Test {
     ASSERT_NE(DataManager::Instance(), nullptr);
   }
 
+  // The devserver killed and started again on its port and data file (its fault plan and request
+  // log start empty).
+  void RestartServer() {
+    server_.reset();
+    server_ = std::make_unique<devserver::DevServer>(serverOptions_);
+    ASSERT_EQ(server_->Start(), serverOptions_.port);
+  }
+
+  // A new launch whose preference store was damaged, or can be read but not written, while the
+  // game was away.
+  enum class StoreDamage { Garbage, Unwritable };
+  void RelaunchWithDamagedStore(StoreDamage damage) {
+    const std::string file = platform::PreferenceStore::Current().FilePath();
+    const std::string folder = platform::PreferenceStore::Current().DataDir();
+    platform::PreferenceStore::CloseCurrent();
+    if (damage == StoreDamage::Garbage) {
+      std::ofstream(file, std::ios::binary | std::ios::trunc) << "not a preference store";
+    } else {
+      std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+      f.seekp(18);
+      f.put(static_cast<char>(3));  // a newer file format: SQLite opens it read-only
+    }
+    platform::PreferenceStore::Open(folder);
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    ASSERT_NO_FATAL_FAILURE(SignInAndLoad());
+  }
+
   std::vector<devserver::LoggedRequest> SaveRequests() const {
     std::vector<devserver::LoggedRequest> out;
     for (auto& r : server_->RequestLog()) {
@@ -239,6 +270,7 @@ class SaveEndToEndTest : public ::testing::Test {
 
   static inline SpecDataManager* spec_ = nullptr;
   std::filesystem::path dir_;
+  devserver::DevServerOptions serverOptions_;
   std::unique_ptr<devserver::DevServer> server_;
   std::string base_;
   std::string guestId_ = "e2e-guest-0001";
@@ -459,11 +491,16 @@ TEST_F(SaveEndToEndTest, ARestartEndsTheOldManagersSaves) {
 // Many short play sessions, each under a fault schedule drawn from its own seed: dropped
 // connections, HTTP 5xx, error codes inside HTTP 200 (after the server stored the save), answers
 // past the time-out, another device's sign-in (70000, confirmed: the game restarts at the title),
-// the client killed mid-save and started again, saves started over saves in flight. However the
-// session went, once the faults stop the server holds the client's state, every category present.
-// A failing seed names itself in the trace; TAVRIN_FAULT_SEED=N replays that one alone.
+// the client killed mid-save and started again, the devserver killed mid-save and started again,
+// saves started over saves in flight, a new launch over a damaged or unwritable preference store.
+// However the session went, once the faults stop the server holds the client's state, every
+// category present. A failing seed names itself in the trace; TAVRIN_FAULT_SEED=N replays that one
+// alone.
 TEST_F(SaveEndToEndTest, RandomFaultSchedulesLoseNoCategory) {
-  enum Step { kDrop, kStatus500, kStatus503, kCodeInside200, kLate, kOtherDevice, kKilledMidSave, kOverlap, kClean };
+  enum Step {
+    kDrop, kStatus500, kStatus503, kCodeInside200, kLate, kOtherDevice, kKilledMidSave, kServerKilledMidSave,
+    kStoreDamaged, kStoreUnwritable, kOverlap, kClean
+  };
   const int32_t masks[] = {0, 1, 7, 8223, 4165, 1565, 3597, static_cast<int32_t>(eDataType::All)};
   uint32_t first = 1, last = 12;
   if (const char* only = std::getenv("TAVRIN_FAULT_SEED"); only && *only) first = last = static_cast<uint32_t>(std::stoul(only));
@@ -494,6 +531,15 @@ TEST_F(SaveEndToEndTest, RandomFaultSchedulesLoseNoCategory) {
         ASSERT_TRUE(StepUntil([&] { return SaveRequests().size() > sent || Idle(); }));
         ASSERT_NO_FATAL_FAILURE(Restart());
         ASSERT_NO_FATAL_FAILURE(SignInAndLoad());
+        continue;
+      }
+      if (step == kServerKilledMidSave) {
+        ASSERT_TRUE(StepUntil([&] { return SaveRequests().size() > sent || Idle(); }));
+        ASSERT_NO_FATAL_FAILURE(RestartServer());
+      }
+      if (step == kStoreDamaged || step == kStoreUnwritable) {
+        ASSERT_TRUE(Settle());
+        ASSERT_NO_FATAL_FAILURE(RelaunchWithDamagedStore(step == kStoreDamaged ? StoreDamage::Garbage : StoreDamage::Unwritable));
         continue;
       }
       if (step == kOverlap) {

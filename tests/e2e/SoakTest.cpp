@@ -1,7 +1,7 @@
 // The soak: a new player enters the game scene and the game idles on the stepped clock (battle,
 // HUD, periodic checks and saves against the in-process devserver). After a warm-up the live
-// tweens, coroutines and delayed calls and the process's memory must stay flat, and nothing may
-// log an error. CI runs a few simulated minutes; TAVRIN_SOAK_MINUTES=600 runs ten hours by hand.
+// tweens, coroutines and delayed calls, the pooled objects and the process's memory must stay
+// flat, and nothing may log an error. CI runs a few simulated minutes; TAVRIN_SOAK_MINUTES=600 runs ten hours by hand.
 // The run's simulated and real time and its peak memory are printed.
 #include <gtest/gtest.h>
 
@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "battle/ObjectPoolManager.h"
+#include "battle/ObjectPoolTypes.h"
 #include "engine/Engine.h"
 #include "platform/WebClient.h"
 #include "tests/support/GameHarness.h"
@@ -37,11 +39,30 @@ long ResidentKb() {
   return 0;
 }
 
+// Objects made by every pool of the game scene so far (a pool makes one only when none rests).
+int64_t PooledObjects() {
+  const ObjectPoolManager* pools = ObjectPoolManager::Instance();
+  if (!pools) return 0;
+  int64_t made = 0;
+  auto add = [&](const auto& infos) {
+    for (const auto& info : infos) {
+      if (const Pool* pool = pools->FindPool(ObjectPool::ToName(info.poolType))) made += pool->ObjectsCreated();
+    }
+  };
+  add(pools->poolInfo);
+  add(pools->heroPoolInfo);
+  add(pools->enemyPoolInfo);
+  add(pools->bossPoolInfo);
+  add(pools->uiPoolInfo);
+  return made;
+}
+
 struct Sample {
   size_t tweens = 0;
   size_t coroutines = 0;
   size_t delayed = 0;
   long residentKb = 0;
+  int64_t pooled = 0;
 };
 
 }  // namespace
@@ -71,15 +92,15 @@ TEST(SoakTest, IdlePlayStaysFlatAndQuiet) {
       game.StepSeconds(1.0);
       if (minute + 1 < warmUp) continue;
       samples.push_back(
-          {engine.Tweens().Count(), engine.Coroutines().Count(), engine.PendingInvokeCount(), ResidentKb()});
+          {engine.Tweens().Count(), engine.Coroutines().Count(), engine.PendingInvokeCount(), ResidentKb(), PooledObjects()});
     }
     ASSERT_TRUE(game.Settle());
   }
   const double realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  std::printf("soak: %d simulated minutes in %.1f s real time, peak memory %ld MB\n", minutes, realSeconds,
-              usage.ru_maxrss / 1024);
+  std::printf("soak: %d simulated minutes in %.1f s real time, peak memory %ld MB, %lld pooled objects\n", minutes,
+              realSeconds, usage.ru_maxrss / 1024, static_cast<long long>(samples.empty() ? 0 : samples.back().pooled));
 
   // Flat: the peaks follow the battle's phases (a skill volley, a chest), so what must not rise is
   // the floor between them: a leak lifts the second half's lowest value above the first half's.
@@ -104,6 +125,9 @@ TEST(SoakTest, IdlePlayStaysFlatAndQuiet) {
   EXPECT_LE(lowest(coroutines, half, samples.size()), lowest(coroutines, 0, half)) << "coroutines grow";
   EXPECT_LE(lowest(delayed, half, samples.size()), lowest(delayed, 0, half)) << "delayed calls grow";
   EXPECT_LE(highest(memory, half, samples.size()), highest(memory, 0, half) + 16 * 1024) << "memory grows";
+  // The pools: every object the second half needs was made by the end of the first.
+  EXPECT_GT(samples.front().pooled, 0);
+  EXPECT_EQ(samples.back().pooled, samples[half].pooled) << "the pools keep growing";
   for (const auto& line : log.Lines()) {
     EXPECT_LT(line.level, base::LogLevel::Error) << line.text;
   }

@@ -199,8 +199,11 @@ TEST_F(ServicePagesTest, PictureCacheNamesFilesByTheWholeAddress) {
   ASSERT_TRUE(got);
   EXPECT_EQ(server_.RequestLog().size(), requests);
 
-  // Oversized or corrupt pictures are neither shown nor kept.
-  for (const std::string& body : {std::string(QuilImageCache::MAX_BYTES + 1, '\x89'), std::string("not a picture")}) {
+  // Oversized or corrupt pictures, and formats other than PNG and JPEG (the image library would
+  // parse a vector picture), are neither shown nor kept.
+  const std::string vector =
+      "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><rect width='8' height='8'/></svg>";
+  for (const std::string& body : {std::string(QuilImageCache::MAX_BYTES + 1, '\x89'), std::string("not a picture"), vector}) {
     devserver::Fault fault;
     fault.rawBody = body;
     const std::string other = base_ + "/video/vi/tvh-1-kr/mqdefault.jpg";

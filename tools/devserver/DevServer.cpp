@@ -152,6 +152,9 @@ POST /admin/fault             {path, count=1, status, code, delay_ms, drop, body
 POST /admin/faults/clear      drops every waiting fault
 POST /admin/mail              {uid, sender_uid, sender_nickname, reward_type, reward_id, title, desc,
                               reward_count, expire_time (0: in 7 days), tab} -> {post_id}
+GET  /admin/mails?uid=U       the mails waiting for U (neither claimed nor expired), oldest first:
+                              [{post_id, sender_nickname, reward_type, reward_id, reward_count, title,
+                              desc, expire_time}]
 POST /admin/status            {status, app_version, isBannedMsg, isBannedExpired}: the version reply
 POST /admin/spec-version      {spec_version}: the version named; null: the highest spec file
 POST /admin/ban               {uid, banned=true}
@@ -527,6 +530,24 @@ void DevServer::AddAdminRoutes() {
                   out["serverTime"] = ServerNow();
                   AdminOk(res, std::move(out));
                 }));
+  server_->Get("/admin/mails", admin([this](const httplib::Request& req, httplib::Response& res) {
+                 auto uid = base::GetInt64(Json(req.get_param_value("uid")));
+                 if (!uid || *uid <= 0 || *uid > INT32_MAX) return AdminError(res, 400, "uid required");
+                 Json list = Json::array();
+                 for (const Mail& m : Mails(static_cast<int32_t>(*uid))) {
+                   Json j = Json::object();
+                   j["post_id"] = m.postId;
+                   j["sender_nickname"] = m.senderNickname;
+                   j["reward_type"] = m.rewardType;
+                   j["reward_id"] = m.rewardId;
+                   j["reward_count"] = m.rewardCount;
+                   j["title"] = m.title;
+                   j["desc"] = m.desc;
+                   j["expire_time"] = m.expireTime;
+                   list.push_back(std::move(j));
+                 }
+                 res.set_content(base::WriteJson(list), "application/json");
+               }));
   server_->Get("/admin/category", admin([this](const httplib::Request& req, httplib::Response& res) {
                  auto uid = base::GetInt64(Json(req.get_param_value("uid")));
                  std::string category = req.get_param_value("category");
@@ -546,6 +567,8 @@ void DevServer::InjectFault(const std::string& path, const Fault& fault, int cou
 }
 
 void DevServer::ClearFaults() { faults_.Clear(); }
+
+std::vector<Mail> DevServer::Mails(int32_t uid) { return store_.Mails(uid, clock_.Now()); }
 
 int64_t DevServer::AddMail(Mail mail) {
   if (mail.expireTime == 0) mail.expireTime = clock_.Now() + kDefaultMailLifetime;

@@ -86,6 +86,8 @@ class DevServer {
   void ClearFaults();
   // Adds a mail (expireTime 0: now + 7 days) and returns its post id.
   int64_t AddMail(Mail mail);
+  // The mails waiting for `uid` (neither claimed nor expired), oldest first.
+  std::vector<Mail> Mails(int32_t uid);
   void SetVersionStatus(const GameApi::VersionStatus& status);
   // Set: the spec version the "version" reply names; none: the highest spec file present.
   void SetSpecVersion(std::optional<int32_t> version);

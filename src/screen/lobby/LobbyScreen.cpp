@@ -166,7 +166,7 @@ constexpr TabInfo kTabs[] = {
 LobbyTabContentBase* AddPanelContent(Node* panel, eLobbyTabType type) {
   switch (type) {
     case eLobbyTabType::SHOP: return panel->AddComponent<LobbyTabShopContent>();
-    case eLobbyTabType::KNIGHTS: return panel->AddComponent<LobbyTabKnightsContent>();
+    case eLobbyTabType::KNIGHTS: return LobbyTabKnightsContent::Build(panel);
     case eLobbyTabType::TRAINING: return panel->AddComponent<LobbyTabTrainingContent>();
     case eLobbyTabType::DUNGEON: return panel->AddComponent<LobbyTabDungeonContent>();
     case eLobbyTabType::EQUIP: return panel->AddComponent<LobbyTabEquipContent>();

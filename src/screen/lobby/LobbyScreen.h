@@ -8,6 +8,7 @@
 //   Lobby/TabBar/<Shop|Knights|Training|Dungeon|Equip|Relic|Summon>   the tab buttons
 //   Lobby/TabBar/<Tab>/Lock                    a tab's lock cover (takes the tap)
 //   Lobby/Panels/<Tab>                         a tab's panel; Lobby/Panels/<Tab>/Close
+//   Lobby/Panels/Knights/...                   the deck, hero list and hero panel (LobbyTabKnightsContent.h)
 //   Lobby/Chat                                 the chat line
 namespace engine {
 class Engine;

@@ -8,14 +8,13 @@
 #include "data/ConfigType.h"
 #include "data/DataManager.h"
 #include "data/SoundManager.h"
-#include "data/SpecDataManager.h"
 #include "data/records/HeroData.h"
 #include "data/records/UserData.h"
-#include "data/spec/HeroStarMetaData.h"
 #include "engine/Engine.h"
 #include "engine/TweenLibrary.h"
 #include "popups/ToastPop.h"
 #include "screen/ScreenKit.h"
+#include "screen/knights/LobbyKnightInfo.h"
 #include "screen/lobby/LobbyTab.h"
 #include "screen/lobby/LobbyTabContentBase.h"
 #include "screen/lobby/LobbyTabEquipContent.h"
@@ -126,16 +125,10 @@ void LobbyUI::UpdateRedDot() {
 
 bool LobbyUI::KnightsRedDot() const {
   const std::vector<HeroData>* heroes = DataManager::HeroList();
-  const SpecDataManager* spec = SpecDataManager::Instance();
-  if (heroes == nullptr || spec == nullptr) return false;
+  if (heroes == nullptr) return false;
   for (const HeroData& hero : *heroes) {
-    const HeroStarMetaData* row = spec->GetHeroStarMetaData(hero.star);
-    // A hero without a star row (not owned, or past the table) has nothing to promote; the
-    // heroes after it still count.
-    if (row == nullptr) continue;
-    if (hero.isNew) return true;
-    const int32_t need = hero.GetNeedExp();
-    if (need >= 0 && hero.exp >= need && DataManager::Stone() >= row->cost) return true;
+    // As the knights tab's cells: an owned hero that is new or can be promoted now.
+    if (hero.star > 0 && (hero.isNew || LobbyKnightInfo::CanPromote(hero))) return true;
   }
   return false;
 }
