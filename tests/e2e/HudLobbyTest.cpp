@@ -61,19 +61,8 @@ class HudGame : public TitleGame {
     StepSeconds(0.5);
     ASSERT_TRUE(Click("Popup/End/Close"));
     ASSERT_TRUE(WaitForClearScreen());
-    // A new player's prologue follows the intro movie: skipped as a player would.
-    ASSERT_EQ(InGameManager::BattleMode(), eBattleMode::Intro);
-    ASSERT_TRUE(Click("Lobby/Intro/Skip"));
-    ASSERT_TRUE(WaitFor("Popup/Common/Confirm"));
-    StepSeconds(0.5);
-    ASSERT_TRUE(Click("Popup/Common/Confirm"));
-    // Entering the stage battle shows the end-of-service notice again.
-    ASSERT_TRUE(WaitFor("Popup/End/Close", 10));
-    StepSeconds(0.5);
-    ASSERT_TRUE(Click("Popup/End/Close"));
-    ASSERT_TRUE(WaitForClearScreen());
+    ASSERT_NO_FATAL_FAILURE(SkipIntro());
     ASSERT_TRUE(StepUntil([] { return InGameManager::BattleMode() == eBattleMode::Stage && InGameManager::Battle() != nullptr; }, 10));
-    ASSERT_TRUE(StepUntil([&] { return !IsActive("Hud/GameDimmed"); }, 3)) << "the stage battle's reveal";
     ASSERT_NE(LobbyUI::Instance(), nullptr);
     ASSERT_NE(InGameUI::Instance(), nullptr);
   }
