@@ -593,13 +593,7 @@ void BattleController::DamageHero(DamageData data) {
   }
 }
 
-void BattleController::GiveUp() {
-  if (battleState == eBattleState::End) return;
-  // Nothing to give up while no enemy is on the field (the walk between waves or out of a stage).
-  if (!HasTeamUnit(true)) return;
-  if (isBoss && InGameManager::BattleMode() == eBattleMode::Stage) {
-    if (DataManager* dm = DataManager::Instance()) dm->CheckRequestRanking(GetEnemyHpRate());
-  }
+void BattleController::FellParty() {
   BattleTrace::Note("giveup", "");
   GetEngine()->GetClock().SetTimeScale(UserTimeScale());
   for (const auto& ref : std::vector<engine::Ref<UnitBase>>(listBattleUnit)) {
@@ -609,6 +603,16 @@ void BattleController::GiveUp() {
     hero->Death();
   }
   PlaySound(eSoundID::sfx_defeat);
+}
+
+void BattleController::GiveUp() {
+  if (battleState == eBattleState::End) return;
+  // Nothing to give up while no enemy is on the field (the walk between waves or out of a stage).
+  if (!HasTeamUnit(true)) return;
+  if (isBoss && InGameManager::BattleMode() == eBattleMode::Stage) {
+    if (DataManager* dm = DataManager::Instance()) dm->CheckRequestRanking(GetEnemyHpRate());
+  }
+  FellParty();
   // The fade and the help popup touch no controller: they outlive this one (the return to the
   // stage battle replaces it at the same moment).
   engine::Engine* eng = GetEngine();

@@ -155,6 +155,8 @@ class BattleController : public engine::Component {
   void RemoveFromBattleList(UnitBase* unit);
   // Stops the flow sequences of this controller (the skill slow motion ends with them).
   void StopFlow();
+  // The defeat itself: the battle speed back, every hero falls, the defeat sound.
+  void FellParty();
   // Places `unit` under the first enemy slot, named for scripts and tests.
   void PlaceEnemy(UnitEnemy* unit, const std::string& name, engine::Vector3 localPosition);
   // Takes boss `bossId` from the pool with `data`, names it on the HUD's wave line, places it and

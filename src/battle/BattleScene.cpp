@@ -23,7 +23,6 @@
 #include "battle/UnitHero.h"
 #include "battle/UnitIntroBoss.h"
 #include "battle/UnitIntroDarknight.h"
-#include "battle/UnitIntroEnemy.h"
 #include "battle/UnitIntroHero.h"
 #include "battle/UnitStatus.h"
 #include "data/SpecDataManager.h"
@@ -402,11 +401,9 @@ engine::Node* BattleScene::Build(engine::Scene& scene) {
     for (const MonsterPoolMetaData& row : spec->MonsterPool()) {
       for (int32_t id : {row.monster_1, row.monster_2, row.monster_3, row.monster_4}) monsters.insert(id);
     }
-    std::set<int32_t> introMonsters;
     for (const IntroStageMetaData& row : spec->IntroStage()) {
-      if (row.boss_id == 0) introMonsters.insert(row.monster_id);
+      if (row.boss_id == 0) monsters.insert(row.monster_id);
     }
-    monsters.insert(introMonsters.begin(), introMonsters.end());
     for (int32_t id : monsters) {
       auto kind = static_cast<ObjectPool::EnemyPoolObjectType>(id);
       std::string kindName = ObjectPool::ToName(kind);
@@ -414,9 +411,9 @@ engine::Node* BattleScene::Build(engine::Scene& scene) {
         base::Log::Warning("Battle scene: monster " + std::to_string(id) + " has no unit kind; it is left out");
         continue;
       }
-      Node* monster = EnemyTemplate<UnitEnemy>(templates, kindName, "Monster " + std::to_string(id), Kind::Monster, 1.0f);
-      if (introMonsters.count(id) != 0) monster->AddComponent<UnitIntroEnemy>();
-      pool->enemyPoolInfo.push_back({kind, monster, 5, false});
+      pool->enemyPoolInfo.push_back(
+          {kind, EnemyTemplate<UnitEnemy>(templates, kindName, "Monster " + std::to_string(id), Kind::Monster, 1.0f), 5,
+           false});
     }
     std::set<int32_t> introBosses;
     for (const IntroStageMetaData& row : spec->IntroStage()) {

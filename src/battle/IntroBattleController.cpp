@@ -58,11 +58,6 @@ const std::vector<IntroStageMetaData>* IntroRows() {
   return spec ? &spec->IntroStage() : nullptr;
 }
 
-float UserTimeScale() {
-  const UserData* user = DataManager::User();
-  return user ? user->timescale : 1.0f;
-}
-
 void PlaySound(eSoundID id) {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(id);
 }
@@ -194,16 +189,9 @@ void IntroBattleController::DamageIntroHero(DamageData data, int32_t idFinal) {
 }
 
 void IntroBattleController::GiveUp() {
+  // The scripted ending: no ranking, no fade to dark, no help popup.
   if (battleState == eBattleState::End) return;
-  BattleTrace::Note("giveup", "");
-  GetEngine()->GetClock().SetTimeScale(UserTimeScale());
-  for (const auto& ref : std::vector<engine::Ref<UnitBase>>(listBattleUnit)) {
-    auto* hero = dynamic_cast<UnitHero*>(ref.Get());
-    if (hero == nullptr) continue;
-    hero->ChangeLayer(9);
-    hero->Death();
-  }
-  PlaySound(eSoundID::sfx_defeat);
+  FellParty();
 }
 
 void IntroBattleController::GameOver() {
