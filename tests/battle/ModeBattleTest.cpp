@@ -98,6 +98,29 @@ TEST_F(ModeBattleTest, PromotionWinRaisesTheClassLevelAndALossChangesNothing) {
   }
 }
 
+// The return to the stage battle runs on battle time: at speed x2 it comes after half the frames.
+TEST_F(ModeBattleTest, TheReturnAfterALossRunsOnBattleTime) {
+  StartBattle();
+  UserData* user = DataManager::User();
+  for (float speed : {1.0f, 2.0f}) {
+    SCOPED_TRACE(speed);
+    user->timescale = speed;
+    InGameManager::EnterBattle(eBattleMode::Promotion);
+    BattleController* battle = InGameManager::Battle();
+    ASSERT_TRUE(StepUntil([&] { return Fighting(); }, 30));
+    Harden();
+    battle->GiveUp();
+    ASSERT_EQ(battle->State(), eBattleState::End);
+    int frames = 0;
+    while (InGameManager::BattleMode() != eBattleMode::Stage && frames < 200) {
+      Step();
+      ++frames;
+    }
+    EXPECT_NEAR(frames, 2.0 / speed / kStep, 1.0);
+  }
+  user->timescale = 1.0f;
+}
+
 TEST_F(ModeBattleTest, MissionWinSpendsAScrollAndClearsTheStepALossOnlyCountsTheAttempt) {
   StartBattle();
   UserData* user = DataManager::User();
