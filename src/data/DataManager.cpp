@@ -1008,7 +1008,8 @@ HeroData* DataManager::GetHeroData(int32_t _id) {
   return nullptr;
 }
 
-bool DataManager::SaveRewards(std::vector<RewardData>& rewards) {
+int32_t DataManager::SaveRewards(std::vector<RewardData>& rewards) {
+  int32_t mask = static_cast<int32_t>(eDataType::User);
   for (RewardData& reward : rewards) {
     switch (reward.type) {
       case eRewardType::COIN: AddCoin(reward.count.ToInt64()); break;
@@ -1028,6 +1029,7 @@ bool DataManager::SaveRewards(std::vector<RewardData>& rewards) {
           reward.count -= base::Decimal(int32_t{1});
         }
         hero->exp = SaturatingAdd(hero->exp, reward.count.ToInt32());
+        mask |= static_cast<int32_t>(eDataType::Hero);
         break;
       }
       case eRewardType::EQUIP: {
@@ -1049,11 +1051,12 @@ bool DataManager::SaveRewards(std::vector<RewardData>& rewards) {
           reward.count -= base::Decimal(int32_t{1});
         }
         found->count = SaturatingAdd<int64_t>(found->count, reward.count.ToInt32());
+        mask |= static_cast<int32_t>(eDataType::Equip);
         break;
       }
       default: break;
     }
   }
   CheckEquipTimePackage(true);
-  return true;
+  return mask;
 }

@@ -226,7 +226,8 @@ class DataManager : public SceneSingleton<DataManager> {
   void AddBook(int32_t _id);
   bool UseBook(int32_t _id);
   // Grants a reward list; a newly unlocked hero or item lowers that reward's count by one in place.
-  bool SaveRewards(std::vector<RewardData>& rewards);
+  // Returns the save mask of what it credited: User always, Hero and Equip when it paid those.
+  int32_t SaveRewards(std::vector<RewardData>& rewards);
   HeroData* GetHeroData(int32_t _id);
 
   // ---- guide-mission chain ------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "popups/PopupStyle.h"
 
+#include <algorithm>
+
 #include "data/LanguageManager.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -8,6 +10,8 @@
 #include "engine/SpriteLibrary.h"
 #include "engine/Text.h"
 #include "engine/UiBuilder.h"
+#include "popups/PopupBase.h"
+#include "server/NetworkManager.h"
 
 using engine::Color;
 using engine::Image;
@@ -35,6 +39,8 @@ ButtonColours ColoursOf(PopupStyle::ButtonKind kind) {
   switch (kind) {
     case PopupStyle::ButtonKind::Confirm:
       return {Color::FromRgba(0x1F4A1CFF), Color::FromRgba(0x4C9A3FFF), Color::FromRgba(0x67B457FF)};
+    case PopupStyle::ButtonKind::Disabled:
+      return {Color::FromRgba(0x2A2C33FF), Color::FromRgba(0x5A5D66FF), Color::FromRgba(0x676A73FF)};
     case PopupStyle::ButtonKind::Cancel:
       return {Color::FromRgba(0x4A1E1AFF), Color::FromRgba(0x9A4438FF), Color::FromRgba(0xB0584BFF)};
     default:
@@ -128,4 +134,28 @@ engine::Text* PopupStyle::ButtonLabel(engine::Button* button) {
   if (!button) return nullptr;
   Node* label = button->GetNode()->FindChild("Label");
   return label ? label->GetComponent<engine::Text>() : nullptr;
+}
+
+engine::Button* PopupStyle::CreateCloseButton(Node* panel, PopupBase* popup) {
+  Node* n = UiBuilder::CreateRect(panel, "Close", {1, 1}, {1, 1}, {-6, -6}, {76, 76}, {1, 1});
+  n->AddComponent<Image>()->color = kFrameGold;
+  Image* face = Fill(n, "Face", {8, 8}, Color::FromRgba(0x9A4438FF));
+  auto* button = n->AddComponent<engine::Button>();
+  button->targetGraphic = engine::Ref<engine::Graphic>(face);
+  engine::Text* label = UiBuilder::CreateText(n, "Label", "X", 40.0f, Color::White(), engine::TextAnchor::MiddleCenter);
+  label->raycastTarget = false;
+  engine::Ref<PopupBase> self(popup);
+  button->onClick.Add([self] {
+    if (PopupBase* p = self.Get()) p->OnClickClose();
+  });
+  return button;
+}
+
+void PopupStyle::SetLeftTime(engine::Text* label, const base::DateTime& until) {
+  if (!label) return;
+  const auto seconds = static_cast<int64_t>((until - NetworkManager::UtcNow()).TotalSeconds());
+  const LanguageManager* language = LanguageManager::Instance();
+  const std::string text = language ? language->GetLeftTimeString(std::max<int64_t>(0, seconds))
+                                    : LanguageManager::GetLeftTimeString(std::max<int64_t>(0, seconds), Language::EN);
+  if (label->text != text) SetText(label, text);
 }

@@ -4,6 +4,7 @@
 // language (the label gets the language's font too).
 #include <string>
 
+#include "base/DateTime.h"
 #include "data/LanguageID.h"
 #include "engine/Color.h"
 #include "engine/TextAnchor.h"
@@ -16,9 +17,12 @@ class Node;
 class Text;
 }  // namespace engine
 
+class PopupBase;
+
 class PopupStyle {
  public:
-  enum class ButtonKind { Confirm, Cancel, Neutral };
+  // Disabled: the grey face of a button that cannot be pressed yet.
+  enum class ButtonKind { Confirm, Cancel, Neutral, Disabled };
 
   static constexpr engine::Color kFrameGold = engine::Color::FromRgba(0xC9A45CFF);
   static constexpr engine::Color kFrameDark = engine::Color::FromRgba(0x4A3220FF);
@@ -52,6 +56,12 @@ class PopupStyle {
   // The text of the id in the player's language, with its font; empty without a language.
   static void SetText(engine::Text* label, LanguageID id);
   static void SetText(engine::Text* label, const std::string& text);
+  // The round close button ("Close") at the panel's top-right corner; it calls the popup's
+  // OnClickClose.
+  static engine::Button* CreateCloseButton(engine::Node* panel, PopupBase* popup);
+  // A countdown label: the time left from the server clock's now to `until` in the player's
+  // language ("05h 12m"), written only when it changed.
+  static void SetLeftTime(engine::Text* label, const base::DateTime& until);
   // The label of a button made by CreateButton.
   static engine::Text* ButtonLabel(engine::Button* button);
 };

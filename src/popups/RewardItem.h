@@ -1,6 +1,6 @@
 #pragma once
-// One row of the reward popups: a body (an icon of the reward's kind and its amount) hidden
-// until the row is revealed, and a flash that plays with the reveal.
+// One row of the reward popups: a body holding the reward cell (the icon or card of the reward's
+// kind and its amount) hidden until the row is revealed, and a flash that plays with the reveal.
 #include <optional>
 #include <string>
 
@@ -8,23 +8,22 @@
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "engine/Ref.h"
-#include "engine/Text.h"
+#include "screen/cards/RewardUI.h"
 
 class RewardItem : public engine::Component {
   ENGINE_COMPONENT(RewardItem)
 
  public:
   engine::Ref<engine::Node> goBody;
+  engine::Ref<RewardUI> rewardUI;
   engine::Ref<engine::Node> psGet;
-  engine::Ref<engine::Text> textCount;
   std::optional<RewardData> data;
 
-  // A row of `side` x `side` named `name` (placed by the parent's layout).
+  // A row of `side` x `side` named `name` (placed by the parent's layout); its cell is
+  // "<name>/Body/Cell".
   static RewardItem* Build(engine::Node* parent, const std::string& name, float side);
-  // The amount as shown on a row: "x" and the whole number with thousands separators.
-  static std::string AmountText(const base::Decimal& count);
 
-  // Stores the reward and draws it; the body and the flash are hidden.
+  // Stores the reward and gives it to the cell; the body and the flash are hidden.
   void SetData(const RewardData& _data);
   // Reveals the body with the flash and sfx_reward.
   void Show();
@@ -32,7 +31,7 @@ class RewardItem : public engine::Component {
 
   void RemapRefs(const engine::CloneMap& map) override {
     map.Remap(goBody);
+    map.Remap(rewardUI);
     map.Remap(psGet);
-    map.Remap(textCount);
   }
 };

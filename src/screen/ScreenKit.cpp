@@ -2,14 +2,18 @@
 
 #include "data/LanguageManager.h"
 #include "engine/Button.h"
+#include "engine/ContentSizeFitter.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
 #include "engine/SpriteLibrary.h"
 #include "engine/Text.h"
 #include "engine/TweenLibrary.h"
 #include "engine/UiBuilder.h"
+#include "engine/VerticalLayoutGroup.h"
+#include "ui_toolkit/UETabButton.h"
 
 using engine::Color;
 using engine::Image;
@@ -115,6 +119,48 @@ Node* ScreenKit::GuideArrow(Node* parent, const std::string& name) {
 Node* ScreenKit::Cover(Node* parent, const std::string& name, Color color) {
   Node* n = Fill(parent, name);
   n->AddComponent<Image>()->color = color;
+  return n;
+}
+
+UETabButton* ScreenKit::TabButton(Node* parent, const std::string& name, int32_t index, Vector2 position,
+                                  Vector2 size, LanguageID label) {
+  Node* n = Rect(parent, name, position, size);
+  n->AddComponent<Image>()->color = kEdge;
+  Node* off = UiBuilder::CreateRect(n, "Off", {0, 0}, {1, 1}, {}, {-4, -4});
+  off->AddComponent<Image>()->color = kButton;
+  off->GetComponent<Image>()->raycastTarget = false;
+  Node* on = UiBuilder::CreateRect(n, "On", {0, 0}, {1, 1}, {}, {-4, -4});
+  on->AddComponent<Image>()->color = Color::FromRgba(0x6A4E24FF);
+  on->GetComponent<Image>()->raycastTarget = false;
+  Plate(on, "Mark", {0, -size.y * 0.5f + 5}, {size.x - 10, 5}, kGold);
+  engine::Text* text = Label(n, "Label", {}, {size.x - 10, size.y - 8}, size.y * 0.36f);
+  SetText(text, label);
+  FitWidth(text, size.x - 10, 11.0f);
+  auto* tab = n->AddComponent<UETabButton>();
+  tab->index = index;
+  tab->enabledObj = engine::Ref<Node>(on);
+  tab->disabledObj = engine::Ref<Node>(off);
+  return tab;
+}
+
+Node* ScreenKit::ScrollList(Node* parent, const std::string& name, Vector2 position, Vector2 size, float spacing) {
+  engine::ScrollRect* scroll = UiBuilder::CreateScrollView(parent, name, size, true, position);
+  Node* content = scroll->content->GetNode();
+  auto* column = content->AddComponent<engine::VerticalLayoutGroup>();
+  column->spacing = spacing;
+  column->childAlignment = engine::TextAnchor::UpperCenter;
+  column->childControlWidth = false;
+  column->childControlHeight = false;
+  content->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+  return content;
+}
+
+Node* ScreenKit::Flash(Node* parent, const std::string& name, Color color) {
+  Node* n = Fill(parent, name);
+  auto* image = n->AddComponent<Image>();
+  image->color = color;
+  image->raycastTarget = false;
+  n->SetActive(false);
   return n;
 }
 

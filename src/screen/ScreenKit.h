@@ -2,6 +2,7 @@
 // The HUD's and the lobby's look, built in code: dark translucent plates, round-cornered buttons
 // with an icon and a label, fill gauges, red dots, guide arrows and covers. Positions are the
 // centre of the element in its parent (centre anchors) unless a function says otherwise.
+#include <cstdint>
 #include <string>
 
 #include "data/LanguageID.h"
@@ -15,6 +16,8 @@ class Image;
 class Node;
 class Text;
 }  // namespace engine
+
+class UETabButton;
 
 class ScreenKit {
  public:
@@ -56,6 +59,16 @@ class ScreenKit {
   static engine::Node* GuideArrow(engine::Node* parent, const std::string& name);
   // A cover over the whole of `parent` that takes the taps (a button when `button`).
   static engine::Node* Cover(engine::Node* parent, const std::string& name, engine::Color color);
+
+  // A tab of a tab strip: a face, a gold "On" face while selected, a label; reports `index`.
+  static UETabButton* TabButton(engine::Node* parent, const std::string& name, int32_t index,
+                                engine::Vector2 position, engine::Vector2 size, LanguageID label);
+  // A vertical scroll list named `name` whose content (returned) stacks its rows from the top
+  // with `spacing` and grows with them.
+  static engine::Node* ScrollList(engine::Node* parent, const std::string& name, engine::Vector2 position,
+                                  engine::Vector2 size, float spacing);
+  // A flash over the whole of `parent`, inactive until PlayFlash plays it.
+  static engine::Node* Flash(engine::Node* parent, const std::string& name, engine::Color color);
 
   // Text of the id (and the language's font); plain text through the same setter.
   static void SetText(engine::Text* label, LanguageID id);

@@ -1,11 +1,13 @@
 #pragma once
 // The whole client against the in-process devserver for the popups that a player opens from the
-// lobby and the HUD: a new guest in the game scene with the end-of-service notice closed, and
-// what tests of those popups read (labels, rows, the saves sent, the admin interface).
+// lobby and the HUD: a new guest in the game scene past the tutorial with the end-of-service notice
+// closed, and what tests of those popups read (labels, fills, rows, the saves sent and the
+// categories they carried, the admin interface).
 #include <gtest/gtest.h>
 
 #include <httplib.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,17 +15,21 @@
 #include "base/Json.h"
 #include "battle/InGameManager.h"
 #include "data/DataManager.h"
+#include "data/records/GuideMissionData.h"
 #include "data/records/UserData.h"
 #include "engine/Engine.h"
+#include "engine/Image.h"
 #include "engine/RichText.h"
 #include "engine/Text.h"
 #include "screen/hud/InGameUI.h"
 #include "screen/lobby/LobbyUI.h"
+#include "server/NetworkManager.h"
 #include "tests/e2e/TitleFixture.h"
 
 class PopupGame : public TitleGame {
  public:
   using TitleGame::TitleGame;
+  using Categories = std::set<std::string>;
 
   void EnterGame(const std::string& nickname = "PopupKnight") {
     ASSERT_NO_FATAL_FAILURE(SignInAsGuest());
@@ -48,6 +54,7 @@ class PopupGame : public TitleGame {
     user->stage = 40;
     LobbyUI::Instance()->CheckLockTab();
     InGameUI::Instance()->UpdateData();
+    ASSERT_TRUE(Settle());
   }
 
   // Presses `path` and waits until the popup of `type` is on show with its animation done.
@@ -68,6 +75,23 @@ class PopupGame : public TitleGame {
       }
     }
     return false;
+  }
+
+  // Presses `button` and waits out the popup's show animation.
+  void Open(const std::string& button) {
+    ASSERT_TRUE(Click(button));
+    StepSeconds(0.3);
+  }
+  // Closes the popup on top through `close` and waits out its fade.
+  void CloseWith(const std::string& close) {
+    ASSERT_TRUE(Click(close));
+    StepSeconds(0.3);
+    ASSERT_TRUE(Settle());
+  }
+  // The next frame rolls the day over.
+  void RollDay() {
+    DataManager::Time()->timeLastDay = static_cast<double>(NetworkManager::NowDays() - 1);
+    StepFrames(1);
   }
 
   // Holds the device clock still for the test, moved by Advance.
@@ -109,6 +133,31 @@ class PopupGame : public TitleGame {
   std::string LastSave() {
     auto saves = RequestsTo("users/data/save");
     return saves.empty() ? std::string() : saves.back().body;
+  }
+  // The categories the save number `index` carried.
+  Categories SavedCategories(size_t index) {
+    Categories found;
+    auto saves = RequestsTo("users/data/save");
+    if (index >= saves.size()) return found;
+    const std::string& body = saves[index].body;
+    const std::string key = "\"category\":\"";
+    for (size_t at = body.find(key); at != std::string::npos; at = body.find(key, at + 1)) {
+      const size_t start = at + key.size();
+      found.insert(body.substr(start, body.find('"', start) - start));
+    }
+    return found;
+  }
+  Categories LastSaved() { return Saves() == 0 ? Categories{} : SavedCategories(Saves() - 1); }
+
+  std::string TextAt(const std::string& path) {
+    engine::Node* n = Node(path);
+    auto* text = n ? n->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text : std::string("<no text at " + path + ">");
+  }
+  float FillAt(const std::string& path) {
+    engine::Node* n = Node(path);
+    auto* image = n ? n->GetComponent<engine::Image>() : nullptr;
+    return image ? image->fillAmount : -1.0f;
   }
   int32_t Uid() { return DataManager::User()->uid; }
 

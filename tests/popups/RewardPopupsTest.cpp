@@ -17,6 +17,7 @@
 #include "popups/PopupReward.h"
 #include "popups/PopupStageClear.h"
 #include "popups/RewardItem.h"
+#include "screen/cards/RewardUI.h"
 #include "tests/support/RecordingNetworkManager.h"
 
 namespace {
@@ -74,7 +75,7 @@ TEST_F(RewardPopupsTest, RewardRowsRevealThenConfirmClosesAndAppendsRevealOnlyNe
   EXPECT_EQ(Revealed(kRewardRows), 2);
   ASSERT_TRUE(Visible("Popup/Reward/Confirm"));
   EXPECT_FALSE(Visible("Popup/Reward/Summon1"));  // no summon location
-  EXPECT_EQ(Find(std::string(kRewardRows) + "/Row0/Body/Count")->GetComponent<engine::Text>()->text, "x1,500");
+  EXPECT_EQ(Find(std::string(kRewardRows) + "/Row0/Body/Cell/coin/Value")->GetComponent<engine::Text>()->text, "x1,500");
 
   // Rewards given while it shows are appended and revealed; the first rows stay.
   popup->SetData({{eRewardType::STONE, 0, 4}}, eRewardLocation::HERO_SUMMON);
@@ -215,8 +216,8 @@ TEST_F(RewardPopupsTest, OfflineRewardDueIsPaidOnShowDoubledOnceAndShownOnce) {
   EXPECT_EQ(saves.size(), 2u);
   EXPECT_FALSE(Visible("Popup/OfflineReward"));
   ASSERT_TRUE(Visible("Popup/Reward"));
-  EXPECT_EQ(Find(std::string(kRewardRows) + "/Row0/Body/Count")->GetComponent<engine::Text>()->text,
-            RewardItem::AmountText(base::Decimal(2 * owedCoin)));
+  EXPECT_EQ(Find(std::string(kRewardRows) + "/Row0/Body/Cell/coin/Value")->GetComponent<engine::Text>()->text,
+            RewardUI::AmountText(base::Decimal(2 * owedCoin)));
 
   // Shown again with nothing computed since: nothing more is paid.
   ASSERT_TRUE(Click("Popup/Reward/Confirm"));

@@ -14,6 +14,7 @@
 #include "data/spec/GuideMissionMetaData.h"
 #include "engine/Button.h"
 #include "engine/UiBuilder.h"
+#include "popups/PopupEquipInfo.h"
 #include "popups/PopupManager.h"
 #include "screen/ScreenKit.h"
 #include "screen/hud/InGameUI.h"
@@ -144,9 +145,8 @@ void EquipCard::SetRewardType() {
 
 void EquipCard::OnClickCard() {
   if (!isClick) return;
-  // The equipment-info popup takes the card's item once it is built; until then the manager
-  // logs the missing popup.
   PopupManager::Show(ePopupType::EquipInfo);
+  if (PopupEquipInfo* popup = PopupManager::GetPopup<PopupEquipInfo>(); popup && data) popup->SetData(*data);
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayClick();
   ScreenKit::SetActive(goGuide.Get(), false);
 }

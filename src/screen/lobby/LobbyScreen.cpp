@@ -167,9 +167,9 @@ LobbyTabContentBase* AddPanelContent(Node* panel, eLobbyTabType type) {
   switch (type) {
     case eLobbyTabType::SHOP: return panel->AddComponent<LobbyTabShopContent>();
     case eLobbyTabType::KNIGHTS: return LobbyTabKnightsContent::Build(panel);
-    case eLobbyTabType::TRAINING: return panel->AddComponent<LobbyTabTrainingContent>();
+    case eLobbyTabType::TRAINING: return LobbyTabTrainingContent::Build(panel);
     case eLobbyTabType::DUNGEON: return panel->AddComponent<LobbyTabDungeonContent>();
-    case eLobbyTabType::EQUIP: return panel->AddComponent<LobbyTabEquipContent>();
+    case eLobbyTabType::EQUIP: return LobbyTabEquipContent::Build(panel);
     case eLobbyTabType::RELIC: return panel->AddComponent<LobbyTabRelicContent>();
     default: return panel->AddComponent<LobbyTabSummonContent>();
   }
