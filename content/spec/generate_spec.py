@@ -528,6 +528,12 @@ CHEST_KINDS = [("hero", 0, (90001, 90002, 90003)), ("weapon", 1, (90101, 90102, 
                ("book", 0, (91001, 91002, 91003))]
 
 
+# The summon rows of the Shop table by chest kind (the grand chest's row, base + 3, is the one the
+# reward popup's summon-again offers).
+SUMMON_SHOP_BASE = {"hero": 90200, "weapon": 90300, "ring": 90400, "book": 90500, "glove": 90600,
+                    "shoe": 90700, "belt": 90800}
+
+
 def build_chests_and_shop(spec):
     chests, shop = [], []
     for kind, slot, ids in CHEST_KINDS:
@@ -549,7 +555,7 @@ def build_chests_and_shop(spec):
                 row["equip_4"] = 1 if tier == 2 else 0
             chests.append(row)
             price = (0.0, 300.0, 900.0)[tier] if kind != "book" else (0.0, 200.0, 600.0)[tier]
-            shop.append({"id": 80000 + 100 * (CHEST_KINDS.index((kind, slot, ids))) + tier + 1,
+            shop.append({"id": SUMMON_SHOP_BASE[kind] + tier + 1,
                          "name_key": row["name_key"], "desc_key": row["desc_key"],
                          "price_type": 5 if tier == 0 else 1, "price": price, "reward_type": R_CHEST,
                          "reward_key": cid, "reward_amount": 1, "bonus_rate": 0.0, "bonus": 0, "total_amount": 0,

@@ -104,6 +104,11 @@ class Component : public Object {
   // Runs the method; false (and nothing happens) when no method has that name.
   bool CallMethod(std::string_view name);
 
+  // ---- layout ----
+  // What the layout pass looks for on every node each frame, answered without a cast.
+  enum class LayoutRole : uint8_t { None, Group, Fitter };
+  virtual LayoutRole GetLayoutRole() const { return LayoutRole::None; }
+
   // ---- copying ----
   // A copy of this component for a copied node, or nullptr when it cannot be copied.
   virtual std::unique_ptr<Component> Clone() const { return nullptr; }

@@ -8,6 +8,7 @@ namespace engine {
 class ContentSizeFitter : public Component {
   ENGINE_COMPONENT(ContentSizeFitter)
  public:
+  LayoutRole GetLayoutRole() const override { return LayoutRole::Fitter; }
   enum class FitMode { Unconstrained, MinSize, PreferredSize };
   FitMode horizontalFit = FitMode::Unconstrained;
   FitMode verticalFit = FitMode::Unconstrained;

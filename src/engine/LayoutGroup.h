@@ -19,6 +19,7 @@ struct RectOffset {
 
 class LayoutGroup : public Component {
  public:
+  LayoutRole GetLayoutRole() const override { return LayoutRole::Group; }
   RectOffset padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
 

@@ -1,6 +1,7 @@
 #include "engine/LayoutRebuilder.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/CanvasWalker.h"
 #include "engine/Canvas.h"
@@ -12,13 +13,32 @@
 
 namespace engine {
 
-void LayoutRebuilder::Gather(Node* node, int axis) {
+namespace {
+
+// The node's first component of that role when it is enabled (the layout pass asks this of
+// every node, every frame).
+template <class T>
+T* Enabled(const Node* node, Component::LayoutRole role) {
+  for (size_t i = 0; i < node->ComponentCount(); ++i) {
+    Component* c = node->GetComponentAt(i);
+    if (c->GetLayoutRole() == role) return c->enabled() ? static_cast<T*>(c) : nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void LayoutRebuilder::Gather(Node* node, int axis, bool isRead) {
   if (!node->activeInHierarchy()) return;
-  for (size_t i = 0; i < node->ChildCount(); ++i) Gather(node->GetChild(i), axis);
+  LayoutGroup* group = Enabled<LayoutGroup>(node, Component::LayoutRole::Group);
+  const bool isGroup = group != nullptr;
+  for (size_t i = 0; i < node->ChildCount(); ++i) Gather(node->GetChild(i), axis, isGroup);
   RectTransform* rt = RectTransform::Of(node);
   if (!rt) return;
-  LayoutGroup* group = node->GetComponent<LayoutGroup>();
-  if (group && group->enabled()) {
+  // A node's layout values are read only by a layout group above it, its own fitter and its own
+  // group: elsewhere they are not measured (measuring a label shapes its text, every frame).
+  if (!isRead && !isGroup && !Enabled<ContentSizeFitter>(node, Component::LayoutRole::Fitter)) return;
+  if (isGroup) {
     group->CalculateLayoutInput(axis);
   } else {
     float pref = 0.0f;
@@ -45,7 +65,7 @@ void LayoutRebuilder::Gather(Node* node, int axis) {
 void LayoutRebuilder::Apply(Node* node, int axis) {
   if (!node->activeInHierarchy()) return;
   if (RectTransform* rt = RectTransform::Of(node)) {
-    if (auto* f = node->GetComponent<ContentSizeFitter>(); f && f->enabled()) {
+    if (auto* f = Enabled<ContentSizeFitter>(node, Component::LayoutRole::Fitter)) {
       auto mode = axis == 0 ? f->horizontalFit : f->verticalFit;
       if (mode != ContentSizeFitter::FitMode::Unconstrained) {
         float size = mode == ContentSizeFitter::FitMode::MinSize ? rt->layoutMin[axis]
@@ -53,7 +73,7 @@ void LayoutRebuilder::Apply(Node* node, int axis) {
         rt->SetSizeWithCurrentAnchors(axis, size);
       }
     }
-    if (LayoutGroup* g = node->GetComponent<LayoutGroup>(); g && g->enabled()) g->SetLayout(axis);
+    if (LayoutGroup* g = Enabled<LayoutGroup>(node, Component::LayoutRole::Group)) g->SetLayout(axis);
   }
   for (size_t i = 0; i < node->ChildCount(); ++i) Apply(node->GetChild(i), axis);
 }
@@ -62,18 +82,33 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
   if (!root || !root->GetNode()) return;
   Node* node = root->GetNode();
   for (int axis = 0; axis < 2; ++axis) {
-    Gather(node, axis);
+    Gather(node, axis, false);
     Apply(node, axis);
   }
 }
 
+// The topmost nodes below `node` (itself included) with an enabled layout group or fitter, in
+// depth-first order. Nothing outside their subtrees reads or writes layout values.
+void LayoutRebuilder::FindLayoutRoots(Node* node, std::vector<Node*>& out) {
+  if (!node->activeInHierarchy()) return;
+  if (Enabled<LayoutGroup>(node, Component::LayoutRole::Group) ||
+      Enabled<ContentSizeFitter>(node, Component::LayoutRole::Fitter)) {
+    out.push_back(node);
+    return;
+  }
+  for (size_t i = 0; i < node->ChildCount(); ++i) FindLayoutRoots(node->GetChild(i), out);
+}
+
 void LayoutRebuilder::RebuildAll(Engine& engine) {
+  std::vector<Node*> roots;
   for (Canvas* c : CanvasWalker::RootCanvases(engine)) {
-    Node* node = c->GetNode();
-    if (!node->activeInHierarchy()) continue;
-    for (int axis = 0; axis < 2; ++axis) {
-      Gather(node, axis);
-      Apply(node, axis);
+    roots.clear();
+    FindLayoutRoots(c->GetNode(), roots);
+    for (Node* node : roots) {
+      for (int axis = 0; axis < 2; ++axis) {
+        Gather(node, axis, false);
+        Apply(node, axis);
+      }
     }
   }
 }

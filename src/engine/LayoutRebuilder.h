@@ -7,6 +7,8 @@
 // that elements offer are gathered children first (nested self-sizing panels settle in one
 // pass, the innermost first), then fitters size themselves and groups place their children,
 // parents first.
+#include <vector>
+
 namespace engine {
 
 class Engine;
@@ -19,8 +21,10 @@ class LayoutRebuilder {
   static void RebuildAll(Engine& engine);
 
  private:
-  static void Gather(Node* node, int axis);
+  // `isRead`: a layout group above reads this node's values.
+  static void Gather(Node* node, int axis, bool isRead);
   static void Apply(Node* node, int axis);
+  static void FindLayoutRoots(Node* node, std::vector<Node*>& out);
 };
 
 }  // namespace engine

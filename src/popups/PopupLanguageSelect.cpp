@@ -5,7 +5,6 @@
 #include "base/Json.h"
 #include "base/Log.h"
 #include "data/DataManager.h"
-#include "data/DontDestroyObject.h"
 #include "data/LanguageManager.h"
 #include "data/Preference.h"
 #include "data/SoundManager.h"
@@ -18,6 +17,7 @@
 #include "popups/PopupStyle.h"
 #include "popups/PopupWidgets.h"
 #include "popups/ToastPop.h"
+#include "server/MainUI.h"
 #include "ui_toolkit/UETabButton.h"
 
 using engine::Vector2;
@@ -161,6 +161,7 @@ void PopupLanguageSelect::OnChangeSaved(uint32_t generation, bool saved) {
   const Language chosen = pendingLanguage;
   base::Log::Info(std::string("Language change to ") + base::EnumName(chosen) + ": restarting at the title");
   Preference::SavePreference(Pref::LANGUAGE, static_cast<int32_t>(chosen));
-  if (DontDestroyObject* root = DontDestroyObject::Instance()) root->Clear();
-  engine->Invoke(RESTART_DELAY, [engine] { engine->LoadScene(0); }, engine::TimeMode::Real);
+  // The managers go in the same frame as the game scene, so nothing of the scene runs on without
+  // the data it points into.
+  engine->Invoke(RESTART_DELAY, [] { MainUI::RestartGame(); }, engine::TimeMode::Real);
 }

@@ -12,6 +12,7 @@
 #include "popups/PopupReward.h"
 #include "popups/PopupStyle.h"
 #include "popups/RewardItem.h"
+#include "server/AdMediationManager.h"
 
 using engine::Vector2;
 
@@ -98,12 +99,10 @@ void PopupOfflineReward::OnClickDouble() {
 }
 
 void PopupOfflineReward::CallAds() {
-  if (DataManager::IsAdFree()) {
-    GetDoubleReward();
-    return;
-  }
-  // No rewarded-advertisement service in this build: the doubling stays with ad-free players.
-  base::Log::Info("Offline reward: no advertising service; not doubled");
+  engine::Ref<PopupOfflineReward> self(this);
+  AdMediationManager::PlayRewardFor([self] {
+    if (PopupOfflineReward* popup = self.Get()) popup->GetDoubleReward();
+  });
 }
 
 void PopupOfflineReward::GetDoubleReward() {

@@ -10,6 +10,7 @@
 #include "popups/PopupManager.h"
 #include "popups/PopupStageClear.h"
 #include "popups/PopupNickName.h"
+#include "popups/PopupPackageStage.h"
 #include "popups/PopupReward.h"
 
 namespace {
@@ -54,6 +55,11 @@ void PopupOpener::ShowClearReward(const std::vector<RewardData>& list) {
 void PopupOpener::ShowStageClear(const std::string& message) {
   PopupManager::Show(ePopupType::StageClear, false);
   if (PopupStageClear* popup = PopupManager::GetPopup<PopupStageClear>()) popup->SetData(message);
+}
+
+void PopupOpener::ShowPackageStage(const ShopMetaData& shop) {
+  PopupManager::Show(ePopupType::PackageStage, false);
+  if (PopupPackageStage* popup = PopupManager::GetPopup<PopupPackageStage>()) popup->SetData(shop);
 }
 
 bool PopupOpener::ShowNickName(std::function<void()> onSaved) {

@@ -10,6 +10,7 @@
 #include "popups/eRewardLocation.h"
 
 class RewardData;
+class ShopMetaData;
 
 class PopupOpener {
  public:
@@ -28,6 +29,8 @@ class PopupOpener {
   static void ShowClearReward(const std::vector<RewardData>& list);
   // The stage-clear popup with its text.
   static void ShowStageClear(const std::string& message);
+  // The stage-package popup of the shop row `shop`.
+  static void ShowPackageStage(const ShopMetaData& shop);
   // The nickname popup; `onSaved` runs once the chosen name is saved. False when it cannot show.
   static bool ShowNickName(std::function<void()> onSaved);
 };

@@ -48,7 +48,9 @@ class GuidingInGameUI : public InGameUI {
   ENGINE_COMPONENT(GuidingInGameUI)
 
  public:
-  void SetGuiding(bool on) { isGuiding = on; }
+  void SetGuiding(bool on) { guiding = on; }
+  bool Guiding() const override { return guiding; }
+  bool guiding = false;
 };
 
 class StageProgressTest : public GameRulesTestBase {

@@ -22,6 +22,7 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "platform/AdServiceStandIn.h"
 #include "platform/AttributionServiceStandIn.h"
 #include "platform/DeploymentSettings.h"
 #include "screen/cards/EquipCard.h"
@@ -39,66 +40,9 @@
 #include "screen/lobby/LobbyUI.h"
 #include "server/AttributionManager.h"
 #include "server/NetworkManager.h"
-#include "tests/e2e/TitleFixture.h"
+#include "tests/e2e/HudGame.h"
 
 namespace {
-
-constexpr const char* kSave = "users/data/save";
-
-class HudGame : public TitleGame {
- public:
-  using TitleGame::TitleGame;
-  // A new guest in the game scene with the end-of-service notice closed and the battle running.
-  void EnterGame() {
-    ASSERT_NO_FATAL_FAILURE(SignInAsGuest());
-    ASSERT_TRUE(Click("Title/Start"));
-    ASSERT_TRUE(WaitFor("Popup/NickName/Input"));
-    StepSeconds(0.5);
-    ASSERT_TRUE(Click("Popup/NickName/Input"));
-    ASSERT_TRUE(Type("HudKnight"));
-    ASSERT_TRUE(Click("Popup/NickName/Confirm"));
-    ASSERT_TRUE(WaitFor("Popup/End/Close", 20));
-    StepSeconds(0.5);
-    ASSERT_TRUE(Click("Popup/End/Close"));
-    ASSERT_TRUE(WaitForClearScreen());
-    ASSERT_NO_FATAL_FAILURE(SkipIntro());
-    ASSERT_TRUE(StepUntil([] { return InGameManager::BattleMode() == eBattleMode::Stage && InGameManager::Battle() != nullptr; }, 10));
-    ASSERT_NE(LobbyUI::Instance(), nullptr);
-    ASSERT_NE(InGameUI::Instance(), nullptr);
-  }
-  // Past the tutorial: every tab and HUD button unlocked.
-  void PassTutorial(int32_t guideId = 10020) {
-    UserData* user = DataManager::User();
-    user->guideMission = GuideMissionData(guideId);
-    user->guideMission->UpdateSpecData();
-    user->stage = 40;
-    LobbyUI::Instance()->CheckLockTab();
-    LobbyUI::Instance()->Refresh(eLobbyTabType::KNIGHTS, true);
-    InGameUI::Instance()->UpdateData();
-  }
-  size_t Saves() { return RequestsTo(kSave).size(); }
-  std::string LastSave() {
-    auto saves = RequestsTo(kSave);
-    return saves.empty() ? std::string() : saves.back().body;
-  }
-  static LobbyTabContentBase* Panel(eLobbyTabType type) { return LobbyUI::FindContent(type); }
-  static bool PanelShown(eLobbyTabType type) {
-    LobbyTabContentBase* panel = Panel(type);
-    return panel && panel->GetNode()->activeSelf();
-  }
-  engine::Node* Node(const std::string& path) { return GetEngine().FindByPath(path); }
-  std::string TextAt(const std::string& path) {
-    engine::Node* n = Node(path);
-    auto* text = n ? n->GetComponent<engine::Text>() : nullptr;
-    return text ? text->text : std::string("<no text at " + path + ">");
-  }
-  size_t ShopVisits() {
-    size_t n = 0;
-    const std::string token = platform::DeploymentSettings::Get(AttributionManager::EVENT_SHOP_VISIT_TOKEN_KEY);
-    for (const auto& event : Attribution().Events()) n += event.token == token ? 1 : 0;
-    return n;
-  }
-};
 
 // Opening, switching and closing tabs: the dimmer, the saves with their masks, the guide arrows
 // and the shop visits, as one table of steps.
@@ -199,7 +143,8 @@ TEST(HudLobbyTest, APauseSavesTheMarkedOpenPanel) {
   EXPECT_EQ(game.Saves(), before + 1);
 }
 
-// The HUD of the stage battle, the speed toggle, the coin double and the coin bubble.
+// The HUD of the stage battle, the speed toggle, the coin double and the coin bubble with the
+// rewarded ad's outcomes.
 TEST(HudLobbyTest, StageHudSpeedCoinDoubleAndCoinBubble) {
   HudGame game;
   ASSERT_NO_FATAL_FAILURE(game.EnterGame());
@@ -232,25 +177,35 @@ TEST(HudLobbyTest, StageHudSpeedCoinDoubleAndCoinBubble) {
     EXPECT_NE(game.LastSave().find("\"time\""), std::string::npos);
   }
 
-  // Coin double: the dialog in the player's language; no ad is ready here, so the toast.
+  // Coin double: the dialog in the player's language, then the rewarded ad in the standard order.
   ASSERT_TRUE(game.Click("Hud/CoinDouble"));
   ASSERT_TRUE(game.WaitForPopup(ePopupType::Common, 1.0));
   EXPECT_EQ(TitleGame::Common()->textTitle->text, TitleGame::Text(LanguageID::COIN_DOUBLE_TITLE));
   EXPECT_NE(TitleGame::CommonMessage().find("20"), std::string::npos) << TitleGame::CommonMessage();
   game.StepSeconds(0.4);
-  ASSERT_TRUE(game.Click("Popup/Common/Confirm"));
-  ASSERT_TRUE(game.StepUntil([&] { return !game.Toast().empty(); }, 1.0));
-  EXPECT_EQ(game.Toast(), TitleGame::Text(LanguageID::MSG_NOT_ENOUGH_ADS_REQUEST));
-  EXPECT_FALSE(DataManager::CanDoubleCoin());
-  // With the ad-free purchase it starts at once and saves everything.
-  DataManager::User()->isAdFree = true;
+  ASSERT_TRUE(game.Click("Popup/Common/Cancel"));
   ASSERT_TRUE(game.WaitForClearScreen());
-  ASSERT_TRUE(game.Click("Hud/CoinDouble"));
-  ASSERT_TRUE(game.WaitForPopup(ePopupType::Common, 1.0));
-  game.StepSeconds(0.4);
-  ASSERT_TRUE(game.Click("Popup/Common/Confirm"));
-  ASSERT_TRUE(game.Settle());
-  EXPECT_TRUE(DataManager::CanDoubleCoin());
+
+  platform::AdServiceStandIn* ads = HudGame::Ads();
+  ASSERT_NE(ads, nullptr);
+  for (const HudGame::AdCase& c : HudGame::AdCases()) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(game.PrepareAd(c));
+    DataManager::Time()->timeCoinDouble = 0;
+    const int shows = ads->Shows();
+    ASSERT_TRUE(game.Click("Hud/CoinDouble"));
+    ASSERT_TRUE(game.WaitForPopup(ePopupType::Common, 1.0));
+    game.StepSeconds(0.4);
+    ASSERT_TRUE(game.Settle());
+    const size_t saves = game.Saves();
+    ASSERT_TRUE(game.Click("Popup/Common/Confirm"));
+    game.StepSeconds(0.3);  // the ad closes, the manager answers 0.1 s later
+    ASSERT_TRUE(game.Settle());
+    EXPECT_EQ(DataManager::CanDoubleCoin(), c.granted);
+    EXPECT_EQ(game.Saves(), saves + (c.granted ? 1u : 0u));
+    EXPECT_EQ(ads->Shows(), shows + (c.adFree || c.toast ? 0 : 1));
+    EXPECT_EQ(game.Toast() == TitleGame::Text(LanguageID::MSG_NOT_ENOUGH_ADS_REQUEST), c.toast) << game.Toast();
+  }
   // While it runs the button only says so.
   ASSERT_TRUE(game.WaitForClearScreen());
   ASSERT_TRUE(game.Click("Hud/CoinDouble"));
@@ -269,21 +224,115 @@ TEST(HudLobbyTest, StageHudSpeedCoinDoubleAndCoinBubble) {
   EXPECT_TRUE(bonus->IsShown());
   game.StepSeconds(3);
   EXPECT_FALSE(bonus->IsShown());
-  // Claimed (ad-free): the coins, the count, the quest and one save of user, time and quest.
-  bonus->ShowButton();
-  const int64_t offered = bonus->reward;
-  const int64_t coins = DataManager::Coin();
-  const double count = DataManager::Time()->coinRCount;
-  ASSERT_TRUE(game.Settle());
-  const size_t before = game.Saves();
-  ASSERT_TRUE(game.Click("Hud/CoinBonus/Body"));
-  ASSERT_TRUE(game.Settle());
-  EXPECT_FALSE(bonus->IsShown());
-  EXPECT_EQ(DataManager::Coin(), coins + offered);
-  EXPECT_EQ(DataManager::Time()->coinRCount, count + 1);
-  EXPECT_EQ(offered % 100, 0);
-  EXPECT_EQ(game.Saves(), before + 1);
-  EXPECT_NE(game.LastSave().find("\"quest\""), std::string::npos);
+  // Claimed: the coins, the count, the quest and one save of user, time and quest, for a watched
+  // ad or the ad-free purchase; a closed ad only takes the bubble away, a missing one leaves it.
+  for (const HudGame::AdCase& c : HudGame::AdCases()) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(game.PrepareAd(c));
+    bonus->ShowButton();
+    const int64_t offered = bonus->reward;
+    const int64_t coins = DataManager::Coin();
+    const double count = DataManager::Time()->coinRCount;
+    ASSERT_TRUE(game.Settle());
+    const size_t before = game.Saves();
+    ASSERT_TRUE(game.Click("Hud/CoinBonus/Body"));
+    game.StepSeconds(0.3);
+    ASSERT_TRUE(game.Settle());
+    EXPECT_EQ(bonus->IsShown(), c.toast);
+    EXPECT_EQ(DataManager::Coin(), coins + (c.granted ? offered : 0));
+    EXPECT_EQ(DataManager::Time()->coinRCount, count + (c.granted ? 1 : 0));
+    EXPECT_EQ(offered % 100, 0);
+    EXPECT_EQ(game.Saves(), before + (c.granted ? 1u : 0u));
+    if (c.granted) {
+      EXPECT_NE(game.LastSave().find("\"quest\""), std::string::npos);
+    }
+    PopupManager::Hide(ePopupType::Reward);
+    ASSERT_TRUE(game.WaitForClearScreen(3));
+  }
+}
+
+// The offline reward's Double plays the rewarded ad: doubled for a watched ad or the ad-free
+// purchase, not for one closed early or missing.
+TEST(HudLobbyTest, OfflineRewardDoublePlaysTheRewardedAd) {
+  HudGame game;
+  ASSERT_NO_FATAL_FAILURE(game.EnterGame());
+  game.PassTutorial();
+  DataManager::User()->isIntroView = false;
+  DataManager* dm = DataManager::Instance();
+  for (const HudGame::AdCase& c : HudGame::AdCases()) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(game.PrepareAd(c));
+    game.GetEngine().GetClock().SetTimeScale(0.0f);  // the battle stands still: no kill pays meanwhile
+    Preference::SavePreference(Pref::OFFLINE_REWARD_TIME, std::to_string(NetworkManager::NowSeconds() - 125.9 * 60));
+    ASSERT_TRUE(dm->CanOfflineReward());
+    const int64_t owed = dm->OfflineCoin();
+    ASSERT_GT(owed, 0);
+    const int64_t before = DataManager::Coin();
+    PopupManager::Show(ePopupType::OfflineReward, false);
+    game.StepSeconds(0.4);
+    ASSERT_EQ(DataManager::Coin(), before + owed);  // paid on show
+    ASSERT_TRUE(game.Click("Popup/OfflineReward/Double"));
+    game.StepSeconds(0.5);
+    ASSERT_TRUE(game.Settle());
+    EXPECT_EQ(DataManager::Coin(), before + owed * (c.granted ? 2 : 1));
+    EXPECT_EQ(game.Toast() == TitleGame::Text(LanguageID::MSG_NOT_ENOUGH_ADS_REQUEST), c.toast) << game.Toast();
+    PopupManager::Hide(ePopupType::OfflineReward);
+    PopupManager::Hide(ePopupType::Reward);
+    game.GetEngine().GetClock().SetTimeScale(1.0f);
+    ASSERT_TRUE(game.WaitForClearScreen(3));
+  }
+}
+
+// The HUD of each battle mode: the banner's texts, the gauges and the buttons shown.
+TEST(HudLobbyTest, TheHudOfEachBattleMode) {
+  HudGame game;
+  ASSERT_NO_FATAL_FAILURE(game.EnterGame());
+  game.PassTutorial();
+  struct Case {
+    eBattleMode mode;
+    const char* boss;  // "" for a plain wave
+    bool timeBar, chest, giveUp, enterBoss, continueBoss, continueMission;
+  };
+  const Case cases[] = {
+      {eBattleMode::Stage, "", false, true, false, true, false, false},
+      {eBattleMode::Stage, "Ogre King", true, false, true, false, true, false},
+      {eBattleMode::Promotion, "", true, false, true, false, false, false},
+      {eBattleMode::Promotion, "Warden", true, false, true, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + " " + c.boss);
+    if (InGameManager::BattleMode() != c.mode) {
+      InGameManager::EnterBattle(c.mode);
+      ASSERT_TRUE(game.StepUntil([&] { return InGameManager::Battle() != nullptr && InGameManager::BattleMode() == c.mode; }, 5));
+      game.StepSeconds(0.5);
+    }
+    InGameUI* hud = InGameUI::Instance();
+    hud->SetWaveInfo(c.boss);
+    game.StepFrames(2);
+    const std::string info = game.TextAt("Hud/Safe/StageInfo/Info");
+    switch (c.mode) {
+      case eBattleMode::Stage: EXPECT_EQ(info, TitleGame::Text(LanguageID::COMMON_STAGE) + " 40"); break;
+      case eBattleMode::Promotion:
+        EXPECT_EQ(info, TitleGame::Text(LanguageID::DUNGEON_PROMOTION_TITLE));
+        if (!*c.boss) {
+          EXPECT_EQ(game.TextAt("Hud/Safe/StageInfo/Name"), InGameUI::PromotionName(DataManager::User()->classLevel));
+        }
+        break;
+      default: break;
+    }
+    if (*c.boss) {
+      EXPECT_EQ(game.TextAt("Hud/Safe/StageInfo/Name"), c.boss);
+    }
+    EXPECT_EQ(game.IsActive("Hud/Safe/StageInfo/TimeRemain"), c.timeBar);
+    EXPECT_EQ(game.IsActive("Hud/Safe/StageInfo/EnemyGauge/ChestIcon"), c.chest);
+    EXPECT_EQ(game.IsActive("Hud/Safe/StageInfo/EnemyGauge/BossIcon"), !c.chest);
+    EXPECT_EQ(game.IsActive("Hud/GiveUp"), c.giveUp);
+    EXPECT_EQ(game.IsActive("Hud/EnterBoss"), c.enterBoss);
+    EXPECT_EQ(game.IsActive("Hud/ContinueBoss"), c.continueBoss);
+    EXPECT_EQ(game.IsActive("Hud/ContinueMission"), c.continueMission);
+    EXPECT_TRUE(game.IsActive("Hud/Safe/GuideMission/Bar"));
+    ASSERT_TRUE(game.Screenshot("mode-" + std::to_string(static_cast<int>(c.mode)) + (*c.boss ? "-boss" : "")));
+  }
 }
 
 // The top bar after balance changes; the mail and video badges.

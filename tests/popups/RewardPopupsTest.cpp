@@ -99,16 +99,10 @@ TEST_F(RewardPopupsTest, SummonAgainMergesDrawsAndPaysJewels) {
   EXPECT_EQ(list[0].count, base::Decimal(4));
   EXPECT_EQ(list[3].rewardID, 2);
 
-  // The sample content sells no chest again: a shop row of 300 jewels (10 mileage) for chest 90203
-  // (35 rings) is added for this test.
-  auto text = ContentFiles::ReadText(*ContentFiles::SpecFile());
-  const size_t shop = text->find("\"Shop\":[");
-  ASSERT_NE(shop, std::string::npos);
-  text->insert(shop + 8, R"({"id":90203,"reward_key":90203,"price":300,"m_point":10},)");
-  ASSERT_TRUE(spec.Load(*text));
-
+  // The hero summon is offered again by the shop's grand hero chest row: 900 jewels (10 mileage)
+  // for chest 90003 (35 heroes).
   // With fewer jewels than one summon costs, neither button shows.
-  data->AddJewel(299);
+  data->AddJewel(899);
   PopupOpener::ShowRewards({{eRewardType::COIN, 0, 1}}, eRewardLocation::HERO_SUMMON);
   Run(0.5);
   auto* popup = PopupManager::GetPopup<PopupReward>();
@@ -118,18 +112,19 @@ TEST_F(RewardPopupsTest, SummonAgainMergesDrawsAndPaysJewels) {
   ASSERT_TRUE(Click("Popup/Reward/Confirm"));
   Run(0.3);
   // Between one and three prices: only the once button, which pays and draws the chest anew.
-  data->AddJewel(401);
+  data->AddJewel(1101);
   PopupOpener::ShowRewards({{eRewardType::COIN, 0, 1}}, eRewardLocation::HERO_SUMMON);
   Run(0.5);
   EXPECT_TRUE(Visible("Popup/Reward/Summon1"));
   EXPECT_FALSE(Visible("Popup/Reward/Summon2"));
   EXPECT_EQ(popup->textMileage1->text, "+10");
   EXPECT_EQ(popup->textMileage2->text, "+30");
-  EXPECT_EQ(popup->textSummonCost2->text, "900");
+  EXPECT_EQ(popup->textSummonCost2->text, "2,700");
   ASSERT_TRUE(host->Screenshot(kShots + "reward_summon.png"));
+  const int64_t summoned = DataManager::User()->accHeroSummon;
   ASSERT_TRUE(Click("Popup/Reward/Summon1"));
-  EXPECT_EQ(DataManager::Jewel(), 400);
-  EXPECT_EQ(DataManager::User()->accRingSummon, 35);
+  EXPECT_EQ(DataManager::Jewel(), 1100);
+  EXPECT_EQ(DataManager::User()->accHeroSummon, summoned + 35);
   Run(0.8);
   EXPECT_GE(Rows(kRewardRows), 1);
   EXPECT_EQ(Revealed(kRewardRows), Rows(kRewardRows));

@@ -38,7 +38,13 @@ ChatBrokerFixture::~ChatBrokerFixture() {
 }
 
 ChatBrokerFixture::Credentials ChatBrokerFixture::SignIn(const std::string& guestId) {
-  httplib::Client client("127.0.0.1", server_->Port());
+  return SignInAt(server_->Port(), guestId);
+}
+
+std::unique_ptr<platform::MqttClient> ChatBrokerFixture::Peer(const Credentials& who) { return PeerAt(port_, who); }
+
+ChatBrokerFixture::Credentials ChatBrokerFixture::SignInAt(int serverPort, const std::string& guestId) {
+  httplib::Client client("127.0.0.1", serverPort);
   base::Json body = base::Json::object();
   body["uid"] = 0;
   body["v"] = 1000;
@@ -64,12 +70,12 @@ ChatBrokerFixture::Credentials ChatBrokerFixture::SignIn(const std::string& gues
   return out;
 }
 
-std::unique_ptr<platform::MqttClient> ChatBrokerFixture::Peer(const Credentials& who) {
+std::unique_ptr<platform::MqttClient> ChatBrokerFixture::PeerAt(int brokerPort, const Credentials& who) {
   auto client = std::make_unique<platform::MqttClient>();
   int answer = -1;
   client->onConnect = [&answer](int rc) { answer = rc; };
   platform::MqttClient::Options options;
-  options.port = port_;
+  options.port = brokerPort;
   options.username = std::to_string(who.uid);
   options.password = who.password;
   options.clientId = "peer-" + options.username + "-" + std::to_string(reinterpret_cast<uintptr_t>(client.get()));

@@ -38,6 +38,10 @@ class ChatBrokerFixture {
   // A client connected as `who` (nullptr when it was refused or timed out).
   std::unique_ptr<platform::MqttClient> Peer(const Credentials& who);
 
+  // The same against any devserver's game port and broker port (a game harness's own).
+  static Credentials SignInAt(int serverPort, const std::string& guestId);
+  static std::unique_ptr<platform::MqttClient> PeerAt(int brokerPort, const Credentials& who);
+
   // Calls `pump` until `done` holds or `limit` of wall-clock time passes; false on time-out.
   static bool PumpUntil(const std::function<bool()>& done, const std::function<void()>& pump,
                         std::chrono::milliseconds limit = std::chrono::seconds(10));

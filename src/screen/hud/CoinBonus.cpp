@@ -26,9 +26,9 @@
 #include "popups/PopupReward.h"
 #include "popups/ToastPop.h"
 #include "screen/ScreenKit.h"
-#include "screen/hud/RewardedAd.h"
 #include "screen/lobby/LobbyTop.h"
 #include "screen/lobby/LobbyUI.h"
+#include "server/AdMediationManager.h"
 #include "server/NetworkManager.h"
 
 namespace {
@@ -81,7 +81,9 @@ void CoinBonus::CheckShowBody() {
   const auto* guide = user->guideMission ? user->guideMission->MetaData() : nullptr;
   if (guide == nullptr || static_cast<int32_t>(guide->type) < 10017) return;
   if (InGameManager::BattleMode() == eBattleMode::Intro) return;
-  if (!RewardedAd::IsReady()) return;
+  // An ad must be ready (the check starts a load), even for the ad-free purchase.
+  AdMediationManager* ads = AdMediationManager::Instance();
+  if (ads == nullptr || !ads->CheckRewardBasedVideo()) return;
   const double now = NetworkManager::NowSeconds();
   if (!(time->nextCoinRTime < now)) return;
   time->nextCoinRTime = std::floor(now) + Config(ConfigType::popcoin_term);
@@ -126,12 +128,14 @@ void CoinBonus::OnClickShowAdd() {
     GetCoinBonus();
     return;
   }
-  if (!RewardedAd::IsReady()) {
+  AdMediationManager* ads = AdMediationManager::Instance();
+  if (ads == nullptr || !ads->CheckRewardBasedVideo()) {
     ToastPop::Show(LanguageID::MSG_NOT_ENOUGH_ADS_REQUEST);
     return;
   }
   engine::Ref<CoinBonus> self(this);
-  RewardedAd::Play([self](bool isSuccess) {
+  // The bubble goes whatever the outcome; the coins only for a watched ad.
+  ads->PlayReward([self](bool isSuccess) {
     CoinBonus* bonus = self.Get();
     if (bonus == nullptr) return;
     bonus->HideBody();

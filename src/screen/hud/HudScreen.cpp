@@ -15,12 +15,16 @@
 #include "engine/Text.h"
 #include "engine/UiBuilder.h"
 #include "screen/ScreenKit.h"
+#include "screen/cards/RewardUI.h"
+#include "screen/guide/GuideMissionUI.h"
+#include "screen/guide/GuideToastPop.h"
 #include "screen/hud/BoostItemStateUI.h"
 #include "screen/hud/CoinBonus.h"
 #include "screen/hud/InGameReward.h"
 #include "screen/hud/InGameRewardItem.h"
 #include "screen/hud/InGameUI.h"
 #include "screen/hud/NotiUI.h"
+#include "ui_toolkit/STweenPositionX.h"
 #include "ui_toolkit/STweenScaleY.h"
 #include "ui_toolkit/SafeAreaPanel.h"
 
@@ -48,6 +52,49 @@ engine::Button* TopLeftButton(Node* hud, const std::string& name, Vector2 centre
 }
 
 Ref<Node> NodeOf(engine::Component* c) { return Ref<Node>(c ? c->GetNode() : nullptr); }
+
+// The guide-mission bar, at the right edge below the right column; its body slides out to the
+// right (leaving a strip to tap it back) and carries the texts, the reward and the buttons.
+GuideMissionUI* BuildGuideMission(Node* safe) {
+  Node* holder = ScreenKit::Anchored(safe, "GuideMission", {1, 1}, {-8, -496}, {440, 92});
+  auto* guide = holder->AddComponent<GuideMissionUI>();
+  Node* bar = ScreenKit::Fill(holder, "Bar");
+  guide->goBar = Ref<Node>(bar);
+  engine::Button* body = ScreenKit::Button(bar, "Body", {}, {440, 92}, Color::FromRgba(0x141824E0), "", LanguageID{});
+  Node* bodyNode = body->GetNode();
+  body->onClick.Add([guide] { guide->OnClickBody(); });
+  auto* slide = bodyNode->AddComponent<STweenPositionX>();
+  slide->duration = 0.25f;
+  slide->unscaledTime = true;
+  guide->tweenPosX = Ref<STweenPositionX>(slide);
+  guide->rewardUI = Ref<RewardUI>(RewardUI::Build(bodyNode, "Reward", {-172, 0}, 76));
+  guide->titleText = Ref<engine::Text>(
+      ScreenKit::Label(bodyNode, "Title", {-10, 22}, {250, 30}, 20, ScreenKit::kGold, engine::TextAnchor::MiddleLeft));
+  ScreenKit::FitWidth(guide->titleText.Get(), 250, 13);
+  engine::Text* desc =
+      ScreenKit::Label(bodyNode, "Desc", {-10, -16}, {250, 44}, 16, ScreenKit::kText, engine::TextAnchor::MiddleLeft);
+  desc->bestFit = true;
+  desc->minFontSize = 11;
+  guide->descText = Ref<engine::Text>(desc);
+  guide->onFxObj = Ref<Node>(ScreenKit::Plate(bodyNode, "Fx", {162, 0}, {112, 68}, Color::FromRgba(0xFFD76A50))->GetNode());
+  auto button = [&](const char* name, LanguageID label, Color face, void (GuideMissionUI::*fn)()) {
+    engine::Button* b = ScreenKit::Button(bodyNode, name, {162, 0}, {100, 56}, face, "", label);
+    b->onClick.Add([guide, fn] { (guide->*fn)(); });
+    if (Node* n = b->GetNode()->FindChild("Label")) ScreenKit::FitWidth(n->GetComponent<engine::Text>(), 92, 12);
+    b->GetNode()->SetActive(false);
+    return b->GetNode();
+  };
+  guide->guideBtnobj = Ref<Node>(button("Guide", LanguageID::COMMON_GUIDE, kBlue, &GuideMissionUI::OnClickGuide));
+  guide->moveBtnObj = Ref<Node>(button("Move", LanguageID::COMMON_MOVE, kBlue, &GuideMissionUI::OnClickMove));
+  guide->getBtnobj = Ref<Node>(button("Get", LanguageID::COMMON_CLAIM, kGreen, &GuideMissionUI::OnClickGet));
+  guide->arrowGuideObj = Ref<Node>(ScreenKit::GuideArrow(guide->guideBtnobj.Get(), "Arrow"));
+  Node* clear = ScreenKit::Icon(bodyNode, "ClearSymbol", "ui", "icon_check", {200, 36}, {28, 28})->GetNode();
+  clear->SetActive(false);
+  guide->goClearSymbol = Ref<Node>(clear);
+  guide->onFxObj->SetActive(false);
+  bar->SetActive(false);
+  return guide;
+}
 
 }  // namespace
 
@@ -82,11 +129,12 @@ Node* HudScreen::Build(engine::Engine& engine) {
   enemyImage->color = Color::FromRgba(0xD84343FF);
   enemyImage->raycastTarget = false;
   ui->rtEnemyGauge = Ref<engine::RectTransform>(engine::RectTransform::Of(enemyBar));
+  // Each bar has its icon at its left, the same size as the bar's row, so the rows keep apart.
   ui->goBossIcon = NodeOf(ScreenKit::Icon(enemyBack->GetNode(), "BossIcon", "ui", "icon_boss",
-                                          {-InGameUI::GAUGE_WIDTH * 0.5f - 22, 0}, {32, 32}));
+                                          {-InGameUI::GAUGE_WIDTH * 0.5f - 20, 0}, {24, 24}));
   ui->goChestIcon = NodeOf(ScreenKit::Icon(enemyBack->GetNode(), "ChestIcon", "ui", "icon_chest",
-                                           {-InGameUI::GAUGE_WIDTH * 0.5f - 22, 0}, {32, 32}));
-  Node* timeGroup = ScreenKit::Rect(banner, "TimeRemain", {0, -58}, {InGameUI::GAUGE_WIDTH + 8, 14});
+                                           {-InGameUI::GAUGE_WIDTH * 0.5f - 20, 0}, {24, 24}));
+  Node* timeGroup = ScreenKit::Rect(banner, "TimeRemain", {0, -64}, {InGameUI::GAUGE_WIDTH + 8, 14});
   ui->goTimeRemain = Ref<Node>(timeGroup);
   ScreenKit::Plate(timeGroup, "Back", {}, {InGameUI::GAUGE_WIDTH + 8, 14}, Color::FromRgba(0x0B0D14E0));
   Node* timeBar = UiBuilder::CreateRect(timeGroup, "Bar", {0, 0.5f}, {0, 0.5f}, {4, 0}, {InGameUI::GAUGE_WIDTH, 8},
@@ -96,8 +144,10 @@ Node* HudScreen::Build(engine::Engine& engine) {
   timeImage->raycastTarget = false;
   ui->rtTimeRemain = Ref<engine::RectTransform>(engine::RectTransform::Of(timeBar));
   ui->goTimeIcon = NodeOf(ScreenKit::Icon(timeGroup, "TimeIcon", "ui", "icon_time",
-                                          {-InGameUI::GAUGE_WIDTH * 0.5f - 22, 0}, {24, 24}));
+                                          {-InGameUI::GAUGE_WIDTH * 0.5f - 20, 0}, {18, 18}));
   timeGroup->SetActive(false);
+
+  ui->guideMissionUI = Ref<GuideMissionUI>(BuildGuideMission(safe));
 
   // Boost timers under the banner.
   Node* boost = ScreenKit::Anchored(safe, "BoostItemState", {0.5f, 1}, {0, -236}, {440, 34});
@@ -215,8 +265,8 @@ Node* HudScreen::Build(engine::Engine& engine) {
                                  ->GetNode());
   ui->goBossInfo->SetActive(false);
 
-  // The coin bubble floats at the right of the battle view.
-  Node* bonusNode = ScreenKit::Anchored(hud, "CoinBonus", {0, 1}, {500, -520}, {130, 130});
+  // The coin bubble floats at the left of the battle view, right of the left column.
+  Node* bonusNode = ScreenKit::Anchored(hud, "CoinBonus", {0, 1}, {106, -455}, {130, 130});
   auto* bonus = bonusNode->AddComponent<CoinBonus>();
   ui->goCoinBonus = Ref<Node>(bonusNode);
   engine::Button* bubble = ScreenKit::Button(bonusNode, "Body", {}, {120, 120}, Color::FromRgba(0x6B4E16FF), "icon_coin",
@@ -247,5 +297,7 @@ Node* HudScreen::Build(engine::Engine& engine) {
   Node* dimmed = ScreenKit::Fill(hud, "GameDimmed");
   dimmed->AddComponent<engine::Image>()->color = Color::Black();
   ui->cgGameDimmed = Ref<engine::CanvasGroup>(dimmed->AddComponent<engine::CanvasGroup>());
+
+  GuideToastPop::Build(engine);
   return hud;
 }

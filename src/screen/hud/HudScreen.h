@@ -7,8 +7,10 @@
 //   Hud/<Button>                EnterBoss, GiveUp, ContinueBoss, ContinueMission, Speed,
 //                               CoinDouble, Quest, Achieve, Attendance, Attendance30, Rebirth,
 //                               Boost, TimeEvent, Ranking, LimitProduct, BossInfo, CoinBonus
+//   Hud/Safe/GuideMission/Bar/Body/<Guide|Move|Get>   the guide-mission bar (the body slides)
 //   Hud/Noti                    the notification banner
 //   Hud/GameDimmed              the full-screen dimmer of scene changes
+//   GuideToast/Safe/Holder/Alert/<Get|Close>   the guide toast, a canvas of its own over the lobby
 //
 // The feed's line template joins the object pool of the battle (built before the HUD).
 namespace engine {

@@ -31,10 +31,11 @@
 #include "popups/PopupManager.h"
 #include "popups/ToastPop.h"
 #include "screen/ScreenKit.h"
+#include "screen/guide/GuideMissionUI.h"
 #include "screen/hud/InGameReward.h"
-#include "screen/hud/RewardedAd.h"
 #include "screen/lobby/LobbyTop.h"
 #include "screen/lobby/LobbyUI.h"
+#include "server/AdMediationManager.h"
 #include "server/NetworkManager.h"
 
 namespace {
@@ -84,9 +85,19 @@ void InGameUI::ClearFloatingRewards() {
   if (InGameReward* list = RewardList()) list->Clear();
 }
 
+GuideMissionUI* InGameUI::GuideMission() {
+  const InGameUI* hud = Instance();
+  return hud ? hud->guideMissionUI.Get() : nullptr;
+}
+
 bool InGameUI::IsGuiding() {
   const InGameUI* hud = Instance();
-  return hud && hud->isGuiding;
+  return hud && hud->Guiding();
+}
+
+bool InGameUI::Guiding() const {
+  const GuideMissionUI* bar = guideMissionUI.Get();
+  return bar != nullptr && bar->IsGuiding();
 }
 
 void InGameUI::Start() {
@@ -97,6 +108,7 @@ void InGameUI::Init() {
   if (engine::RectTransform* banner = rtBossAppear.Get()) banner->anchoredPosition.x = BOSS_APPEAR_PARKED_X;
   ApplyTimeScale();
   ScreenKit::SetActive(goSkillBg.Get(), false);
+  if (GuideMissionUI* bar = guideMissionUI.Get()) bar->Init();
   ScreenKit::SetActive(goTimeRemain.Get(), false);
   SettingBtnGuide();
   UpdateRedDot();
@@ -115,6 +127,7 @@ void InGameUI::SetIntroMode(bool isShow) {
   if (rtStageInfo) ScreenKit::SetActive(rtStageInfo->GetNode(), !isShow);
   if (rtBossAppear) ScreenKit::SetActive(rtBossAppear->GetNode(), !isShow);
   ScreenKit::SetActive(goBoostItemState.Get(), !isShow);
+  if (guideMissionUI) ScreenKit::SetActive(guideMissionUI->GetNode(), !isShow);
   ScreenKit::SetActive(goCoinBonus.Get(), !isShow);
 }
 
@@ -165,6 +178,7 @@ void InGameUI::RefreshAll() {
   }
   if (LobbyTop* top = LobbyUI::Top()) top->Refresh();
   SettingBtnGuide();
+  if (GuideMissionUI* bar = guideMissionUI.Get()) bar->Refresh();
   UpdateRedDot();
   UpdateContinueBossUI();
   UpdateContinueMissionUI();
@@ -377,18 +391,9 @@ void InGameUI::OnClickCoinDouble() {
   popup->SetData(ScreenKit::Text(LanguageID::COIN_DOUBLE_TITLE), message, ScreenKit::Text(LanguageID::COIN_DOUBLE_WATCH_AD),
                  ScreenKit::Text(LanguageID::COMMON_CANCEL),
                  [self] {
-                   // The ad-free purchase grants at once; else an advertisement must be ready.
-                   if (DataManager::IsAdFree()) {
+                   // Ad-free grants at once; else the rewarded ad, granting only when watched.
+                   AdMediationManager::PlayRewardFor([self] {
                      if (InGameUI* hud = self.Get()) hud->StartCoinDouble();
-                     return;
-                   }
-                   if (!RewardedAd::IsReady()) {
-                     ToastPop::Show(LanguageID::MSG_NOT_ENOUGH_ADS_REQUEST);
-                     return;
-                   }
-                   RewardedAd::Play([self](bool isSuccess) {
-                     InGameUI* hud = self.Get();
-                     if (isSuccess && hud) hud->StartCoinDouble();
                    });
                  },
                  nullptr, true);
@@ -471,6 +476,7 @@ void InGameUI::RemapRefs(const engine::CloneMap& map) {
   for (engine::Ref<engine::RectTransform>* r : {&rtStageInfo, &rtBossAppear, &rtEnemyGauge, &rtTimeRemain}) {
     map.Remap(*r);
   }
+  map.Remap(guideMissionUI);
   map.Remap(rewardList);
   map.Remap(cgGameDimmed);
 }

@@ -15,6 +15,7 @@
 #include "engine/Ref.h"
 #include "engine/Text.h"
 
+class GuideMissionUI;
 class InGameReward;
 class RewardData;
 
@@ -31,6 +32,7 @@ class InGameUI : public SceneSingleton<InGameUI> {
       goChestIcon, goTimeIcon;
   engine::Ref<engine::Node> trEffectPanel;
   engine::Ref<engine::RectTransform> rtStageInfo, rtBossAppear, rtEnemyGauge, rtTimeRemain;
+  engine::Ref<GuideMissionUI> guideMissionUI;
   engine::Ref<InGameReward> rewardList;
   engine::Ref<engine::Node> goGuideBoss, goAttendanceButton, goAttendance30Button, goAchieveButton, goTimeEventButton,
       goRankingButton, goLimitProductButton, goGuideAttendance, goGuideAchieve, goContinueBossButton, goGiveUpButton,
@@ -38,16 +40,16 @@ class InGameUI : public SceneSingleton<InGameUI> {
       goContinueMissionCheckDimmed, goBoostItemState, goCoinBonus, goAchieveRedDot, goAttendanceRedDot,
       goAttendance30RedDot, goTimeEventRedDot;
   engine::Ref<engine::CanvasGroup> cgGameDimmed;
-  // Whether the guide-mission bar is guiding the player (the bar comes with its own work).
-  bool isGuiding = false;
 
   // The boss-appear banner (a UI rectangle the boss-wave sequence moves), the node under which
-  // damage numbers are placed, the floating reward list, and whether the guide-mission bar is
+  // damage numbers are placed, the floating reward list, the guide-mission bar and whether it is
   // guiding the player.
   static engine::Node* BossAppear();
   static engine::Node* EffectPanel();
   static InGameReward* RewardList();
+  static GuideMissionUI* GuideMission();
   static bool IsGuiding();
+  virtual bool Guiding() const;
   // The floating reward list's entries, for the battle: one reward added (count 0 is ignored),
   // or the list emptied; nothing without a HUD.
   static void AddFloatingReward(const RewardData& data);

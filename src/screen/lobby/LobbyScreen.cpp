@@ -2,16 +2,23 @@
 
 #include <string>
 
+#include "battle/ObjectPoolManager.h"
 #include "engine/Button.h"
+#include "engine/ContentSizeFitter.h"
 #include "engine/Engine.h"
 #include "engine/HorizontalLayoutGroup.h"
 #include "engine/Image.h"
+#include "engine/InputField.h"
+#include "engine/ScrollRect.h"
+#include "engine/VerticalLayoutGroup.h"
 #include "engine/Node.h"
 #include "engine/RectTransform.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/UiBuilder.h"
 #include "screen/ScreenKit.h"
+#include "screen/chat/LobbyChatContent.h"
+#include "screen/chat/LobbyChatContentItem.h"
 #include "screen/hud/IGCard.h"
 #include "screen/lobby/LobbyTab.h"
 #include "screen/lobby/LobbyTabDungeonContent.h"
@@ -24,6 +31,7 @@
 #include "screen/lobby/LobbyTabTrainingContent.h"
 #include "screen/lobby/LobbyTop.h"
 #include "screen/lobby/LobbyUI.h"
+#include "ui_toolkit/ContentFitterRefresh.h"
 #include "ui_toolkit/SafeAreaPanel.h"
 
 using engine::Color;
@@ -146,6 +154,61 @@ LobbyTabMainContent* BuildMain(Node* lobby) {
   return main;
 }
 
+// The chat panel: parked below the screen, it slides up over the main panel. Its message lines
+// come from the object pool ("ChatItem").
+LobbyChatContent* BuildChat(engine::Engine& engine, Node* lobby) {
+  Node* band = SafeBand(lobby, "ChatPanel");
+  auto* chat = band->AddComponent<LobbyChatContent>();
+  Node* panel = ScreenKit::Anchored(band, "Content", {0.5f, 0}, {0, LobbyChatContent::HIDE_POS_Y}, {720, 500});
+  panel->AddComponent<engine::Image>()->color = ScreenKit::kEdge;
+  ScreenKit::Plate(panel, "Body", {}, {712, 492}, Color::FromRgba(0x141824F6));
+  chat->rtContent = Ref<engine::RectTransform>(engine::RectTransform::Of(panel));
+  ScreenKit::SetText(ScreenKit::Label(panel, "Title", {0, 216}, {400, 44}, 28, ScreenKit::kGold), LanguageID::COMMON_CHAT);
+  engine::Button* close =
+      ScreenKit::Button(panel, "Close", {316, 214}, {56, 56}, Color::FromRgba(0x7A3A22FF), "icon_close", LanguageID{});
+  close->onClick.Add([chat] { chat->Hide(); });
+
+  engine::ScrollRect* scroll = UiBuilder::CreateScrollView(panel, "Messages", {690, 350}, true, {0, 10});
+  Node* content = scroll->content->GetNode();
+  auto* layout = content->AddComponent<engine::VerticalLayoutGroup>();
+  layout->padding = {10, 10, 6, 6};
+  layout->spacing = 2;
+  layout->childControlWidth = true;
+  layout->childControlHeight = true;
+  layout->childForceExpandWidth = true;
+  layout->childForceExpandHeight = false;
+  content->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+  chat->scrollView = Ref<engine::ScrollRect>(scroll);
+  chat->trItemParent = Ref<Node>(content);
+  chat->fitterRefresh = Ref<ContentFitterRefresh>(scroll->GetNode()->AddComponent<ContentFitterRefresh>());
+
+  Node* inputNode = ScreenKit::Rect(panel, "Input", {-78, -206}, {530, 58});
+  inputNode->AddComponent<engine::Image>()->color = Color::FromRgba(0x0B0D14FF);
+  engine::Text* placeholder =
+      ScreenKit::Label(inputNode, "Placeholder", {}, {500, 50}, 22, Color::FromRgba(0x8A8F9EFF), engine::TextAnchor::MiddleLeft);
+  ScreenKit::SetText(placeholder, LanguageID::COMMON_CHAT);
+  engine::Text* typed = ScreenKit::Label(inputNode, "Text", {}, {500, 50}, 22, ScreenKit::kText, engine::TextAnchor::MiddleLeft);
+  typed->wrap = false;
+  auto* input = inputNode->AddComponent<engine::InputField>();
+  input->textComponent = Ref<engine::Text>(typed);
+  input->placeholder = Ref<engine::Graphic>(placeholder);
+  input->targetGraphic = Ref<engine::Graphic>(inputNode->GetComponent<engine::Image>());
+  chat->inputMsg = Ref<engine::InputField>(input);
+  engine::Button* send =
+      ScreenKit::Button(panel, "Send", {272, -206}, {150, 58}, Color::FromRgba(0x2E6B3AFF), "", LanguageID::COMMON_SEND);
+  send->onClick.Add([chat] { chat->OnClickSend(); });
+  panel->SetActive(false);
+
+  Node* poolNode = engine.FindByPath("Game/Pool");
+  if (auto* pool = poolNode ? poolNode->GetComponent<ObjectPoolManager>() : ObjectPoolManager::Instance()) {
+    Node* templates = ScreenKit::Fill(band, "Templates");
+    templates->SetActive(false);
+    pool->uiPoolInfo.push_back({ObjectPool::UIPoolObjectType::ChatItem,
+                                Ref<Node>(LobbyChatContentItem::BuildTemplate(templates)), 24, false});
+  }
+  return chat;
+}
+
 struct TabInfo {
   eLobbyTabType type;
   const char* name;
@@ -165,13 +228,13 @@ constexpr TabInfo kTabs[] = {
 
 LobbyTabContentBase* AddPanelContent(Node* panel, eLobbyTabType type) {
   switch (type) {
-    case eLobbyTabType::SHOP: return panel->AddComponent<LobbyTabShopContent>();
+    case eLobbyTabType::SHOP: return LobbyTabShopContent::Build(panel);
     case eLobbyTabType::KNIGHTS: return LobbyTabKnightsContent::Build(panel);
     case eLobbyTabType::TRAINING: return LobbyTabTrainingContent::Build(panel);
     case eLobbyTabType::DUNGEON: return panel->AddComponent<LobbyTabDungeonContent>();
     case eLobbyTabType::EQUIP: return LobbyTabEquipContent::Build(panel);
     case eLobbyTabType::RELIC: return panel->AddComponent<LobbyTabRelicContent>();
-    default: return panel->AddComponent<LobbyTabSummonContent>();
+    default: return LobbyTabSummonContent::Build(panel);
   }
 }
 
@@ -228,6 +291,7 @@ Node* LobbyScreen::Build(engine::Engine& engine) {
   auto* panelsRt = engine::RectTransform::Of(panels);
   panelsRt->SetOffsetMin({0, TAB_BAR_HEIGHT});
 
+  ui->chatContent = Ref<LobbyChatContent>(BuildChat(engine, lobby));
   ui->top = Ref<LobbyTop>(BuildTop(lobby));
 
   // The tab bar, over the dimmer, so a second tap on the open tab closes it.

@@ -9,7 +9,8 @@
 //   Lobby/TabBar/<Tab>/Lock                    a tab's lock cover (takes the tap)
 //   Lobby/Panels/<Tab>                         a tab's panel; Lobby/Panels/<Tab>/Close
 //   Lobby/Panels/Knights/...                   the deck, hero list and hero panel (LobbyTabKnightsContent.h)
-//   Lobby/Chat                                 the chat line
+//   Lobby/ChatBand/Chat                        the chat line (opens the chat panel)
+//   Lobby/ChatPanel/Content/<Input|Send|Close> the chat panel
 namespace engine {
 class Engine;
 class Node;

@@ -14,6 +14,8 @@
 #include "engine/TweenLibrary.h"
 #include "popups/ToastPop.h"
 #include "screen/ScreenKit.h"
+#include "screen/chat/LobbyChatContent.h"
+#include "screen/chat/LobbyChatContentItem.h"
 #include "screen/knights/LobbyKnightInfo.h"
 #include "screen/lobby/LobbyTab.h"
 #include "screen/lobby/LobbyTabContentBase.h"
@@ -64,6 +66,13 @@ LobbyTabContentBase* LobbyUI::FindContent(eLobbyTabType type) {
 void LobbyUI::Init() {
   if (LobbyTop* t = top.Get()) t->Refresh();
   if (LobbyTabMainContent* main = tabMainContent.Get()) main->Refresh(true);
+  if (LobbyChatContent* chat = chatContent.Get()) {
+    chat->Init();
+    engine::Ref<LobbyUI> self(this);
+    chat->GetMessage = [self](const ChatData& data) {
+      if (LobbyUI* lobby = self.Get()) lobby->OnGetLastChatMessage(data);
+    };
+  }
   Refresh();
   UpdateRedDot();
 }
@@ -201,7 +210,11 @@ void LobbyUI::OnClickSkipIntro() {
 
 void LobbyUI::OnClickShowChat() {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayClick();
-  base::Log::Info("Lobby: the chat panel is not built yet");
+  if (LobbyChatContent* chat = chatContent.Get()) chat->Show();
+}
+
+void LobbyUI::OnGetLastChatMessage(const ChatData& data) {
+  ScreenKit::SetText(textLastChatMsg.Get(), LobbyChatContentItem::LineText(data, false));
 }
 
 void LobbyUI::ShowHideTabContent(bool isShow) {
@@ -256,7 +269,7 @@ void LobbyUI::ShowTabBtnGuide(eLobbyTabType type, bool isShow) {
 
 void LobbyUI::GotoSubTab(eLobbyTabType tab, int32_t subTab) {
   if (activeTab != tab) ChangeTab(tab);
-  if (activeTab != tab) return;
+  if (activeTab != tab || subTab < 0) return;
   if (LobbyTabContentBase* content = FindContent(tab)) content->OnClickTab(subTab);
 }
 
@@ -281,6 +294,7 @@ void LobbyUI::RemapRefs(const engine::CloneMap& map) {
   map.Remap(top);
   map.Remap(tabMainContent);
   map.Remap(goChatInfo);
+  map.Remap(chatContent);
   for (auto& content : listTabContent) map.Remap(content);
   for (engine::Ref<engine::Node>* r :
        {&goRedDotShop, &goRedDotTraining, &goRedDotEquipment, &goRedDotKnights, &goRedDotRelic, &goRedDotMission,

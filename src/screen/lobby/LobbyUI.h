@@ -15,6 +15,8 @@
 #include "engine/Text.h"
 #include "screen/lobby/eLobbyTabType.h"
 
+struct ChatData;
+class LobbyChatContent;
 class LobbyTab;
 class LobbyTabContentBase;
 class LobbyTabMainContent;
@@ -34,6 +36,7 @@ class LobbyUI : public SceneSingleton<LobbyUI> {
   engine::Ref<LobbyTop> top;
   engine::Ref<LobbyTabMainContent> tabMainContent;
   engine::Ref<engine::Node> goChatInfo;
+  engine::Ref<LobbyChatContent> chatContent;
   std::vector<engine::Ref<LobbyTabContentBase>> listTabContent;
   engine::Ref<engine::Node> goRedDotShop, goRedDotTraining, goRedDotEquipment, goRedDotKnights, goRedDotRelic,
       goRedDotMission;
@@ -74,6 +77,8 @@ class LobbyUI : public SceneSingleton<LobbyUI> {
   void OnClickLock(eLobbyTabType type);
   void OnClickSkipIntro();
   void OnClickShowChat();
+  // The chat panel's newest message, as the one-line preview.
+  void OnGetLastChatMessage(const ChatData& data);
   virtual void ShowHideTabContent(bool isShow);
   // True once every tab panel has finished its start-up (and then hides them all).
   virtual bool CheckContentLoaded();
@@ -86,6 +91,8 @@ class LobbyUI : public SceneSingleton<LobbyUI> {
   virtual void GotoRune();
   virtual void GotoSynergy();
   virtual void GotoSummonForBook();
+  // The same for any tab and sub-tab (-1: the tab only).
+  virtual void GotoSubTab(eLobbyTabType tab, int32_t subTab);
 
   // A marked open panel saves when the application pauses or quits.
   void OnApplicationPause(bool isPause) override;
@@ -94,7 +101,6 @@ class LobbyUI : public SceneSingleton<LobbyUI> {
 
  protected:
   void ChangeTab(eLobbyTabType tabID);
-  void GotoSubTab(eLobbyTabType tab, int32_t subTab);
   bool KnightsRedDot() const;
   void SaveMarkedPanels();
 
