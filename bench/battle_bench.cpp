@@ -1,8 +1,12 @@
 // The stage battle's CPU cost: one steady frame of the game scene with nine heroes fighting a
-// full wave (the HUD and the lobby are absent stand-ins), and the party's stat sums on a grown
-// account (every hero, item, book and rune owned).
+// full wave (the HUD and the lobby are absent stand-ins), the skill storm (nine heroes casting
+// their barrages back to back on ten enemies that never fall, damage numbers and shakes on), and
+// the party's stat sums on a grown account (every hero, item, book and rune owned).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,12 +16,17 @@
 #include "base/Random.h"
 #include "battle/BattleController.h"
 #include "battle/BattleScene.h"
+#include "battle/EnemyData.h"
+#include "battle/ObjectPoolManager.h"
+#include "battle/Pool.h"
+#include "battle/UnitEnemy.h"
 #include "battle/InGameManager.h"
 #include "battle/UnitHero.h"
 #include "data/DataManager.h"
 #include "data/QuestManager.h"
 #include "data/RewardManager.h"
 #include "data/MissionManager.h"
+#include "data/Pref.h"
 #include "data/SpecDataManager.h"
 #include "data/records/BookData.h"
 #include "data/records/ConfigData.h"
@@ -28,6 +37,7 @@
 #include "data/records/UserData.h"
 #include "data/spec/HeroMetaData.h"
 #include "engine/HeadlessHost.h"
+#include "engine/TweenLibrary.h"
 #include "engine/Scene.h"
 #include "platform/PreferenceStore.h"
 #include "server/LobbyInfo.h"
@@ -38,7 +48,8 @@ namespace {
 // A headless game scene with a grown account and its battle running.
 class GrownBattle {
  public:
-  GrownBattle() {
+  // With `deck`, that party instead of the first nine heroes.
+  explicit GrownBattle(std::vector<int32_t> deck = {}) : ownDeck(std::move(deck)) {
     dir = std::filesystem::path(TAVRIN_BUILD_DIR) / "bench-tmp" / "battle";
     std::filesystem::create_directories(dir);
     platform::PreferenceStore::Open(dir.string());
@@ -54,6 +65,7 @@ class GrownBattle {
     base::FromJsonText(R"({"UserData":null})", info);
     manager->SetServerData(info);
     Grow();
+    if (!ownDeck.empty()) DataManager::User()->deck = ownDeck;
     engine::Node* rules = engine.CreateNode("Rules");
     rules->AddComponent<RewardManager>();
     rules->AddComponent<QuestManager>();
@@ -74,6 +86,7 @@ class GrownBattle {
 
   void Grow() {
     UserData* user = DataManager::User();
+    user->isIntroView = false;
     user->deck.clear();
     for (HeroData& hero : *DataManager::HeroList()) {
       hero.star = 5;
@@ -90,6 +103,7 @@ class GrownBattle {
     for (TrainingData& line : *DataManager::TrainingList()) line.lv = 50;
   }
 
+  std::vector<int32_t> ownDeck;
   std::filesystem::path dir;
   SpecDataManager spec;
   engine::HeadlessHost host;
@@ -110,6 +124,116 @@ void BM_StageFrameNineHeroes(benchmark::State& state) {
   state.counters["heroes"] = static_cast<double>(heroes);
 }
 BENCHMARK(BM_StageFrameNineHeroes)->Unit(benchmark::kMicrosecond);
+
+// CPU time of the calling thread, in microseconds.
+double ThreadCpuMicros() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// Every pooled object made so far, over all pools of the battle.
+int64_t PooledObjects() {
+  ObjectPoolManager* pools = ObjectPoolManager::Instance();
+  int64_t total = 0;
+  if (pools == nullptr) return 0;
+  auto add = [&](const auto& infos) {
+    for (const auto& info : infos) {
+      if (Pool* p = pools->FindPool(ObjectPool::ToName(info.poolType))) total += p->ObjectsCreated();
+    }
+  };
+  add(pools->poolInfo);
+  add(pools->heroPoolInfo);
+  add(pools->enemyPoolInfo);
+  add(pools->bossPoolInfo);
+  return total;
+}
+
+// Nine heroes whose skills rain many hits (the five area and barrage skills, three multi-hit
+// strikes) behind the title hero; mana never runs out and the casters are charged in turn as soon
+// as the one before has cast, so the party casts back to back against ten enemies that never
+// fall. Reports the peak
+// frame's CPU time (goal: under 500 us), the live tweens and pooled objects at the end, and how
+// many pooled objects were made after the warm-up (0: the pools stay flat).
+void BM_SkillStorm(benchmark::State& state) {
+  GrownBattle battle({10001, 10005, 12001, 12002, 13003, 13005, 10006, 12003, 13006});
+  DataManager* dm = DataManager::Instance();
+  dm->SetSetting(Pref::SETTING_DAMAGE_TEXT, true);
+  dm->SetSetting(Pref::SETTING_CAMERA_SHAKE, true);
+  dm->SetSetting(Pref::SETTING_SKILL_READY, false);
+  dm->isAutoPlay = true;
+  BattleController* b = InGameManager::Battle();
+  ObjectPoolManager* pools = ObjectPoolManager::Instance();
+  engine::Node* enemies = b ? b->trSpawnEnemy.Get() : nullptr;
+  if (!battle.ok || b == nullptr || pools == nullptr || enemies == nullptr || b->State() != eBattleState::Battle) {
+    state.SkipWithError("the battle did not start");
+    return;
+  }
+  // Ten enemies in all: the wave's, then more of the same monster beside them.
+  int32_t count = 0;
+  for (const auto& ref : b->listBattleUnit) count += ref->Team() == eUnitTeam::Enemy ? 1 : 0;
+  for (int32_t i = count; i < 10; ++i) {
+    engine::Node* go = pools->GetObjectFromPool(ObjectPool::EnemyPoolObjectType::Enemy_10001, engine::Vector3::Zero());
+    auto* unit = go ? go->GetComponent<UnitEnemy>() : nullptr;
+    if (unit == nullptr) break;
+    go->SetParent(enemies, false);
+    go->localPosition = {0.3f * static_cast<float>(i), 0.0f, 0.0f};
+    unit->SetParent(enemies);
+    unit->Init();
+    EnemyData data;
+    data.hp = base::Decimal(int64_t{1000});
+    unit->SetData(data);
+    unit->SetTarget(UnitHero::Leader());
+    b->listBattleUnit.emplace_back(unit);
+    unit->AttackStart();
+  }
+  // The casters take turns: the next one is charged as soon as the one before has cast.
+  std::vector<engine::Ref<UnitHero>> casters;
+  for (const auto& ref : b->listBattleUnit) {
+    auto* hero = dynamic_cast<UnitHero*>(ref.Get());
+    if (hero != nullptr && hero->data != nullptr && hero->data->id != UnitHero::TITLE_HERO_ID) casters.emplace_back(hero);
+  }
+  size_t turn = 0;
+  bool charged = false;
+  auto storm = [&] {
+    b->mana = static_cast<float>(b->GetMaxMana());
+    for (const auto& ref : b->listBattleUnit) {
+      UnitBase* u = ref.Get();
+      if (u != nullptr && u->Team() == eUnitTeam::Enemy) u->hp = u->maxHp = base::Decimal(int64_t{1000000000000000});
+    }
+    if (!casters.empty()) {
+      // The charged caster has cast once its charge fell: the next one's turn.
+      UnitHero* next = casters[turn % casters.size()].Get();
+      if (charged && next != nullptr && next->skillCoolTime < next->data->SkillCoolTime()) {
+        charged = false;
+        next = casters[++turn % casters.size()].Get();
+      }
+      if (next != nullptr && next->skillCoolTime >= 0.0f) {
+        next->SetSkillCoolTimeCharge();
+        charged = true;
+      }
+    }
+    battle.host.Step(1.0 / 30.0);
+  };
+  constexpr int kWarmUp = 30 * 60;
+  for (int i = 0; i < kWarmUp; ++i) storm();
+  const int64_t warm = PooledObjects();
+  double peak = 0.0;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    const double start = ThreadCpuMicros();
+    storm();
+    peak = std::max(peak, ThreadCpuMicros() - start);
+    ++frames;
+  }
+  state.counters["peak_frame_us"] = peak;
+  state.counters["live_tweens"] = static_cast<double>(battle.host.GetEngine().Tweens().Count());
+  state.counters["pooled_objects"] = static_cast<double>(PooledObjects());
+  state.counters["pool_growth_after_warmup"] = static_cast<double>(PooledObjects() - warm);
+  state.counters["frames"] = static_cast<double>(frames);
+  state.counters["casts"] = static_cast<double>(turn);
+}
+BENCHMARK(BM_SkillStorm)->Unit(benchmark::kMicrosecond)->Iterations(30 * 60);
 
 void BM_GetHeroAttack(benchmark::State& state) {
   GrownBattle battle;

@@ -336,6 +336,9 @@ def build_heroes(spec):
             "count_spd": (0.2, 0.005, 20, 10), "count_curse": (0.2, 0.01, 30, 12),
             "count_atk": (0.05, 0.002, 20, 10), "window": (1.2, 0.05, 50, 20),
         }[family]
+        if hid == 11003:
+            # The assassination's rate is the health share below which it executes a monster.
+            rate, inc = 0.25, 0.005
         skills.append({
             "id": hid, "name_key": name("Skill", sk_name), "desc_key": desc("Skill", TX.SKILL_DESC[family]),
             "value_type": 2, "mana": mana, "base_rate": rate, "inc_rate": inc, "cool": cool,

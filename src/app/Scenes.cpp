@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "screen/IntroMovieScreen.h"
 #include "screen/hud/HudScreen.h"
 #include "screen/lobby/LobbyScreen.h"
 #include "server/TitleScene.h"
@@ -19,4 +20,5 @@ void Scenes::BuildGame(engine::Scene& scene) {
   BattleScene::Build(scene);
   HudScreen::Build(*scene.GetEngine());
   LobbyScreen::Build(*scene.GetEngine());
+  IntroMovieScreen::Build(*scene.GetEngine());
 }

@@ -27,6 +27,7 @@
 #include "data/records/RewardData.h"
 #include "data/records/UserData.h"
 #include "data/spec/BossMetaData.h"
+#include "data/spec/MonsterPoolMetaData.h"
 #include "data/spec/SkillMetaData.h"
 #include "data/spec/SpecEnums.h"
 #include "engine/Engine.h"
@@ -121,6 +122,53 @@ UnitBoss* BattleController::SpawnBoss(int32_t bossId, const EnemyData& data, con
   enemyAllHp = data.hp;
   BattleTrace::Event("spawn", unit, nullptr, data.hp);
   return unit;
+}
+
+int32_t BattleController::PickMonsterID(int32_t monsterPoolId) {
+  const SpecDataManager* spec = SpecDataManager::Instance();
+  const MonsterPoolMetaData* row = spec ? spec->GetMonsterPoolMetaData(monsterPoolId) : nullptr;
+  if (row == nullptr) return 0;
+  switch (base::Random::Gameplay().Range(0, 4)) {
+    case 0:
+      return row->monster_1;
+    case 1:
+      return row->monster_2;
+    case 2:
+      return row->monster_3;
+    default:
+      return row->monster_4;
+  }
+}
+
+UnitEnemy* BattleController::SpawnMonster(int32_t monsterId, const EnemyData& data, int32_t index,
+                                          const char* who) {
+  ObjectPoolManager* pool = ObjectPoolManager::Instance();
+  if (pool == nullptr) return nullptr;
+  engine::Node* go =
+      pool->GetObjectFromPool(static_cast<ObjectPool::EnemyPoolObjectType>(monsterId), engine::Vector3::Zero());
+  auto* unit = go ? go->GetComponent<UnitEnemy>() : nullptr;
+  float r = base::Random::Gameplay().Range(-0.2f, 0.2f);
+  if (unit == nullptr) {
+    base::Log::Error(base::Format("{0}: no unit for monster {1}; it is skipped", who, monsterId));
+    if (go != nullptr) pool->ReturnObjectToPool(go);
+    return nullptr;
+  }
+  PlaceEnemy(unit, std::to_string(index), {static_cast<float>(index), r, r});
+  unit->Init();
+  unit->SetData(data);
+  unit->SetType(eEnemyType::Enemy);
+  listBattleUnit.emplace_back(unit);
+  BattleTrace::Event("spawn", unit, nullptr, data.hp);
+  return unit;
+}
+
+base::Decimal BattleController::LiveEnemyHp() const {
+  Decimal sum;
+  for (const auto& ref : listBattleUnit) {
+    const UnitBase* unit = ref.Get();
+    if (unit != nullptr && unit->Team() == eUnitTeam::Enemy && !unit->Dead()) sum += unit->Hp();
+  }
+  return sum;
 }
 
 void BattleController::StopFlow() { StopAllCoroutines(); }
@@ -545,13 +593,7 @@ void BattleController::DamageHero(DamageData data) {
   }
 }
 
-void BattleController::GiveUp() {
-  if (battleState == eBattleState::End) return;
-  // Nothing to give up while no enemy is on the field (the walk between waves or out of a stage).
-  if (!HasTeamUnit(true)) return;
-  if (isBoss && InGameManager::BattleMode() == eBattleMode::Stage) {
-    if (DataManager* dm = DataManager::Instance()) dm->CheckRequestRanking(GetEnemyHpRate());
-  }
+void BattleController::FellParty() {
   BattleTrace::Note("giveup", "");
   GetEngine()->GetClock().SetTimeScale(UserTimeScale());
   for (const auto& ref : std::vector<engine::Ref<UnitBase>>(listBattleUnit)) {
@@ -561,6 +603,16 @@ void BattleController::GiveUp() {
     hero->Death();
   }
   PlaySound(eSoundID::sfx_defeat);
+}
+
+void BattleController::GiveUp() {
+  if (battleState == eBattleState::End) return;
+  // Nothing to give up while no enemy is on the field (the walk between waves or out of a stage).
+  if (!HasTeamUnit(true)) return;
+  if (isBoss && InGameManager::BattleMode() == eBattleMode::Stage) {
+    if (DataManager* dm = DataManager::Instance()) dm->CheckRequestRanking(GetEnemyHpRate());
+  }
+  FellParty();
   // The fade and the help popup touch no controller: they outlive this one (the return to the
   // stage battle replaces it at the same moment).
   engine::Engine* eng = GetEngine();

@@ -155,12 +155,23 @@ class BattleController : public engine::Component {
   void RemoveFromBattleList(UnitBase* unit);
   // Stops the flow sequences of this controller (the skill slow motion ends with them).
   void StopFlow();
+  // The defeat itself: the battle speed back, every hero falls, the defeat sound.
+  void FellParty();
   // Places `unit` under the first enemy slot, named for scripts and tests.
   void PlaceEnemy(UnitEnemy* unit, const std::string& name, engine::Vector3 localPosition);
   // Takes boss `bossId` from the pool with `data`, names it on the HUD's wave line, places it and
   // sets it on the party's leader; without a pooled unit it logs (`who` names the mode) and gives
   // nothing.
   UnitBoss* SpawnBoss(int32_t bossId, const EnemyData& data, const char* who);
+  // One of the four monsters of MonsterPool row `monsterPoolId`, drawn with equal chance; 0
+  // without the row.
+  static int32_t PickMonsterID(int32_t monsterPoolId);
+  // Takes monster `monsterId` from the pool with `data` and places it as enemy `index` of the
+  // wave, in a row one unit apart, jittered up and in depth; without a pooled unit it logs (`who`
+  // names the mode) and gives nothing.
+  UnitEnemy* SpawnMonster(int32_t monsterId, const EnemyData& data, int32_t index, const char* who);
+  // The current health of every live enemy-team unit.
+  base::Decimal LiveEnemyHp() const;
 
   // The pending return to the stage battle; owned by this controller, so removing the
   // controller cancels it.

@@ -12,6 +12,7 @@
 #include "battle/HeroDarkNight.h"
 #include "battle/HeroWindHashashin.h"
 #include "battle/InGameManager.h"
+#include "battle/IntroBattleController.h"
 #include "battle/ObjectPoolManager.h"
 #include "battle/SkillFactory.h"
 #include "battle/UnitAniEvent.h"
@@ -20,11 +21,15 @@
 #include "battle/UnitFigure.h"
 #include "battle/UnitGauge.h"
 #include "battle/UnitHero.h"
+#include "battle/UnitIntroBoss.h"
+#include "battle/UnitIntroDarknight.h"
+#include "battle/UnitIntroHero.h"
 #include "battle/UnitStatus.h"
 #include "data/SpecDataManager.h"
 #include "data/spec/BossMetaData.h"
 #include "data/spec/DungeonMetaData.h"
 #include "data/spec/HeroMetaData.h"
+#include "data/spec/IntroStageMetaData.h"
 #include "data/spec/MonsterPoolMetaData.h"
 #include "data/spec/StageMetaData.h"
 #include "engine/Animator.h"
@@ -127,7 +132,11 @@ std::string HeroLabel(const HeroMetaData& row, const std::string& kindName) {
 }
 
 // The hero class a template carries, by hero id, and the extra animator states it plays.
-UnitHero* AddHeroUnit(Node* node, int32_t id) {
+UnitHero* AddHeroUnit(Node* node, int32_t id, bool intro) {
+  if (intro) {
+    if (id == 13002) return node->AddComponent<UnitIntroDarknight>();
+    return node->AddComponent<UnitIntroHero>();
+  }
   switch (id) {
     case 12005:
       return node->AddComponent<HeroAlchemist>();
@@ -140,9 +149,8 @@ UnitHero* AddHeroUnit(Node* node, int32_t id) {
   }
 }
 
-void AddHeroStates(Node* node, int32_t id) {
+void AddHeroStates(Node* node, int32_t id, const std::string& name) {
   auto* anim = node->GetComponent<UnitBase>()->animator.Get();
-  std::string name = node->name;
   auto pose = [&](Pose p) { return UnitFigure::Get(name, name, Kind::Hero, p); };
   auto attack = [&](const std::string& state) {
     anim->AddClip(Clip(state, {pose(Pose::Windup), pose(Pose::Strike)}, 0.5f, false,
@@ -171,15 +179,19 @@ void AddHeroStates(Node* node, int32_t id) {
   }
 }
 
-Node* HeroTemplate(Node* templates, int32_t id, const std::string& label) {
-  std::string kindName = ObjectPool::ToName(static_cast<ObjectPool::HeroPoolObjectType>(id));
+// The template of hero `id`; with `intro`, the prologue's version of it in its intro pool.
+Node* HeroTemplate(Node* templates, int32_t id, const std::string& label, bool intro = false) {
+  const int32_t kind = intro ? IntroBattleController::GetIntoHeroType(id) : id;
+  std::string kindName = ObjectPool::ToName(static_cast<ObjectPool::HeroPoolObjectType>(kind));
   Node* node = Template(templates, kindName);
-  UnitHero* hero = AddHeroUnit(node, id);
+  UnitHero* hero = AddHeroUnit(node, id, intro);
   SkillFactory::AddSkill(node, id);
   node->AddComponent<UnitStatus>();
   hero->soundSkill = eSoundID::sfx_hero_skill_active;
-  AddBody(node, kindName, label, Kind::Hero, 1.0f);
-  AddHeroStates(node, id);
+  // The prologue's heroes look like the heroes they are.
+  const std::string figure = ObjectPool::ToName(static_cast<ObjectPool::HeroPoolObjectType>(id));
+  AddBody(node, figure, label, Kind::Hero, 1.0f);
+  AddHeroStates(node, id, figure);
   Node* glow = node->CreateChild("Awaken");
   glow->localPosition = {0.0f, 0.4f, 0.05f};
   auto* r = glow->AddComponent<engine::SpriteRenderer>();
@@ -286,6 +298,33 @@ void AddBackground(BackgroundManager* bg, Node* templates, int32_t id) {
   bg->listBgData.push_back({id, engine::Ref<Node>(scenery), engine::Ref<Node>(sky)});
 }
 
+// When each prologue hero first casts its intro skill: one after the other, about a second apart,
+// from the first wave's fight on.
+void SetIntroSkillTimes(Node* node, int32_t introKind) {
+  const int32_t slot = introKind - static_cast<int32_t>(ObjectPool::HeroPoolObjectType::IntroTavrin);
+  auto set = [&](auto* hero) {
+    if (hero == nullptr) return;
+    hero->introSkillMaxTime = 10.0f;
+    hero->introSkillActiveTime = 7.0f - 0.8f * static_cast<float>(slot);
+  };
+  set(node->GetComponent<UnitIntroHero>());
+  set(node->GetComponent<UnitIntroDarknight>());
+}
+
+// The prologue's boss: its attack animation carries the scripted blows (the freezing one, then the
+// final one) in place of the ordinary strike.
+Node* IntroBossTemplate(Node* templates, const std::string& kindName, const std::string& label) {
+  Node* node = EnemyTemplate<UnitIntroBoss>(templates, kindName, label, Kind::Boss, 1.8f);
+  auto* anim = node->GetComponent<UnitBase>()->animator.Get();
+  auto pose = [&](Pose p) { return UnitFigure::Get(kindName, label, Kind::Boss, p); };
+  anim->AddClip(Clip("Attack", {pose(Pose::Windup), pose(Pose::Windup), pose(Pose::Strike), pose(Pose::Strike)}, 3.0f,
+                     false,
+                     {{0.6f, "OnIntroBossAttackEvent", 0},
+                      {2.6f, "OnIntroBossFinalAttackEvent", 0},
+                      {3.0f, "OnAttackEndEvent", 0}}));
+  return node;
+}
+
 bool IsMember(const std::string& name) { return !name.empty() && !std::isdigit(static_cast<unsigned char>(name[0])); }
 
 }  // namespace
@@ -318,6 +357,7 @@ engine::Node* BattleScene::Build(engine::Scene& scene) {
   if (spec != nullptr) {
     for (const StageMetaData& row : spec->Stage()) bgIds.insert(row.bg_id);
     for (const DungeonMetaData& row : spec->Dungeon()) bgIds.insert(row.bg_id);
+    for (const IntroStageMetaData& row : spec->IntroStage()) bgIds.insert(row.bg_id);
   }
   for (int32_t id : bgIds) AddBackground(background, templates, id);
 
@@ -329,6 +369,8 @@ engine::Node* BattleScene::Build(engine::Scene& scene) {
       {ObjectPool::PoolObjectType::FX_Hit, EffectTemplate(templates, "FX_Hit", {1.0f, 0.95f, 0.6f, 1.0f}, 6), 24, false});
   pool->poolInfo.push_back(
       {ObjectPool::PoolObjectType::FX_Die, EffectTemplate(templates, "FX_Die", {0.8f, 0.8f, 0.85f, 1.0f}, 14), 10, false});
+  pool->poolInfo.push_back({ObjectPool::PoolObjectType::FX_DarkHit,
+                            EffectTemplate(templates, "FX_DarkHit", {0.45f, 0.1f, 0.55f, 1.0f}, 10), 10, false});
   pool->poolInfo.push_back({ObjectPool::PoolObjectType::FX_Bleeding,
                             EffectTemplate(templates, "FX_Bleeding", {0.8f, 0.1f, 0.1f, 1.0f}, 4), 8, false});
   // The skills' own effects, one colour each.
@@ -348,10 +390,19 @@ engine::Node* BattleScene::Build(engine::Scene& scene) {
         continue;
       }
       pool->heroPoolInfo.push_back({kind, HeroTemplate(templates, row.id, HeroLabel(row, kindName)), 1, false});
+      const int32_t introKind = IntroBattleController::GetIntoHeroType(row.id);
+      if (introKind != row.id) {
+        Node* intro = HeroTemplate(templates, row.id, HeroLabel(row, kindName), true);
+        SetIntroSkillTimes(intro, introKind);
+        pool->heroPoolInfo.push_back({static_cast<ObjectPool::HeroPoolObjectType>(introKind), intro, 1, false});
+      }
     }
     std::set<int32_t> monsters;
     for (const MonsterPoolMetaData& row : spec->MonsterPool()) {
       for (int32_t id : {row.monster_1, row.monster_2, row.monster_3, row.monster_4}) monsters.insert(id);
+    }
+    for (const IntroStageMetaData& row : spec->IntroStage()) {
+      if (row.boss_id == 0) monsters.insert(row.monster_id);
     }
     for (int32_t id : monsters) {
       auto kind = static_cast<ObjectPool::EnemyPoolObjectType>(id);
@@ -364,6 +415,10 @@ engine::Node* BattleScene::Build(engine::Scene& scene) {
           {kind, EnemyTemplate<UnitEnemy>(templates, kindName, "Monster " + std::to_string(id), Kind::Monster, 1.0f), 5,
            false});
     }
+    std::set<int32_t> introBosses;
+    for (const IntroStageMetaData& row : spec->IntroStage()) {
+      if (row.boss_id > 0) introBosses.insert(row.boss_id);
+    }
     for (const BossMetaData& row : spec->Boss()) {
       auto kind = static_cast<ObjectPool::BossPoolObjectType>(row.id);
       std::string kindName = ObjectPool::ToName(kind);
@@ -372,7 +427,9 @@ engine::Node* BattleScene::Build(engine::Scene& scene) {
         continue;
       }
       std::string label = row.GetName().empty() ? kindName : row.GetName();
-      pool->bossPoolInfo.push_back({kind, EnemyTemplate<UnitBoss>(templates, kindName, label, Kind::Boss, 1.8f), 1, false});
+      Node* boss = introBosses.count(row.id) != 0 ? IntroBossTemplate(templates, kindName, label)
+                                                  : EnemyTemplate<UnitBoss>(templates, kindName, label, Kind::Boss, 1.8f);
+      pool->bossPoolInfo.push_back({kind, boss, 1, false});
     }
   }
   pool->enemyPoolInfo.push_back({ObjectPool::EnemyPoolObjectType::StageChest,
@@ -388,7 +445,8 @@ engine::Node* BattleScene::Build(engine::Scene& scene) {
   manager->trSpawnAlly = heroes;
   manager->trSpawnEnemy = enemies;
   manager->trBossSpot = enemies;
-  manager->goGame = battle;
+  // The battle shows through the camera: hiding it hides the field while the intro movie plays.
+  manager->goGame = view;
   for (int32_t i = 0; i < kAllySlots; ++i) {
     Node* slot = heroes->CreateChild(std::to_string(i));
     slot->localPosition = kAllySlotPositions[i];

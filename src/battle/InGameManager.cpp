@@ -5,9 +5,14 @@
 
 #include "base/DateTime.h"
 #include "base/Log.h"
+#include "battle/BanditBattleController.h"
 #include "battle/BattleController.h"
 #include "battle/BattleTrace.h"
 #include "battle/CameraManager.h"
+#include "battle/DungeonBattleController.h"
+#include "battle/IntroBattleController.h"
+#include "battle/IntroMovie.h"
+#include "battle/MissionBattleController.h"
 #include "battle/ObjectPoolManager.h"
 #include "battle/PromotionBattleController.h"
 #include "battle/StageBattleController.h"
@@ -70,8 +75,8 @@ bool InGameManager::IsAwakenActive() {
 }
 
 float InGameManager::BanditClearTime() {
-  // The bandit battle is not part of this build; outside it the countdown reads 0.
-  return 0.0f;
+  const auto* bandit = dynamic_cast<const BanditBattleController*>(Battle());
+  return bandit ? static_cast<float>(bandit->ClearBanditTime()) : 0.0f;
 }
 
 void InGameManager::EnterBattle(eBattleMode mode) {
@@ -94,28 +99,32 @@ void InGameManager::RemoveBattleHere() {
 }
 
 void InGameManager::EnterBattleHere(eBattleMode mode) {
-  switch (mode) {
-    case eBattleMode::Stage:
-    case eBattleMode::Boss:
-    case eBattleMode::Promotion:
-      break;
-    case eBattleMode::Intro:
-    case eBattleMode::Mission:
-    case eBattleMode::Dungeon:
-    case eBattleMode::Bandit:
-      base::Log::Warning("InGameManager: battle mode " + std::to_string(static_cast<int>(mode)) +
-                         " is not available; the running battle goes on");
-      return;
-    default:
-      break;
-  }
   battleMode = mode;
   RemoveBattleHere();
   BattleController* battle = nullptr;
-  if (mode == eBattleMode::Stage || mode == eBattleMode::Boss) {
-    battle = GetNode()->AddComponent<StageBattleController>();
-  } else if (mode == eBattleMode::Promotion) {
-    battle = GetNode()->AddComponent<PromotionBattleController>();
+  engine::Node* node = GetNode();
+  switch (mode) {
+    case eBattleMode::Intro:
+      battle = node->AddComponent<IntroBattleController>();
+      break;
+    case eBattleMode::Mission:
+      battle = node->AddComponent<MissionBattleController>();
+      break;
+    case eBattleMode::Promotion:
+      battle = node->AddComponent<PromotionBattleController>();
+      break;
+    case eBattleMode::Dungeon:
+      battle = node->AddComponent<DungeonBattleController>();
+      break;
+    case eBattleMode::Bandit:
+      battle = node->AddComponent<BanditBattleController>();
+      break;
+    case eBattleMode::Stage:
+    case eBattleMode::Boss:
+      battle = node->AddComponent<StageBattleController>();
+      break;
+    default:
+      break;
   }
   if (InGameUI* hud = InGameUI::Instance()) hud->SetIntroMode(battleMode == eBattleMode::Intro);
   if (LobbyUI* lobby = LobbyUI::Instance()) lobby->SetIntroMode(battleMode == eBattleMode::Intro);
@@ -134,12 +143,24 @@ void InGameManager::ShowIntroMovie(bool isShowSkip) {
 }
 
 void InGameManager::ShowIntroMovieHere(bool isShowSkip) {
-  (void)isShowSkip;
-  // The intro movie and its battle are not part of this build: the player goes to the stage
-  // battle (the intro stays unseen).
-  base::Log::Warning("InGameManager: the intro is not available; entering the stage battle");
-  if (engine::Node* game = goGame.Get()) game->SetActive(true);
-  StartCoroutine(ProcessMoveGame(eBattleMode::Stage));
+  if (SoundManager* sound = SoundManager::Instance()) sound->Stop();
+  RemoveBattleHere();
+  battleMode = eBattleMode::Intro;
+  if (InGameUI* hud = InGameUI::Instance()) hud->SetIntroMode(true);
+  if (LobbyUI* lobby = LobbyUI::Instance()) lobby->SetIntroMode(true);
+  if (engine::Node* game = goGame.Get()) game->SetActive(false);
+  if (IntroMovie* movie = introMovie.Get()) {
+    movie->Show();
+    if (isShowSkip) movie->ShowSkip();
+  } else {
+    // No movie in this scene: straight on to the intro battle.
+    MoveIntroGame();
+  }
+  PopupManager::Hide(ePopupType::StartLoading);
+}
+
+void InGameManager::HideIntroMovie() {
+  if (IntroMovie* movie = introMovie.Get()) movie->Hide();
 }
 
 void InGameManager::MoveIntroGame() {
@@ -169,7 +190,7 @@ void InGameManager::SkipIntro() {
                               if (UserData* user = DataManager::User()) user->isIntroView = false;
                               if (DataManager* dm = DataManager::Instance()) dm->SaveData(eDataType::User);
                               if (engine::Node* game = m->goGame.Get()) game->SetActive(true);
-                              if (engine::Node* movie = m->introMovie.Get()) movie->SetActive(false);
+                              m->HideIntroMovie();
                               m->StartCoroutine(m->ProcessMoveGame(eBattleMode::Stage));
                             },
                             nullptr);
@@ -191,7 +212,7 @@ void InGameManager::AddLimitProduct() {
 }
 
 engine::Task InGameManager::ProcessMoveGame(eBattleMode mode) {
-  if (engine::Node* movie = introMovie.Get()) movie->SetActive(false);
+  HideIntroMovie();
   EnterBattleHere(mode);
   LobbyUI* lobby = LobbyUI::Instance();
   if (lobby != nullptr) lobby->ShowHideTabContent(true);

@@ -20,6 +20,7 @@
 #include "engine/Ref.h"
 
 class BattleController;
+class IntroMovie;
 
 class InGameManager : public SceneSingleton<InGameManager> {
   ENGINE_COMPONENT(InGameManager)
@@ -34,8 +35,9 @@ class InGameManager : public SceneSingleton<InGameManager> {
   engine::Ref<engine::Node> trBossSpot;
   std::vector<engine::Ref<engine::Node>> listAllySpot;
   std::vector<engine::Ref<engine::Node>> listEnemySpot;
+  // What shows the battle (hidden while the intro movie plays) and the intro movie.
   engine::Ref<engine::Node> goGame;
-  engine::Ref<engine::Node> introMovie;
+  engine::Ref<IntroMovie> introMovie;
 
   float currentAwakenCoolTime = -1.0f;
   float currentAwakenActiveTime = -1.0f;
@@ -108,6 +110,7 @@ class InGameManager : public SceneSingleton<InGameManager> {
   void EnterBattleHere(eBattleMode mode);
   void RemoveBattleHere();
   void ShowIntroMovieHere(bool isShowSkip);
+  void HideIntroMovie();
   void EvaluateResume();
 
   bool resumePending = false;

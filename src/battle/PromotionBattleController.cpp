@@ -42,14 +42,7 @@ void PromotionBattleController::SpawnEnemyUnit() {
   SpawnBoss(classUpData->monster_id, data, "Promotion battle");
 }
 
-base::Decimal PromotionBattleController::GetCurrentEnemyHp() const {
-  Decimal sum;
-  for (const auto& ref : listBattleUnit) {
-    const UnitBase* unit = ref.Get();
-    if (unit != nullptr && unit->Team() == eUnitTeam::Enemy && !unit->Dead()) sum += unit->Hp();
-  }
-  return sum;
-}
+base::Decimal PromotionBattleController::GetCurrentEnemyHp() const { return LiveEnemyHp(); }
 
 float PromotionBattleController::GetEnemyHpRate() {
   if (enemyAllHp <= Decimal::Zero()) return 0.0f;

@@ -19,7 +19,6 @@
 #include "data/records/UserData.h"
 #include "data/spec/BossMetaData.h"
 #include "data/spec/EquipMetaData.h"
-#include "data/spec/MonsterPoolMetaData.h"
 #include "data/spec/StageMetaData.h"
 #include "popups/PopupOpener.h"
 #include "screen/hud/InGameUI.h"
@@ -97,20 +96,7 @@ float StageBattleController::GetEnemyHpRate() {
 }
 
 int32_t StageBattleController::GetMonsterID() const {
-  const SpecDataManager* spec = SpecDataManager::Instance();
-  const MonsterPoolMetaData* row =
-      (spec && stageData) ? spec->GetMonsterPoolMetaData(stageData->monster_pool_id) : nullptr;
-  if (row == nullptr) return 0;
-  switch (base::Random::Gameplay().Range(0, 4)) {
-    case 0:
-      return row->monster_1;
-    case 1:
-      return row->monster_2;
-    case 2:
-      return row->monster_3;
-    default:
-      return row->monster_4;
-  }
+  return stageData ? PickMonsterID(stageData->monster_pool_id) : 0;
 }
 
 void StageBattleController::SpawnEnemyUnit() {
@@ -143,22 +129,7 @@ void StageBattleController::SpawnEnemyUnit() {
     EnemyData data;
     data.hp = stageData->hp;
     data.atk = stageData->atk;
-    int32_t id = GetMonsterID();
-    engine::Node* go =
-        pool->GetObjectFromPool(static_cast<ObjectPool::EnemyPoolObjectType>(id), engine::Vector3::Zero());
-    auto* unit = go ? go->GetComponent<UnitEnemy>() : nullptr;
-    float r = base::Random::Gameplay().Range(-0.2f, 0.2f);
-    if (unit == nullptr) {
-      base::Log::Error(base::Format("Stage battle: no unit for monster {0}; it is skipped", id));
-      if (go != nullptr) pool->ReturnObjectToPool(go);
-      continue;
-    }
-    PlaceEnemy(unit, std::to_string(i), {static_cast<float>(i), r, r});
-    unit->Init();
-    unit->SetData(data);
-    unit->SetType(eEnemyType::Enemy);
-    listBattleUnit.emplace_back(unit);
-    BattleTrace::Event("spawn", unit, nullptr, data.hp);
+    SpawnMonster(GetMonsterID(), data, i, "Stage battle");
   }
 }
 

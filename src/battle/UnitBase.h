@@ -102,7 +102,7 @@ class UnitBase : public engine::Component {
   virtual void PlayRunAnimation();
   virtual void PlayAttackAnimation();
   virtual bool CanSkillCheckForAttack() const;
-  void UpdateState(float dt);
+  virtual void UpdateState(float dt);
   virtual void CheckTarget() {}
 
   // Damage number and hit flash.

@@ -7,6 +7,7 @@
 
 #include "base/Decimal.h"
 #include "battle/UnitBase.h"
+#include "battle/DamageData.h"
 #include "battle/UnitBuff.h"
 #include "battle/eCriticalType.h"
 
@@ -48,6 +49,8 @@ class UnitHero : public UnitBase {
   void RecoveryFull() { hp = maxHp; }
   void ChangeLayer(int32_t index);
 
+  // A scripted blow of the intro boss on this hero; an ordinary hero shows it as any hit.
+  virtual void DamageIntroHero(DamageData data) { DamageHero(data); }
   virtual base::Decimal GetHeroAttack(eCriticalType critType);
   virtual eCriticalType CanCritical();
   virtual void CheckSkillCoolTime(float dt);

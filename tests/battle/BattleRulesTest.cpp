@@ -160,17 +160,34 @@ TEST_F(BattleRulesTest, TheLeaderHandleFollowsTheRoster) {
   EXPECT_NE(InGameManager::Battle()->FindHero(10002), nullptr);
 }
 
-TEST_F(BattleRulesTest, BossEntersTheStageControllerAndUnbuiltModesAreRefused) {
+TEST_F(BattleRulesTest, EveryModeEntersItsOwnControllerAndBossTheStageOne) {
   StartBattle();
   InGameManager::EnterBattle(eBattleMode::Boss);
   ASSERT_NE(Stage(), nullptr);
   EXPECT_EQ(InGameManager::BattleMode(), eBattleMode::Boss);
-  engine::Ref<BattleController> running(InGameManager::Battle());
-  for (eBattleMode mode : {eBattleMode::Mission, eBattleMode::Dungeon, eBattleMode::Bandit}) {
-    InGameManager::EnterBattle(mode);
-    EXPECT_EQ(InGameManager::Battle(), running.Get()) << static_cast<int>(mode);
-    EXPECT_EQ(InGameManager::BattleMode(), eBattleMode::Boss);
+  InGameManager::SetDungeonBattleData(DungeonBattleData(SpecDataManager::Instance()->Dungeon().front()));
+  InGameManager::SetBanditBattleData(BanditBattleData(*SpecDataManager::Instance()->GetBanditMetaData(1)));
+  struct Case {
+    eBattleMode mode;
+    const char* controller;
+  };
+  for (const Case& c : {Case{eBattleMode::Intro, "IntroBattleController"},
+                        Case{eBattleMode::Mission, "MissionBattleController"},
+                        Case{eBattleMode::Promotion, "PromotionBattleController"},
+                        Case{eBattleMode::Dungeon, "DungeonBattleController"},
+                        Case{eBattleMode::Bandit, "BanditBattleController"},
+                        Case{eBattleMode::Stage, "StageBattleController"}}) {
+    SCOPED_TRACE(c.controller);
+    engine::Ref<BattleController> before(InGameManager::Battle());
+    InGameManager::EnterBattle(c.mode);
+    ASSERT_NE(InGameManager::Battle(), nullptr);
+    EXPECT_STREQ(InGameManager::Battle()->TypeName(), c.controller);
+    EXPECT_EQ(InGameManager::BattleMode(), c.mode);
+    EXPECT_TRUE(!before || !before->enabled()) << "the old controller is gone";
+    Step();
+    EXPECT_EQ(host.GetEngine().ActiveScene().FindByPath("Game/Battle")->GetComponents<BattleController>().size(), 1u);
   }
+  engine::Ref<BattleController> running(InGameManager::Battle());
   InGameManager::RemoveBattle();
   EXPECT_EQ(InGameManager::Battle(), nullptr);
   EXPECT_EQ(running.Get() == nullptr || !running->enabled(), true);

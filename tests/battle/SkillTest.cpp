@@ -206,7 +206,7 @@ TEST_F(SkillTest, AssassinationExecutesMonstersBelowTheRateAndStrikesTheRestWith
     float hpRate;
     bool executed;
   };
-  // The sample rate is 2: every monster is below it. Lower it to see both sides.
+  // A known rate, to see both sides of it.
   SkillMetaData* row = const_cast<SkillMetaData*>(hero->data->SkillMetaData());
   const float rate = row->base_rate;
   row->base_rate = 0.3f;
@@ -292,6 +292,40 @@ TEST_F(SkillTest, PartyBuffsHealAndManaAreReadOnlyFromTheirHeroes) {
   flask->skill->StartSkill(flask);
   EXPECT_EQ(battle->mana,
             static_cast<float>(static_cast<int32_t>(flask->data->SkillRate() * static_cast<float>(battle->GetMaxMana()))));
+}
+
+// The gaps between a sequence's hits in frames of 1/30 s: each wait starts when the hit before
+// it landed, so 0.05 s is two frames and 0.1 s three.
+TEST_F(SkillTest, SequenceDelaysAsFrameCounts) {
+  ForceCrit(false);
+  struct Case {
+    int32_t hero;
+    const char* name;
+    int extraEvent;
+    size_t hits;
+    int gap;  // frames between two hits
+  };
+  for (const Case& c : {Case{12001, "lightning storm", -1, 20, 2}, Case{13005, "frozen bomb's barrage", 0, 10, 2},
+                        Case{12002, "meteor", -1, 3, 3}, Case{10003, "issen", -1, 3, 3}}) {
+    SCOPED_TRACE(c.name);
+    UnitHero* hero = Caster(c.hero);
+    SkillBase* skill = hero->skill.Get();
+    size_t from = trace.size();
+    skill->StartSkill(hero);
+    if (c.extraEvent >= 0) {
+      from = trace.size();
+      skill->SkillExtra(c.extraEvent);
+    }
+    std::vector<int> frames;
+    for (int frame = 0; frame < 90 && frames.size() < c.hits; ++frame) {
+      for (size_t n = HitsSince(from).size(); n > frames.size();) frames.push_back(frame);
+      Step();
+    }
+    ASSERT_EQ(frames.size(), c.hits);
+    for (size_t i = 1; i < frames.size(); ++i) EXPECT_EQ(frames[i] - frames[i - 1], c.gap) << i;
+    hero->Clear();
+    Battle()->ChangeHero();
+  }
 }
 
 TEST_F(SkillTest, CountingSkillsActOnTheirNthBlow) {

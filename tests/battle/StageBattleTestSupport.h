@@ -4,6 +4,8 @@
 // builds it. Frames are stepped at a fixed 1/30 s; the trace of the battle is kept in memory.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,9 @@ class StageBattleFixture : public DataManagerTestBase {
   }
 
   void TearDown() override {
+    if (HasFailure() && std::getenv("TAVRIN_DUMP_TRACE") != nullptr) {
+      for (const auto& line : trace) std::fprintf(stderr, "%s\n", line.c_str());
+    }
     BattleTrace::Close();
     DataManagerTestBase::TearDown();
   }

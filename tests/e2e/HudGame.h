@@ -38,6 +38,7 @@ class HudGame : public TitleGame {
     StepSeconds(0.5);
     ASSERT_TRUE(Click("Popup/End/Close"));
     ASSERT_TRUE(WaitForClearScreen());
+    ASSERT_NO_FATAL_FAILURE(SkipIntro());
     ASSERT_TRUE(StepUntil([] { return InGameManager::Battle() != nullptr; }, 10));
     ASSERT_NE(LobbyUI::Instance(), nullptr);
     ASSERT_NE(InGameUI::Instance(), nullptr);

@@ -95,6 +95,19 @@ class TitleGame : public GameHarness {
   bool WaitForClearScreen(double seconds = 2.0) {
     return StepUntil([&] { return !IsActive("Popup/Dim"); }, seconds);
   }
+  // A new player's prologue (after the intro movie), skipped from the lobby as a player would, up
+  // to the stage battle, with the end-of-service notice that the stage opens closed again.
+  void SkipIntro() {
+    ASSERT_TRUE(Click("Lobby/Intro/Skip"));
+    ASSERT_TRUE(WaitFor("Popup/Common/Confirm"));
+    StepSeconds(0.5);
+    ASSERT_TRUE(Click("Popup/Common/Confirm"));
+    ASSERT_TRUE(WaitFor("Popup/End/Close", 10));
+    StepSeconds(0.5);
+    ASSERT_TRUE(Click("Popup/End/Close"));
+    ASSERT_TRUE(WaitForClearScreen());
+    ASSERT_TRUE(StepUntil([&] { return !IsActive("Hud/GameDimmed"); }, 3)) << "the stage battle's reveal";
+  }
   // Boots (when not yet done), waits for the guest button, presses it and waits for Start.
   void SignInAsGuest() {
     if (!booted_) Boot();

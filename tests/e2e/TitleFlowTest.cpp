@@ -122,8 +122,8 @@ TEST(TitleFlowTest, NewGuestSignsInNamesThePlayerAndEntersTheGame) {
   game.StepSeconds(0.25);
   EXPECT_EQ(game.ActiveScene(), 0);
   ASSERT_TRUE(game.StepUntil([&] { return game.ActiveScene() == 1; }, 0.2));
-  // There: the start-loading popup closes and the end-of-service notice opens.
-  ASSERT_TRUE(game.WaitForPopup(ePopupType::End, 1.0));
+  // There: the start-loading popup closes and a new player's intro movie starts.
+  ASSERT_TRUE(game.StepUntil([&] { return game.IsActive("IntroMovie"); }, 1.0));
   EXPECT_FALSE(TitleGame::IsShown(ePopupType::StartLoading));
   EXPECT_TRUE(DataManager::IsDataLoaded());
   EXPECT_NE(NetworkManager::Instance(), nullptr);

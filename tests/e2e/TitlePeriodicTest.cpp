@@ -9,10 +9,11 @@
 
 namespace {
 
-// Into the game scene as a named guest.
+// Into the game scene as a named guest who has seen the intro.
 void EnterGame(TitleGame& game) {
   game.SignInAsGuest();
   DataManager::User()->nickName = "Knight";
+  DataManager::User()->isIntroView = false;
   ASSERT_TRUE(game.Click("Title/Start"));
   ASSERT_TRUE(game.StepUntil([&] { return game.ActiveScene() == 1; }, 1.0));
   ASSERT_TRUE(game.WaitForPopup(ePopupType::End, 1.0));

@@ -45,6 +45,7 @@ TEST(TitleScreenshotTest, TitleInEveryLanguage) {
 TEST(TitleScreenshotTest, NicknamePopupAndEndOfServiceNotice) {
   TitleGame game;
   game.SignInAsGuest();
+  DataManager::User()->isIntroView = false;  // the notice over the stage battle, not the intro movie
   ASSERT_TRUE(game.Click("Title/Start"));
   ASSERT_TRUE(game.WaitFor("Popup/NickName/Input"));
   game.StepSeconds(0.5);

@@ -216,6 +216,10 @@ TEST(EventPopupsTest, ClaimsSaveTheCategoriesTheirRewardsTouched) {
     const size_t before = game.Saves();
     ASSERT_TRUE(game.Click(c.press));
     game.StepSeconds(0.5);
+    // A new item can bring its limited package, whose offer opens on top.
+    if (PopupGame::IsShown(ePopupType::LimitPack)) {
+      ASSERT_TRUE(game.Close(ePopupType::LimitPack));
+    }
     ASSERT_TRUE(game.Click("Popup/Reward/Confirm"));
     game.StepSeconds(0.3);
     ASSERT_TRUE(game.Settle());

@@ -59,6 +59,7 @@ class ShopGame : public TitleGame {
     StepSeconds(0.5);
     ASSERT_TRUE(Click("Popup/End/Close"));
     ASSERT_TRUE(WaitForClearScreen());
+    ASSERT_NO_FATAL_FAILURE(SkipIntro());
     UserData* user = DataManager::User();
     user->guideMission = GuideMissionData(10020);
     user->guideMission->UpdateSpecData();

@@ -379,6 +379,11 @@ TEST(EquipTest, MergeAllTurnsEverySurplusIntoTheNextItemInOnePass) {
   EXPECT_FALSE(tab->isSaveNeed);
   tab->SetNeedSave();
 
+  // The newly owned items brought their limited package, whose offer opened on top.
+  if (TitleGame::IsShown(ePopupType::LimitPack)) {
+    ASSERT_TRUE(game.Click("Popup/LimitPack/Close"));
+    game.StepSeconds(0.3);
+  }
   // Gloves: pieces move, no quest progress.
   ASSERT_TRUE(game.Click(kEquip + std::string("Tabs/Glove")));
   TrainGame::Item(103011).count = 5;
