@@ -34,7 +34,8 @@ class RelicGame : public TitleGame {
     StepSeconds(0.5);
     ASSERT_TRUE(Click("Popup/End/Close"));
     ASSERT_TRUE(WaitForClearScreen());
-    ASSERT_TRUE(StepUntil([] { return InGameManager::Battle() != nullptr; }, 10));
+    ASSERT_NO_FATAL_FAILURE(SkipIntro());
+    ASSERT_TRUE(StepUntil([] { return InGameManager::BattleMode() == eBattleMode::Stage; }, 10));
     UserData* user = DataManager::User();
     user->guideMission = GuideMissionData(10020);
     user->guideMission->UpdateSpecData();
