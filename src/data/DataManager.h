@@ -292,14 +292,16 @@ class DataManager : public SceneSingleton<DataManager> {
   // the pass event (defined in DataManagerGrowth.cpp and DataManagerPurchase.cpp).
   // Book upgrade: one draw; true (and a level more) on success. The caller spends the copy first.
   bool UpgradeBook(BookData& _data);
-  // Rune upgrade: spends the current cost row's materials and raises the level; nothing when they
-  // are short.
-  void UpgradeRune(RuneData& _data);
+  // Rune upgrade: spends the current cost row's materials and raises the level; false (and
+  // nothing changed) when they are short.
+  bool UpgradeRune(RuneData& _data);
   void UpdateRuneData();
   // Red dots of the relic tab's pages and of the promotion.
   bool CanBookUpgrade() const;
   bool CanRuneUpgrade() const;
   bool CanSetBonusUpgrade() const;
+  // Every equipment item of the set's rarity and grade is owned (a set without items never is).
+  static bool CanReleaseSetBonus(const SetBonusData& _data);
   static bool CanPromotion();
   // Mastery lookups: 0 / false when no training line carries the type or id asked for.
   static int32_t GetMasteryLevel(eTrainingType _type);
@@ -388,8 +390,14 @@ class DataManager : public SceneSingleton<DataManager> {
   void AddSuppyTime();
   // False when the dungeon has no entry left; a type that is no dungeon is always allowed.
   bool UseDungeonCount(eDungeonType _type);
-  void AddDungeonAdsCount(eDungeonType _type);
+  // One ad recharge spent for one more entry; false (nothing changed) with none left.
+  bool AddDungeonAdsCount(eDungeonType _type);
   void AddDungeonChargeCount(eDungeonType _type);
+  // Today's counters of a dungeon: entries left, ad recharges left, jewel recharges made (0 for
+  // no dungeon or before a load).
+  static int32_t DungeonEnterCount(eDungeonType _type);
+  static int32_t DungeonAdCharge(eDungeonType _type);
+  static int32_t DungeonJewelCharge(eDungeonType _type);
   // The daily resets, run by the day roll-over.
   void InitChestAdsCount();
   void InitBoostAdsCount();

@@ -246,12 +246,13 @@ bool DataManager::UseDungeonCount(eDungeonType _type) {
   return true;
 }
 
-void DataManager::AddDungeonAdsCount(eDungeonType _type) {
+bool DataManager::AddDungeonAdsCount(eDungeonType _type) {
   const DungeonFields* dungeon = Dungeon(_type);
   TimeData* time = Time();
-  if (!dungeon || !time) return;
+  if (!dungeon || !time || time->*dungeon->adCharge <= 0) return false;
   time->*dungeon->adCharge -= 1;
   time->*dungeon->enter += 1;
+  return true;
 }
 
 void DataManager::AddDungeonChargeCount(eDungeonType _type) {
@@ -260,6 +261,22 @@ void DataManager::AddDungeonChargeCount(eDungeonType _type) {
   if (!dungeon || !time) return;
   time->*dungeon->enter = DUNGEON_ENTER_MAX_COUNT;
   time->*dungeon->jewelCharge += 1;
+}
+
+namespace {
+
+int32_t DungeonCounter(eDungeonType type, int32_t TimeData::* DungeonFields::*field) {
+  const DungeonFields* dungeon = Dungeon(type);
+  const TimeData* time = DataManager::Time();
+  return dungeon && time ? time->*(dungeon->*field) : 0;
+}
+
+}  // namespace
+
+int32_t DataManager::DungeonEnterCount(eDungeonType _type) { return DungeonCounter(_type, &DungeonFields::enter); }
+int32_t DataManager::DungeonAdCharge(eDungeonType _type) { return DungeonCounter(_type, &DungeonFields::adCharge); }
+int32_t DataManager::DungeonJewelCharge(eDungeonType _type) {
+  return DungeonCounter(_type, &DungeonFields::jewelCharge);
 }
 
 void DataManager::InitChestAdsCount() {

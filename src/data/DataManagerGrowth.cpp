@@ -40,14 +40,15 @@ bool DataManager::UpgradeBook(BookData& _data) {
   return false;
 }
 
-void DataManager::UpgradeRune(RuneData& _data) {
+bool DataManager::UpgradeRune(RuneData& _data) {
   const RuneCostMetaData* cost = _data.CostMetaData();
   std::vector<EquipData>* equips = EquipList();
-  if (!cost || !equips || !FindEquip(equips, cost->equip_1st)) return;
-  if (!_data.CanUpgrade()) return;
+  if (!cost || !equips || !FindEquip(equips, cost->equip_1st)) return false;
+  if (!_data.CanUpgrade()) return false;
   for (const auto& [index, need] : _data.CostNeeds(*equips)) (*equips)[index].count -= need;
   _data.lv += 1;
   UpdateRuneData();
+  return true;
 }
 
 void DataManager::UpdateRuneData() {
@@ -76,26 +77,27 @@ bool DataManager::CanRuneUpgrade() const {
   return false;
 }
 
+bool DataManager::CanReleaseSetBonus(const SetBonusData& _data) {
+  const SetBonusMetaData* row = _data.MetaData();
+  const std::vector<EquipData>* equips = EquipList();
+  if (!row || !equips) return false;
+  // A set is complete when it has items and the player owns every one of them.
+  bool any = false;
+  for (const EquipData& equip : *equips) {
+    const EquipMetaData* item = equip.MetaData();
+    if (!item || item->rarity != row->rarity || item->grade != row->grade) continue;
+    if (!equip.Own()) return false;
+    any = true;
+  }
+  return any;
+}
+
 bool DataManager::CanSetBonusUpgrade() const {
   if (!IsStageAbove(ConfigType::synergy_open_stage)) return false;
   const std::vector<SetBonusData>* bonuses = SetBonus();
-  const std::vector<EquipData>* equips = EquipList();
   if (!bonuses) return false;
   for (const SetBonusData& bonus : *bonuses) {
-    const SetBonusMetaData* row = bonus.MetaData();
-    if (!row || bonus.activated) continue;
-    bool complete = true;
-    if (equips) {
-      for (const EquipData& equip : *equips) {
-        const EquipMetaData* item = equip.MetaData();
-        if (!item || item->rarity != row->rarity || item->grade != row->grade) continue;
-        if (!equip.Own()) {
-          complete = false;
-          break;
-        }
-      }
-    }
-    if (complete) return true;
+    if (!bonus.activated && CanReleaseSetBonus(bonus)) return true;
   }
   return false;
 }

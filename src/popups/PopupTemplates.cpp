@@ -5,6 +5,7 @@
 #include "popups/PopupBoost.h"
 #include "popups/PopupClearReward.h"
 #include "popups/PopupCommon.h"
+#include "popups/PopupDungeon.h"
 #include "popups/PopupEnd.h"
 #include "popups/PopupEquipInfo.h"
 #include "popups/PopupHeroInfo.h"
@@ -13,8 +14,10 @@
 #include "popups/PopupLoading.h"
 #include "popups/PopupMailBox.h"
 #include "popups/PopupManager.h"
+#include "popups/PopupMission.h"
 #include "popups/PopupNickName.h"
 #include "popups/PopupOfflineReward.h"
+#include "popups/PopupPromotion.h"
 #include "popups/PopupPackageStage.h"
 #include "popups/PopupQuest.h"
 #include "popups/PopupRanking.h"
@@ -60,6 +63,9 @@ void PopupTemplates::RegisterAll(PopupManager& manager) {
       {ePopupType::SevenDayEvent, &PopupSevenDayEvent::Build},
       {ePopupType::TimeEvent, &PopupTimeEvent::Build},
       {ePopupType::HeroInfo, &PopupHeroInfo::Build},
+      {ePopupType::Dungeon, &PopupDungeon::Build},
+      {ePopupType::Mission, &PopupMission::Build},
+      {ePopupType::Promotion, &PopupPromotion::Build},
   };
   for (const auto& row : table) manager.RegisterTemplate(row.type, row.build);
 }

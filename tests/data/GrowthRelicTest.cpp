@@ -59,7 +59,7 @@ TEST_F(GrowthRelicTest, RuneUpgradeSpendsEveryMaterialOrNothing) {
   Equip(2101).count = 1;
   Equip(2103).count = 2;
   EXPECT_FALSE(rune.CanUpgrade());
-  manager->UpgradeRune(rune);
+  EXPECT_FALSE(manager->UpgradeRune(rune));
   EXPECT_EQ(rune.lv, 0);
   EXPECT_EQ(Equip(1101).count, 2);
   EXPECT_EQ(Equip(2101).count, 1);
@@ -67,7 +67,7 @@ TEST_F(GrowthRelicTest, RuneUpgradeSpendsEveryMaterialOrNothing) {
 
   Equip(2103).count = 3;  // not owned, but the copies are what counts
   EXPECT_TRUE(rune.CanUpgrade());
-  manager->UpgradeRune(rune);
+  EXPECT_TRUE(manager->UpgradeRune(rune));
   EXPECT_EQ(rune.lv, 1);
   EXPECT_EQ(Equip(1101).count, 0);
   EXPECT_EQ(Equip(2101).count, 0);
@@ -115,15 +115,14 @@ TEST_F(GrowthRelicTest, RelicRedDotsOpenOnlyAboveTheirOpenStage) {
   Equip(1101).count = 1;
   EXPECT_FALSE(manager->CanRuneUpgrade());
 
-  // Set bonus 5 (rarity 4) has no equipment rows: complete while not activated.
+  // Set bonus 5 (rarity 4) has no equipment rows: there is nothing to complete, so it never
+  // lights the dot.
+  Equip(2101).lv = 0;
   User().stage = 30;
   EXPECT_FALSE(manager->CanSetBonusUpgrade());
   User().stage = 31;
-  EXPECT_TRUE(manager->CanSetBonusUpgrade());
-  for (SetBonusData& s : *DataManager::SetBonus()) {
-    if (s.id == 5) s.activated = true;
-  }
-  EXPECT_FALSE(manager->CanSetBonusUpgrade()) << "no other set is wholly owned";
+  Equip(2101).lv = -1;
+  EXPECT_FALSE(manager->CanSetBonusUpgrade()) << "no set with items is wholly owned";
   Equip(2101).lv = 0;
   EXPECT_TRUE(manager->CanSetBonusUpgrade()) << "set 2 is the one item 2101";
   for (SetBonusData& s : *DataManager::SetBonus()) {

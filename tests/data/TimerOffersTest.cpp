@@ -186,9 +186,15 @@ TEST_F(TimerOffersTest, DungeonEntriesAndRecharges) {
   EXPECT_FALSE(manager->UseDungeonCount(eDungeonType::GOLD));
   EXPECT_EQ(t.dungeonGoldEnterCount, 0);
 
-  manager->AddDungeonAdsCount(eDungeonType::GOLD);
+  EXPECT_TRUE(manager->AddDungeonAdsCount(eDungeonType::GOLD));
   EXPECT_EQ(t.dungeonGoldEnterCount, 1);
   EXPECT_EQ(t.dungeonGoldAdCharge, 2);
+  // The ad recharges of the day are bounded: with none left nothing changes.
+  t.dungeonGoldAdCharge = 0;
+  EXPECT_FALSE(manager->AddDungeonAdsCount(eDungeonType::GOLD));
+  EXPECT_EQ(t.dungeonGoldEnterCount, 1);
+  EXPECT_EQ(t.dungeonGoldAdCharge, 0);
+  t.dungeonGoldAdCharge = 2;
 
   t.dungeonExpEnterCount = 0;
   manager->AddDungeonChargeCount(eDungeonType::EXP);

@@ -384,6 +384,7 @@ TEST(ShopSummonTest, SummonSpendsJewelsShowsTheDrawAndSavesAtOnce) {
   const size_t saves = game.Saves();
   ASSERT_TRUE(game.Click(std::string(kHeroRows) + "1/Buy"));
   game.StepFrames(1);
+  ASSERT_TRUE(game.Settle());
   EXPECT_EQ(DataManager::Jewel(), 700);
   EXPECT_EQ(user->accHeroSummon, 36);
   EXPECT_EQ(user->mileage, mileage + 3);
@@ -420,6 +421,7 @@ TEST(ShopSummonTest, SummonSpendsJewelsShowsTheDrawAndSavesAtOnce) {
   const size_t beforeAd = game.Saves();
   ASSERT_TRUE(game.Click(std::string(kHeroRows) + "0/Buy"));
   game.StepSeconds(0.5);
+  ASSERT_TRUE(game.Settle());
   EXPECT_EQ(DataManager::Time()->showHeroAdsCount, 1);
   EXPECT_EQ(user->accHeroSummon, 103);
   EXPECT_GT(game.Saves(), beforeAd);

@@ -240,6 +240,7 @@ TEST(TrainingTest, HonorPurchaseAndClassPromotionOffer) {
 
   // Outside the stage battle the offer is refused.
   PopupManager::Hide(ePopupType::Promotion);
+  ASSERT_TRUE(game.WaitForClearScreen());
   InGameManager::EnterBattle(eBattleMode::Boss);
   ASSERT_TRUE(game.StepUntil([] { return InGameManager::BattleMode() == eBattleMode::Boss; }, 5));
   if (LobbyUI::ActiveTab() != eLobbyTabType::TRAINING) {

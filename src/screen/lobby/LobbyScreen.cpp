@@ -231,9 +231,9 @@ LobbyTabContentBase* AddPanelContent(Node* panel, eLobbyTabType type) {
     case eLobbyTabType::SHOP: return LobbyTabShopContent::Build(panel);
     case eLobbyTabType::KNIGHTS: return LobbyTabKnightsContent::Build(panel);
     case eLobbyTabType::TRAINING: return LobbyTabTrainingContent::Build(panel);
-    case eLobbyTabType::DUNGEON: return panel->AddComponent<LobbyTabDungeonContent>();
+    case eLobbyTabType::DUNGEON: return LobbyTabDungeonContent::Build(panel);
     case eLobbyTabType::EQUIP: return LobbyTabEquipContent::Build(panel);
-    case eLobbyTabType::RELIC: return panel->AddComponent<LobbyTabRelicContent>();
+    case eLobbyTabType::RELIC: return LobbyTabRelicContent::Build(panel);
     default: return LobbyTabSummonContent::Build(panel);
   }
 }
