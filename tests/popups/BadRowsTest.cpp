@@ -87,6 +87,8 @@ TEST_F(BadRowsTest, AnAchievementWithoutATargetIsBlankAndPaysNothing) {
   ASSERT_NE(at, std::string::npos);
   text->replace(at, row.size(), R"("id":3001,"name_key":1140001,"desc_key":0,"qid":0,"target_key":0,"value":0)");
   ASSERT_TRUE(spec.Load(*text));
+  // The player's records point into the tables: point them at the reloaded ones.
+  if (auto& mission = DataManager::User()->guideMission) mission->UpdateSpecData();
   for (AchievementData& a : *DataManager::AchievementList()) {
     a.UpdateSpecData();
     a.cur = 0;
