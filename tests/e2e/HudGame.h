@@ -27,18 +27,7 @@ class HudGame : public TitleGame {
   using TitleGame::TitleGame;
   // A new guest in the game scene with the end-of-service notice closed and the battle running.
   void EnterGame() {
-    ASSERT_NO_FATAL_FAILURE(SignInAsGuest());
-    ASSERT_TRUE(Click("Title/Start"));
-    ASSERT_TRUE(WaitFor("Popup/NickName/Input"));
-    StepSeconds(0.5);
-    ASSERT_TRUE(Click("Popup/NickName/Input"));
-    ASSERT_TRUE(Type("HudKnight"));
-    ASSERT_TRUE(Click("Popup/NickName/Confirm"));
-    ASSERT_TRUE(WaitFor("Popup/End/Close", 20));
-    StepSeconds(0.5);
-    ASSERT_TRUE(Click("Popup/End/Close"));
-    ASSERT_TRUE(WaitForClearScreen());
-    ASSERT_NO_FATAL_FAILURE(SkipIntro());
+    ASSERT_NO_FATAL_FAILURE(EnterAsNewGuest("HudKnight"));
     ASSERT_TRUE(StepUntil([] { return InGameManager::Battle() != nullptr; }, 10));
     ASSERT_NE(LobbyUI::Instance(), nullptr);
     ASSERT_NE(InGameUI::Instance(), nullptr);

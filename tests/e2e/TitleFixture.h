@@ -108,6 +108,22 @@ class TitleGame : public GameHarness {
     ASSERT_TRUE(WaitForClearScreen());
     ASSERT_TRUE(StepUntil([&] { return !IsActive("Hud/GameDimmed"); }, 3)) << "the stage battle's reveal";
   }
+  // A new guest named `nickname` through the title, the nickname popup and the end-of-service
+  // notice, past the prologue, up to the stage battle running in the game scene.
+  void EnterAsNewGuest(const std::string& nickname) {
+    ASSERT_NO_FATAL_FAILURE(SignInAsGuest());
+    ASSERT_TRUE(Click("Title/Start"));
+    ASSERT_TRUE(WaitFor("Popup/NickName/Input"));
+    StepSeconds(0.5);
+    ASSERT_TRUE(Click("Popup/NickName/Input"));
+    ASSERT_TRUE(Type(nickname));
+    ASSERT_TRUE(Click("Popup/NickName/Confirm"));
+    ASSERT_TRUE(WaitFor("Popup/End/Close", 20));
+    StepSeconds(0.5);
+    ASSERT_TRUE(Click("Popup/End/Close"));
+    ASSERT_TRUE(WaitForClearScreen());
+    ASSERT_NO_FATAL_FAILURE(SkipIntro());
+  }
   // Boots (when not yet done), waits for the guest button, presses it and waits for Start.
   void SignInAsGuest() {
     if (!booted_) Boot();

@@ -27,18 +27,7 @@ class KnightsGame : public TitleGame {
   using TitleGame::TitleGame;
 
   void EnterGame() {
-    ASSERT_NO_FATAL_FAILURE(SignInAsGuest());
-    ASSERT_TRUE(Click("Title/Start"));
-    ASSERT_TRUE(WaitFor("Popup/NickName/Input"));
-    StepSeconds(0.5);
-    ASSERT_TRUE(Click("Popup/NickName/Input"));
-    ASSERT_TRUE(Type("Knight"));
-    ASSERT_TRUE(Click("Popup/NickName/Confirm"));
-    ASSERT_TRUE(WaitFor("Popup/End/Close", 20));
-    StepSeconds(0.5);
-    ASSERT_TRUE(Click("Popup/End/Close"));
-    ASSERT_TRUE(WaitForClearScreen());
-    ASSERT_NO_FATAL_FAILURE(SkipIntro());
+    ASSERT_NO_FATAL_FAILURE(EnterAsNewGuest("Knight"));
     ASSERT_TRUE(StepUntil([] { return InGameManager::Battle() != nullptr; }, 10));
     ASSERT_NE(Tab(), nullptr);
     SetGuide(10020);

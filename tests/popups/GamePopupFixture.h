@@ -32,18 +32,7 @@ class PopupGame : public TitleGame {
   using Categories = std::set<std::string>;
 
   void EnterGame(const std::string& nickname = "PopupKnight") {
-    ASSERT_NO_FATAL_FAILURE(SignInAsGuest());
-    ASSERT_TRUE(Click("Title/Start"));
-    ASSERT_TRUE(WaitFor("Popup/NickName/Input"));
-    StepSeconds(0.5);
-    ASSERT_TRUE(Click("Popup/NickName/Input"));
-    ASSERT_TRUE(Type(nickname));
-    ASSERT_TRUE(Click("Popup/NickName/Confirm"));
-    ASSERT_TRUE(WaitFor("Popup/End/Close", 20));
-    StepSeconds(0.5);
-    ASSERT_TRUE(Click("Popup/End/Close"));
-    ASSERT_TRUE(WaitForClearScreen());
-    ASSERT_NO_FATAL_FAILURE(SkipIntro());
+    ASSERT_NO_FATAL_FAILURE(EnterAsNewGuest(nickname));
     ASSERT_TRUE(StepUntil([] { return InGameManager::Battle() != nullptr; }, 10));
     ASSERT_NE(LobbyUI::Instance(), nullptr);
     ASSERT_NE(InGameUI::Instance(), nullptr);

@@ -23,18 +23,7 @@ class RelicGame : public TitleGame {
   static constexpr int32_t kStage = 120;  // above every opening stage of the configuration
 
   void EnterGame() {
-    ASSERT_NO_FATAL_FAILURE(SignInAsGuest());
-    ASSERT_TRUE(Click("Title/Start"));
-    ASSERT_TRUE(WaitFor("Popup/NickName/Input"));
-    StepSeconds(0.5);
-    ASSERT_TRUE(Click("Popup/NickName/Input"));
-    ASSERT_TRUE(Type("RelicKnight"));
-    ASSERT_TRUE(Click("Popup/NickName/Confirm"));
-    ASSERT_TRUE(WaitFor("Popup/End/Close", 20));
-    StepSeconds(0.5);
-    ASSERT_TRUE(Click("Popup/End/Close"));
-    ASSERT_TRUE(WaitForClearScreen());
-    ASSERT_NO_FATAL_FAILURE(SkipIntro());
+    ASSERT_NO_FATAL_FAILURE(EnterAsNewGuest("RelicKnight"));
     ASSERT_TRUE(StepUntil([] { return InGameManager::BattleMode() == eBattleMode::Stage; }, 10));
     UserData* user = DataManager::User();
     user->guideMission = GuideMissionData(10020);

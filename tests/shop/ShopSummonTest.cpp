@@ -48,18 +48,7 @@ class ShopGame : public TitleGame {
 
   // A new guest past the tutorial in the game scene, the battle running and no popup up.
   void EnterGame() {
-    ASSERT_NO_FATAL_FAILURE(SignInAsGuest());
-    ASSERT_TRUE(Click("Title/Start"));
-    ASSERT_TRUE(WaitFor("Popup/NickName/Input"));
-    StepSeconds(0.5);
-    ASSERT_TRUE(Click("Popup/NickName/Input"));
-    ASSERT_TRUE(Type("Shopper"));
-    ASSERT_TRUE(Click("Popup/NickName/Confirm"));
-    ASSERT_TRUE(WaitFor("Popup/End/Close", 20));
-    StepSeconds(0.5);
-    ASSERT_TRUE(Click("Popup/End/Close"));
-    ASSERT_TRUE(WaitForClearScreen());
-    ASSERT_NO_FATAL_FAILURE(SkipIntro());
+    ASSERT_NO_FATAL_FAILURE(EnterAsNewGuest("Shopper"));
     UserData* user = DataManager::User();
     user->guideMission = GuideMissionData(10020);
     user->guideMission->UpdateSpecData();
