@@ -1,9 +1,9 @@
-#include "battle/SkillWindElemental.h"
+#include "battle/SkillTimedWindow.h"
 
 #include "engine/Engine.h"
 #include "engine/Node.h"
 
-void SkillWindElemental::StartSkill(UnitHero* owner) {
+void SkillTimedWindow::StartSkill(UnitHero* owner) {
   SkillBase::StartSkill(owner);
   checkTime = 0.0f;
   if (GetNode()->activeInHierarchy()) StartCoroutine(Window());
@@ -11,9 +11,9 @@ void SkillWindElemental::StartSkill(UnitHero* owner) {
 
 // A second start while the window is open runs a second sequence on the same clock, so the
 // restarted window closes after about half its length.
-engine::Task SkillWindElemental::Window() {
+engine::Task SkillTimedWindow::Window() {
   isSkill = true;
-  while (checkTime < kWindow) {
+  while (checkTime < WindowSeconds()) {
     co_await engine::NextFrame{};
     checkTime += GetNode()->GetEngine()->GetClock().DeltaTime();
   }
@@ -21,7 +21,7 @@ engine::Task SkillWindElemental::Window() {
   isSkill = false;
 }
 
-void SkillWindElemental::Clear() {
+void SkillTimedWindow::Clear() {
   SkillBase::Clear();
   isSkill = false;
   checkTime = 0.0f;
