@@ -148,6 +148,23 @@ void SaveBodyBuild(benchmark::State& state) {
 }
 BENCHMARK(SaveBodyBuild)->Unit(benchmark::kMillisecond);
 
+// The same body the way it was built before the streaming writer: a JSON tree of the whole
+// request, then its text. The baseline the figure above is read against.
+void SaveBodyBuildThroughTree(benchmark::State& state) {
+  Bed bed(1);
+  SaveItemList items = GrownAccount(bed.clients[0]->UID(), 1);
+  size_t bytes = 0;
+  for (auto _ : state) {
+    SaveDataListRequest request(bed.clients[0]->UID());
+    request.data_list = items;
+    std::string body = base::WriteJson(base::ToJson(request));
+    bytes = body.size();
+    benchmark::DoNotOptimize(body);
+  }
+  state.counters["body_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(SaveBodyBuildThroughTree)->Unit(benchmark::kMillisecond);
+
 void SaveRoundTrip(benchmark::State& state) {
   Bed bed(1);
   NetworkManager& client = *bed.clients[0];

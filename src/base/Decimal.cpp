@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -153,17 +154,6 @@ struct Wide {
     return r;
   }
 };
-
-std::string CoefficientDigits(U128 v) {
-  if (v == 0) return "0";
-  char buf[48];
-  char* p = buf + sizeof buf;
-  while (v != 0) {
-    *--p = static_cast<char>('0' + static_cast<int>(v % 10));
-    v /= 10;
-  }
-  return std::string(p, buf + sizeof buf);
-}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -486,13 +476,43 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
 }
 
 std::string Decimal::ToString() const {
-  std::string digits = CoefficientDigits(DecimalMath::Coefficient(*this));
-  if (scale_ > 0) {
-    if (digits.size() <= scale_) digits.insert(0, scale_ + 1 - digits.size(), '0');
-    digits.insert(digits.size() - scale_, 1, '.');
+  char text[kMaxTextSize];
+  return std::string(text, WriteText(text));
+}
+
+size_t Decimal::WriteText(char* out) const {
+  // The coefficient's digits, most significant first; 64-bit values (nearly all of the game's)
+  // take the fast path.
+  char digits[40];
+  size_t count = 0;
+  U128 v = DecimalMath::Coefficient(*this);
+  if (v <= std::numeric_limits<uint64_t>::max()) {
+    count = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, static_cast<uint64_t>(v)).ptr - digits);
+  } else {
+    char* p = digits + sizeof digits;
+    while (v != 0) {
+      *--p = static_cast<char>('0' + static_cast<int>(v % 10));
+      v /= 10;
+    }
+    count = static_cast<size_t>(digits + sizeof digits - p);
+    std::memmove(digits, p, count);
   }
-  if (IsNegative()) digits.insert(0, 1, '-');
-  return digits;
+  char* o = out;
+  if (IsNegative()) *o++ = '-';
+  const size_t scale = scale_;
+  if (scale == 0) {
+    o = std::copy_n(digits, count, o);
+  } else if (count <= scale) {
+    *o++ = '0';
+    *o++ = '.';
+    o = std::fill_n(o, scale - count, '0');
+    o = std::copy_n(digits, count, o);
+  } else {
+    o = std::copy_n(digits, count - scale, o);
+    *o++ = '.';
+    o = std::copy_n(digits + (count - scale), scale, o);
+  }
+  return static_cast<size_t>(o - out);
 }
 
 int64_t Decimal::ToInt64() const {

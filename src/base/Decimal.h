@@ -38,6 +38,10 @@ class Decimal {
   // Plain digits, no exponent, no thousands separators, '.' as the decimal point, trailing zeros of
   // the scale kept ("1.50" stays "1.50"), "-" only for a non-zero value. Locale independent.
   std::string ToString() const;
+  // The same text written into `out`, which holds at least kMaxTextSize characters; returns its
+  // length. For writers that build one large text and would not make a string per number.
+  static constexpr size_t kMaxTextSize = 32;  // '-', 29 digits, '.'
+  size_t WriteText(char* out) const;
 
   // Truncation toward zero; saturates at the integer type's limits.
   int64_t ToInt64() const;

@@ -180,7 +180,10 @@ struct JsonTraits<Decimal> {
     return true;
   }
   static Json Write(const Decimal& v) { return MakeRawNumber(v.ToString()); }
-  static void Write(JsonWriter& w, const Decimal& v) { w.RawNumber(v.ToString()); }
+  static void Write(JsonWriter& w, const Decimal& v) {
+    char text[Decimal::kMaxTextSize];
+    w.RawNumber(std::string_view(text, v.WriteText(text)));
+  }
 };
 
 template <>
@@ -470,9 +473,15 @@ bool FromJsonText(std::string_view text, T& out, std::string* error = nullptr) {
 // The text of WriteJson(ToJson(value)), streamed into one buffer.
 template <class T>
 std::string ToJsonText(const T& value) {
+  // Bodies of one type come in much the same size (a save of every category is tens of KB), so
+  // the buffer starts at the largest size seen so far and is not grown and copied as it fills.
+  static thread_local size_t capacityHint = 256;
   std::string out;
+  out.reserve(capacityHint);
   JsonWriter w(out);
   StreamJson(w, value);
+  // Capped, so one outsized body does not make every later one reserve as much.
+  capacityHint = std::clamp(out.size(), capacityHint, std::max(capacityHint, size_t{1} << 20));
   return out;
 }
 

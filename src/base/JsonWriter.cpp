@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Json.h"
-#include "base/NumberText.h"
 
 namespace base {
 
@@ -45,7 +44,7 @@ void JsonWriter::Int(int64_t value) {
   Separate();
   char buffer[24];
   auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  out_.append(buffer, end);
+  out_.append(buffer, static_cast<size_t>(end - buffer));
   afterValue_ = true;
 }
 
@@ -53,14 +52,17 @@ void JsonWriter::UInt(uint64_t value) {
   Separate();
   char buffer[24];
   auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  out_.append(buffer, end);
+  out_.append(buffer, static_cast<size_t>(end - buffer));
   afterValue_ = true;
 }
 
 void JsonWriter::Double(double value) {
   Separate();
   if (std::isfinite(value)) {
-    out_.append(FormatDouble(value));
+    // Shortest round-trip form, as FormatDouble gives it, without a string of its own.
+    char buffer[32];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    out_.append(buffer, static_cast<size_t>(end - buffer));
   } else {
     out_.append("null");
   }
