@@ -1,8 +1,11 @@
 // The save of all fifteen categories for a well-grown account: building the body, its size, the
 // loopback round trip through the server client, the same save's round trip through the web
 // client and through a plain keep-alive HTTP client (the devserver's own answer time; the
-// difference is what the web client adds), and the devserver's durable saves per second with 8
-// plain HTTP clients in flight at once (so it measures the server, not the clients).
+// difference is what the web client adds), how the devserver reads the body, and its durable
+// saves per second with 8 plain HTTP clients in flight at once (so it measures the server, not
+// the clients). The devserver keeps its state in a file under the build tree. Where a figure has
+// a "ThroughTree" twin, that twin is the same work done the way it was done before, as the same
+// run's baseline.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -25,6 +28,7 @@
 #include "platform/WebClient.h"
 #include "server/NetworkManager.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/SaveBody.h"
 
 namespace {
 
@@ -111,7 +115,10 @@ struct Bed {
     platform::PreferenceStore::Open(dir.string());
     platform::NetworkReachability::SetOverride(true);
     platform::WebClient::Configure({});
-    server = std::make_unique<devserver::DevServer>();
+    // The server's state in a file, so a save is answered only once it is on disk.
+    devserver::DevServerOptions options;
+    options.dataPath = (dir / "devserver.sqlite").string();
+    server = std::make_unique<devserver::DevServer>(options);
     port = server->Start();
     host = std::make_unique<engine::HeadlessHost>();
     for (int i = 0; i < clientCount; ++i) {
@@ -301,6 +308,34 @@ void DevServerSavesPerSecond8Clients(benchmark::State& state) {
   state.counters["saves_per_s"] = benchmark::Counter(static_cast<double>(saves), benchmark::Counter::kIsRate);
 }
 BENCHMARK(DevServerSavesPerSecond8Clients)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// How the devserver reads a save's body: taken apart, its records kept as their text; and, for
+// the same run's baseline, parsed whole and each record written back, as it was read before.
+std::string GrownSaveBody() {
+  SaveDataListRequest request(10001);
+  request.data_list = GrownAccount(10001, 1);
+  return base::ToJsonText(request);
+}
+void DevServerReadSaveBody(benchmark::State& state) {
+  const std::string body = GrownSaveBody();
+  for (auto _ : state) {
+    auto split = devserver::SplitSaveBody(body);
+    if (!split) state.SkipWithError("the body was not taken apart");
+    benchmark::DoNotOptimize(split);
+  }
+}
+BENCHMARK(DevServerReadSaveBody)->Unit(benchmark::kMicrosecond);
+void DevServerReadSaveBodyThroughTree(benchmark::State& state) {
+  const std::string body = GrownSaveBody();
+  for (auto _ : state) {
+    auto json = base::ParseJson(body);
+    for (const auto& item : (*json)["data_list"]) {
+      std::string text = base::WriteJson(item["data"]);
+      benchmark::DoNotOptimize(text);
+    }
+  }
+}
+BENCHMARK(DevServerReadSaveBodyThroughTree)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -35,6 +35,14 @@ TEST_F(DevServerTest, LobbyReturnsTheSavedBytesOfEveryCategory) {
   EXPECT_NE(lobby->body.find("\"data\":{\"UserData\":" + expected + ",\"nickname\":"), std::string::npos)
       << lobby->body;
 
+  // The same save, compact (read without a tree of its records) and spaced (parsed whole), stores
+  // the same bytes.
+  const std::string plainUser = "{\"coin\":1.50,\"deck\":[10001,-3],\"name\":\"a/b\",\"on\":true,\"x\":null}";
+  for (const std::string& pad : {std::string(), std::string(" ")}) {
+    EXPECT_EQ(Envelope(Post("users/data/save", pad + SaveBody(a.uid, {{"user", plainUser}}), a.token))["code"], 200);
+    EXPECT_EQ(server_->StoredCategory(a.uid, "user"), plainUser) << "padded: " << pad.size();
+  }
+
   // Last write wins, category by category.
   const std::string user2 = "{\"coin\":0.30000000000000000001}";
   Envelope(Post("users/data/save", SaveBody(a.uid, {{"user", user2}}), a.token));
@@ -65,11 +73,20 @@ TEST_F(DevServerTest, ASaveWithOneBadItemIsRefusedAndStoresNothing) {
       {"object category as list", body("{\"uid\":" + std::to_string(a.uid) + ",\"category\":\"time\",\"data\":[]}"), 400},
       {"no data", body("{\"uid\":" + std::to_string(a.uid) + ",\"category\":\"time\"}"), 400},
       {"data_list not a list", head + ",\"data_list\":{}}", 400},
+      {"no data_list", head + "}", 400},
+      {"an item not an object", body("[]"), 400},
+      {"a bad item's data not plain", body("{\"uid\":" + std::to_string(b.uid) + ",\"category\":\"hero\",\"data\":{\"a\": -0}}"), 403},
   };
   for (const Case& c : cases) {
     auto result = Post("users/data/save", c.body, a.token);
     ASSERT_TRUE(result) << c.what;
     EXPECT_EQ(result->status, c.status) << c.what << ": " << result->body;
+    // A compact body is read without a tree of its records; with a space it is parsed whole. The
+    // answer is the same.
+    auto spaced = Post("users/data/save", " " + c.body, a.token);
+    ASSERT_TRUE(spaced) << c.what;
+    EXPECT_EQ(spaced->status, result->status) << c.what;
+    EXPECT_EQ(spaced->body, result->body) << c.what;
     EXPECT_EQ(server_->StoredCategory(a.uid, "user"), before) << c.what;
     EXPECT_FALSE(server_->StoredCategory(a.uid, "hero")) << c.what;
     EXPECT_FALSE(server_->StoredCategory(b.uid, "hero")) << c.what;

@@ -45,6 +45,13 @@ Database::Statement& Database::Statement::Bind(int index, std::string_view value
   return *this;
 }
 
+Database::Statement& Database::Statement::BindUncopied(int index, std::string_view value) {
+  if (sqlite3_bind_text64(stmt_, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8) != SQLITE_OK) {
+    Fail(db_, "bind");
+  }
+  return *this;
+}
+
 Database::Statement& Database::Statement::BindNull(int index) {
   if (sqlite3_bind_null(stmt_, index) != SQLITE_OK) Fail(db_, "bind");
   return *this;

@@ -23,6 +23,9 @@ class Database {
     Statement& Bind(int index, int64_t value);
     Statement& Bind(int index, double value);
     Statement& Bind(int index, std::string_view value);
+    // Without a copy: `value` must stay alive and unchanged until the statement is reset (large
+    // texts, which a copy would cost an allocation and a pass each).
+    Statement& BindUncopied(int index, std::string_view value);
     Statement& BindNull(int index);
 
     // Runs to the next row: true while a row is ready.

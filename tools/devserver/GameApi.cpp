@@ -8,6 +8,7 @@
 
 #include "base/Json.h"
 #include "base/Log.h"
+#include "tools/devserver/SaveBody.h"
 #include "tools/devserver/Util.h"
 
 namespace devserver {
@@ -110,6 +111,7 @@ std::optional<std::string> BearerToken(const std::string& authorization) {
 
 struct GameApi::Call {
   const Json& body;
+  const SaveBody* save = nullptr;  // a save's body taken apart (its records left as text), or none
   int32_t uid = 0;       // the token's uid on the signed-in player's endpoints
   bool current = false;  // the token is the account's latest sign-in
 };
@@ -182,13 +184,22 @@ GameApi::Reply GameApi::Handle(const std::string& path, const std::string& conte
     if (!session->current && path != "users/data/save") return HttpError(401, "signed in again on another device");
   }
 
-  std::string parseError;
-  auto json = base::ParseJson(body, &parseError);
+  // A save's records are stored as their text: a compact body is taken apart without a tree of
+  // them. Any other body is parsed whole, with the same fields and the same refusals.
+  std::optional<SaveBody> save;
+  if (path == "users/data/save") save = SplitSaveBody(body);
+  std::optional<Json> json;
+  if (save) {
+    json = std::move(save->head);
+  } else {
+    json = base::ParseJson(body);
+  }
   if (!json || !json->is_object()) return HttpError(400, "the body must be a JSON object");
   if (path != "time") {
     if (auto fault = CheckCommonFields(*json)) return HttpError(400, *fault);
   }
   Call call{*json};
+  if (save) call.save = &*save;
   if (session) {
     if (*IntField(*json, "uid") != session->uid) return HttpError(403, "uid is not the signed-in player's");
     call.uid = session->uid;
@@ -287,24 +298,41 @@ GameApi::Reply GameApi::Lobby(Call& call) {
 }
 
 GameApi::Reply GameApi::Save(Call& call) {
-  const Json* list = Field(call.body, "data_list");
-  if (!list || !list->is_array()) return HttpError(400, "data_list must be an array");
+  const Json* list = nullptr;
+  if (!call.save) {
+    list = Field(call.body, "data_list");
+    if (!list || !list->is_array()) return HttpError(400, "data_list must be an array");
+  } else if (!call.save->hasDataList) {
+    return HttpError(400, "data_list must be an array");
+  }
+  const size_t count = call.save ? call.save->items.size() : list->size();
   std::vector<std::pair<std::string, std::string>> items;
-  for (size_t i = 0; i < list->size(); ++i) {
-    const Json& item = (*list)[i];
+  for (size_t i = 0; i < count; ++i) {
     std::string where = "data_list[" + std::to_string(i) + "]";
-    if (!item.is_object()) return HttpError(400, where + " must be an object");
-    auto uid = IntField(item, "uid");
+    // The item's fields, and its data as a value or (from a body taken apart) as its text.
+    const Json* item = nullptr;
+    const Json* data = nullptr;
+    std::optional<std::string_view> dataText;
+    if (call.save) {
+      item = &call.save->items[i].fields;
+      dataText = call.save->items[i].data;
+    } else {
+      item = &(*list)[i];
+      if (!item->is_object()) return HttpError(400, where + " must be an object");
+      data = Field(*item, "data");
+    }
+    auto uid = IntField(*item, "uid");
     if (!uid || *uid != call.uid) return HttpError(403, where + ".uid is not the signed-in player's");
-    auto category = StringField(item, "category");
+    auto category = StringField(*item, "category");
     bool isList = false;
     if (!category || !IsCategory(*category, &isList)) return HttpError(400, where + ".category is unknown");
-    const Json* data = Field(item, "data");
-    if (!data) return HttpError(400, where + ".data is missing");
-    if (!data->is_null() && (isList ? !data->is_array() : !data->is_object())) {
+    if (!data && !dataText) return HttpError(400, where + ".data is missing");
+    const char kind = data ? (data->is_null() ? 'n' : data->is_array() ? '[' : data->is_object() ? '{' : '?')
+                           : dataText->front();
+    if (kind != 'n' && kind != (isList ? '[' : '{')) {
       return HttpError(400, where + ".data must be " + (isList ? "an array" : "an object") + " or null");
     }
-    items.emplace_back(*category, base::WriteJson(*data));
+    items.emplace_back(*category, data ? base::WriteJson(*data) : std::string(*dataText));
   }
   // An older sign-in of an account that signed in again elsewhere may not overwrite it.
   if (!call.current) return CodeReply(kCodeOtherDevice, "the account is in use on another device");

@@ -1,6 +1,9 @@
 #include "tools/devserver/RequestLog.h"
 
+#include <string.h>
 #include <strings.h>
+
+#include <string_view>
 
 #include "base/Json.h"
 
@@ -16,7 +19,12 @@ void TakeSecretsOut(LoggedRequest& request) {
     value = space == std::string::npos ? LoggedRequest::Mark(value)
                                        : value.substr(0, space + 1) + LoggedRequest::Mark(value.substr(space + 1));
   }
-  if (request.body.find("\"auth_id\"") == std::string::npos && request.body.find("\"token\"") == std::string::npos) return;
+  // A save body is tens of KB with a quote every few bytes, where find() stops at each; memmem
+  // does not.
+  auto holds = [&](std::string_view key) {
+    return memmem(request.body.data(), request.body.size(), key.data(), key.size()) != nullptr;
+  };
+  if (!holds("\"auth_id\"") && !holds("\"token\"")) return;
   auto json = base::ParseJson(request.body);
   if (!json || !json->is_object()) return;
   for (const char* key : kSecretKeys) {

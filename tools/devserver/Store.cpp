@@ -82,8 +82,14 @@ class Transaction {
 
 Store::Store(const std::string& path) : db_(path) {
   db_.Exec("PRAGMA journal_mode = WAL");
+  // Every commit is on disk before it returns (a save is answered only then).
+  db_.Exec("PRAGMA synchronous = FULL");
   db_.Exec("PRAGMA foreign_keys = ON");
   CreateSchema();
+  // Sign-ins are looked up on every call; in a file they have a connection of their own, which
+  // WAL lets read while a commit is being written and synced. An in-memory store is one
+  // connection's own, so it reads through that one.
+  if (path != ":memory:") sessionReader_ = std::make_unique<Database>(path);
 }
 
 void Store::CreateSchema() {
@@ -147,8 +153,9 @@ void Store::AddSession(int32_t uid, const std::string& tokenHash, int64_t expire
 }
 
 std::optional<Store::Session> Store::FindSession(const std::string& tokenHash, int64_t now) {
-  std::lock_guard lock(mutex_);
-  auto s = db_.Prepare("SELECT uid, current FROM sessions WHERE token_hash = ?1 AND expires_at > ?2");
+  std::unique_lock lock(sessionReader_ ? readerMutex_ : mutex_);
+  Database& db = sessionReader_ ? *sessionReader_ : db_;
+  auto s = db.Prepare("SELECT uid, current FROM sessions WHERE token_hash = ?1 AND expires_at > ?2");
   s.Bind(1, tokenHash).Bind(2, now);
   if (!s.Step()) return std::nullopt;
   return Session{static_cast<int32_t>(s.Int(0)), s.Int(1) != 0};
@@ -231,13 +238,14 @@ void Store::CommitSaves(const std::vector<PendingSave*>& batch) {
   try {
     std::lock_guard lock(mutex_);
     Transaction tx(db_);
-    auto insert = db_.Prepare("INSERT OR REPLACE INTO categories(uid, name, json) VALUES(?1, ?2, ?3)");
+    auto insert = db_.Prepare("INSERT INTO categories(uid, name, json) VALUES(?1, ?2, ?3) "
+                               "ON CONFLICT(uid, name) DO UPDATE SET json = excluded.json WHERE json IS NOT excluded.json");
     for (PendingSave* p : batch) {
       db_.Exec("SAVEPOINT save");
       try {
         for (const auto& [name, json] : *p->items) {
           insert.Reset();
-          insert.Bind(1, int64_t{p->uid}).Bind(2, name).Bind(3, json).Run();
+          insert.Bind(1, int64_t{p->uid}).Bind(2, name).BindUncopied(3, json).Run();
         }
         db_.Exec("RELEASE save");
       } catch (...) {

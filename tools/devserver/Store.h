@@ -94,6 +94,8 @@ class Store {
 
   std::mutex mutex_;
   Database db_;
+  std::mutex readerMutex_;
+  std::unique_ptr<Database> sessionReader_;  // a second connection to the file, for FindSession
 
   // The saves waiting for the next commit, and whether a commit runs.
   std::mutex saveMutex_;
