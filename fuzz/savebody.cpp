@@ -18,7 +18,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!whole || !whole->is_object()) __builtin_trap();
   base::Json head = *whole;
   head.erase("data_list");
-  if (base::WriteJson(split->head) != base::WriteJson(head)) __builtin_trap();
+  // The same texts, and the same value types field by field (a number read as signed or not).
+  auto sameTypes = [](const base::Json& a, const base::Json& b) {
+    if (a.size() != b.size()) return false;
+    for (auto it = a.begin(); it != a.end(); ++it) {
+      auto other = b.find(it.key());
+      if (other == b.end() || other->type() != it->type()) return false;
+    }
+    return true;
+  };
+  if (base::WriteJson(split->head) != base::WriteJson(head) || !sameTypes(split->head, head)) __builtin_trap();
   if (split->hasDataList != whole->contains("data_list")) __builtin_trap();
   const base::Json list = whole->value("data_list", base::Json::array());
   if (!list.is_array() || list.size() != split->items.size()) __builtin_trap();
@@ -26,7 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     base::Json fields = list[i];
     if (!fields.is_object()) __builtin_trap();
     fields.erase("data");
-    if (base::WriteJson(split->items[i].fields) != base::WriteJson(fields)) __builtin_trap();
+    if (base::WriteJson(split->items[i].fields) != base::WriteJson(fields) || !sameTypes(split->items[i].fields, fields)) {
+      __builtin_trap();
+    }
     if (split->items[i].data.has_value() != list[i].contains("data")) __builtin_trap();
     if (split->items[i].data && std::string(*split->items[i].data) != base::WriteJson(list[i]["data"])) __builtin_trap();
   }

@@ -142,7 +142,14 @@ TEST_F(DevServerTest, DataFileIsPrivateAndKeepsOnlyHashesOfSignInIds) {
   SignedIn first = SignIn("guest-id-in-the-clear-4711");
   SignIn("platform-id-in-the-clear-0815", "google");
   StartServer(options);  // reopens the file
-  EXPECT_EQ(SignIn("guest-id-in-the-clear-4711").uid, first.uid);
+  SignedIn again = SignIn("guest-id-in-the-clear-4711");
+  EXPECT_EQ(again.uid, first.uid);
+  // Sign-ins are looked up through a connection of their own to the file, which sees each one as
+  // soon as it is committed.
+  EXPECT_EQ(Envelope(Post("users/lobby", Body(again.uid), again.token))["code"], 200);
+  SignedIn newer = SignIn("guest-id-in-the-clear-4711");
+  EXPECT_EQ(Post("users/lobby", Body(again.uid), again.token)->status, 401);
+  EXPECT_EQ(Envelope(Post("users/lobby", Body(newer.uid), newer.token))["code"], 200);
   for (const char* suffix : {"", "-wal"}) {
     const auto path = options.dataPath + suffix;
     if (!std::filesystem::exists(path)) continue;

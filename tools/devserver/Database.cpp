@@ -71,6 +71,8 @@ void Database::Statement::Run() {
 
 void Database::Statement::Reset() { sqlite3_reset(stmt_); }
 
+void Database::Statement::ClearBindings() { sqlite3_clear_bindings(stmt_); }
+
 int64_t Database::Statement::Int(int column) const { return sqlite3_column_int64(stmt_, column); }
 
 double Database::Statement::Real(int column) const { return sqlite3_column_double(stmt_, column); }
@@ -104,7 +106,16 @@ Database::Database(const std::string& path) {
   sqlite3_busy_timeout(db_, 2000);
 }
 
-Database::~Database() { sqlite3_close(db_); }
+Database::~Database() {
+  reused_.clear();
+  sqlite3_close(db_);
+}
+
+Database::Reused Database::Reuse(const char* sql) {
+  auto& statement = reused_[sql];
+  if (!statement) statement = std::make_unique<Statement>(db_, sql);
+  return Reused(*statement);
+}
 
 void Database::Exec(const char* sql) {
   char* error = nullptr;

@@ -2,8 +2,10 @@
 // A thin RAII wrapper over one SQLite connection. Values only ever reach SQL as bound parameters.
 // Errors throw std::runtime_error. Not thread-safe: the owner serialises access.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -34,6 +36,8 @@ class Database {
     void Run();
     // Makes the statement ready to run again; bindings are kept until bound anew.
     void Reset();
+    // Drops every binding (to NULL).
+    void ClearBindings();
 
     int64_t Int(int column) const;
     double Real(int column) const;
@@ -54,11 +58,32 @@ class Database {
   // Runs fixed SQL (schema, transactions); never text from a request.
   void Exec(const char* sql);
   Statement Prepare(std::string_view sql) { return Statement(db_, sql); }
+
+  // A statement prepared once for the connection's life, for fixed SQL run on every call; `sql`
+  // must be a string literal, its address is the key. Reset, with its bindings dropped, when the
+  // returned handle goes, so it never holds a transaction open between uses.
+  class Reused {
+   public:
+    explicit Reused(Statement& statement) : statement_(statement) {}
+    ~Reused() {
+      statement_.Reset();
+      statement_.ClearBindings();
+    }
+    Reused(const Reused&) = delete;
+    Reused& operator=(const Reused&) = delete;
+    Statement* operator->() { return &statement_; }
+    Statement& operator*() { return statement_; }
+
+   private:
+    Statement& statement_;
+  };
+  Reused Reuse(const char* sql);
   int64_t LastInsertId() const;
   int Changes() const;
 
  private:
   sqlite3* db_ = nullptr;
+  std::unordered_map<const char*, std::unique_ptr<Statement>> reused_;  // finalized before db_ closes
 };
 
 }  // namespace devserver

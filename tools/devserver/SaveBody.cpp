@@ -1,6 +1,9 @@
 #include "tools/devserver/SaveBody.h"
 
 #include <array>
+#include <charconv>
+#include <cstdint>
+#include <system_error>
 #include <string>
 
 namespace devserver {
@@ -48,7 +51,8 @@ class PlainScanner {
       std::string_view key = t_.substr(j + 1, keyEnd - j - 2);
       if (keys_.size() - firstKey >= kMaxKeys) return kNone;
       for (size_t k = firstKey; k < keys_.size(); ++k) {
-        if (keys_[k] == key) return kNone;
+        const std::string_view other = keys_[k];
+        if (other.size() == key.size() && (key.empty() || other.back() == key.back()) && other == key) return kNone;
       }
       keys_.push_back(key);
       j = on(key, keyEnd + 1, depth);
@@ -132,16 +136,40 @@ class PlainScanner {
   std::vector<std::string_view> keys_;  // the keys of every object open, outermost first
 };
 
+// A plain value as the full parse reads it. Strings and integers (the fields beside the records)
+// are made here, with the types the parser gives them (unsigned when not negative); the rest goes
+// through the parser.
+bool Scalar(std::string_view text, base::Json& out) {
+  if (text.size() >= 2 && text.front() == '"') {
+    out = std::string(text.substr(1, text.size() - 2));
+    return true;
+  }
+  if (!text.empty() && (text[0] == '-' || (text[0] >= '0' && text[0] <= '9')) &&
+      text.find_first_of(".eE") == std::string_view::npos) {
+    const char* end = text.data() + text.size();
+    if (text[0] == '-') {
+      int64_t value = 0;
+      auto [ptr, ec] = std::from_chars(text.data(), end, value);
+      if (ec == std::errc() && ptr == end) return out = value, true;
+    } else {
+      uint64_t value = 0;
+      auto [ptr, ec] = std::from_chars(text.data(), end, value);
+      if (ec == std::errc() && ptr == end) return out = value, true;
+    }
+  }
+  return base::ParseJson(text, out);
+}
+
 }  // namespace
 
 std::optional<SaveBody> SplitSaveBody(std::string_view body) {
   PlainScanner scan(body);
   SaveBody out;
-  // A small value is parsed as the full parse would parse it; its text is plain, so it parses.
+  // A field's value, as the full parse makes it: its text is plain, so it parses.
   auto keep = [&](base::Json& into, std::string_view key, size_t at, int depth) -> size_t {
     const size_t end = scan.Value(at, depth);
     if (end == kNone) return kNone;
-    return base::ParseJson(body.substr(at, end - at), into[std::string(key)]) ? end : kNone;
+    return Scalar(body.substr(at, end - at), into[std::string(key)]) ? end : kNone;
   };
   auto item = [&](size_t at, int depth) -> size_t {
     SaveBody::Item& it = out.items.emplace_back();

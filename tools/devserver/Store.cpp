@@ -155,10 +155,10 @@ void Store::AddSession(int32_t uid, const std::string& tokenHash, int64_t expire
 std::optional<Store::Session> Store::FindSession(const std::string& tokenHash, int64_t now) {
   std::unique_lock lock(sessionReader_ ? readerMutex_ : mutex_);
   Database& db = sessionReader_ ? *sessionReader_ : db_;
-  auto s = db.Prepare("SELECT uid, current FROM sessions WHERE token_hash = ?1 AND expires_at > ?2");
-  s.Bind(1, tokenHash).Bind(2, now);
-  if (!s.Step()) return std::nullopt;
-  return Session{static_cast<int32_t>(s.Int(0)), s.Int(1) != 0};
+  auto s = db.Reuse("SELECT uid, current FROM sessions WHERE token_hash = ?1 AND expires_at > ?2");
+  s->Bind(1, tokenHash).Bind(2, now);
+  if (!s->Step()) return std::nullopt;
+  return Session{static_cast<int32_t>(s->Int(0)), s->Int(1) != 0};
 }
 
 bool Store::SetBanned(int32_t uid, bool banned) {
@@ -238,19 +238,26 @@ void Store::CommitSaves(const std::vector<PendingSave*>& batch) {
   try {
     std::lock_guard lock(mutex_);
     Transaction tx(db_);
-    auto insert = db_.Prepare("INSERT INTO categories(uid, name, json) VALUES(?1, ?2, ?3) "
-                               "ON CONFLICT(uid, name) DO UPDATE SET json = excluded.json WHERE json IS NOT excluded.json");
+    // A row is rewritten only when its text changed.
+    auto insert = db_.Reuse(
+        "INSERT INTO categories(uid, name, json) VALUES(?1, ?2, ?3) "
+        "ON CONFLICT(uid, name) DO UPDATE SET json = excluded.json WHERE json IS NOT excluded.json");
+    auto savepoint = db_.Reuse("SAVEPOINT save");
+    auto release = db_.Reuse("RELEASE save");
     for (PendingSave* p : batch) {
-      db_.Exec("SAVEPOINT save");
+      savepoint->Run();
+      savepoint->Reset();
       try {
         for (const auto& [name, json] : *p->items) {
-          insert.Reset();
-          insert.Bind(1, int64_t{p->uid}).Bind(2, name).BindUncopied(3, json).Run();
+          insert->Reset();
+          insert->Bind(1, int64_t{p->uid}).Bind(2, name).BindUncopied(3, json).Run();
         }
-        db_.Exec("RELEASE save");
+        release->Run();
+        release->Reset();
       } catch (...) {
         p->error = std::current_exception();
-        insert.Reset();
+        insert->Reset();
+        release->Reset();
         db_.Exec("ROLLBACK TO save");
         db_.Exec("RELEASE save");
       }
