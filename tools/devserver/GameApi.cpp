@@ -306,7 +306,11 @@ GameApi::Reply GameApi::Save(Call& call) {
     return HttpError(400, "data_list must be an array");
   }
   const size_t count = call.save ? call.save->items.size() : list->size();
-  std::vector<std::pair<std::string, std::string>> items;
+  // Each record's text: a span of the body, or (parsed whole) written back into `written`, which
+  // never grows past its first reservation, so the spans into it stay put.
+  std::vector<std::pair<std::string, std::string_view>> items;
+  std::vector<std::string> written;
+  written.reserve(call.save ? 0 : count);
   for (size_t i = 0; i < count; ++i) {
     std::string where = "data_list[" + std::to_string(i) + "]";
     // The item's fields, and its data as a value or (from a body taken apart) as its text.
@@ -332,7 +336,8 @@ GameApi::Reply GameApi::Save(Call& call) {
     if (kind != 'n' && kind != (isList ? '[' : '{')) {
       return HttpError(400, where + ".data must be " + (isList ? "an array" : "an object") + " or null");
     }
-    items.emplace_back(*category, data ? base::WriteJson(*data) : std::string(*dataText));
+    if (data) dataText = written.emplace_back(base::WriteJson(*data));
+    items.emplace_back(*category, *dataText);
   }
   // An older sign-in of an account that signed in again elsewhere may not overwrite it.
   if (!call.current) return CodeReply(kCodeOtherDevice, "the account is in use on another device");

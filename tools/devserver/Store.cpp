@@ -204,12 +204,12 @@ void Store::SetRegion(int32_t uid, const std::string& region) {
 
 struct Store::PendingSave {
   int32_t uid = 0;
-  const std::vector<std::pair<std::string, std::string>>* items = nullptr;
+  const std::vector<std::pair<std::string, std::string_view>>* items = nullptr;
   bool done = false;
   std::exception_ptr error;
 };
 
-void Store::SaveCategories(int32_t uid, const std::vector<std::pair<std::string, std::string>>& items) {
+void Store::SaveCategories(int32_t uid, const std::vector<std::pair<std::string, std::string_view>>& items) {
   PendingSave save;
   save.uid = uid;
   save.items = &items;

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -67,8 +68,9 @@ class Store {
   // Stores every (category, json) pair atomically, replacing what was there, and returns once the
   // save is on disk. Saves that arrive while a commit runs wait for the next one, and that commit
   // writes them all in one transaction (each in a savepoint of its own, so a failing save fails
-  // alone), so concurrent saves share one sync to disk.
-  void SaveCategories(int32_t uid, const std::vector<std::pair<std::string, std::string>>& items);
+  // alone), so concurrent saves share one sync to disk. The texts are not copied: they stay alive
+  // until it returns.
+  void SaveCategories(int32_t uid, const std::vector<std::pair<std::string, std::string_view>>& items);
   std::optional<std::string> Category(int32_t uid, const std::string& name);
   std::map<std::string, std::string> Categories(int32_t uid);
 
