@@ -480,6 +480,7 @@ std::string ToJsonText(const T& value) {
   out.reserve(capacityHint);
   JsonWriter w(out);
   StreamJson(w, value);
+  w.Finish();
   // Capped, so one outsized body does not make every later one reserve as much.
   capacityHint = std::clamp(out.size(), capacityHint, std::max(capacityHint, size_t{1} << 20));
   return out;

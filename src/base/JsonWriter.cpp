@@ -1,5 +1,6 @@
 #include "base/JsonWriter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -8,63 +9,68 @@
 
 namespace base {
 
+void JsonWriter::Grow(size_t n) {
+  // First the whole capacity the caller reserved, then doubling; resize fills the new room once.
+  size_t size = std::max(out_.capacity(), std::max<size_t>(2 * out_.size(), 256));
+  out_.resize(std::max(size, used_ + n));
+}
+
 void JsonWriter::Key(std::string_view key) {
   Separate();
   AppendString(key);
-  out_.push_back(':');
+  Put(':');
   afterValue_ = false;
 }
 
 void JsonWriter::QuotedKey(std::string_view quotedKey) {
   Separate();
-  out_.append(quotedKey);
+  Put(quotedKey);
   afterValue_ = false;
 }
 
 std::string JsonWriter::QuoteKey(std::string_view key) {
   std::string out;
-  JsonWriter w(out);
-  w.Key(key);
+  JsonWriter(out).Key(key);
   return out;
 }
 
 void JsonWriter::Null() {
   Separate();
-  out_.append("null");
+  Put("null");
   afterValue_ = true;
 }
 
 void JsonWriter::Bool(bool value) {
   Separate();
-  out_.append(value ? "true" : "false");
+  Put(value ? std::string_view("true") : std::string_view("false"));
   afterValue_ = true;
 }
 
 void JsonWriter::Int(int64_t value) {
   Separate();
-  char buffer[24];
-  auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  out_.append(buffer, static_cast<size_t>(end - buffer));
+  constexpr size_t kRoom = 24;  // "-9223372036854775808"
+  char* at = Room(kRoom);
+  Wrote(static_cast<size_t>(std::to_chars(at, at + kRoom, value).ptr - at));
   afterValue_ = true;
 }
 
 void JsonWriter::UInt(uint64_t value) {
   Separate();
-  char buffer[24];
-  auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  out_.append(buffer, static_cast<size_t>(end - buffer));
+  constexpr size_t kRoom = 24;  // "18446744073709551615"
+  char* at = Room(kRoom);
+  Wrote(static_cast<size_t>(std::to_chars(at, at + kRoom, value).ptr - at));
   afterValue_ = true;
 }
 
 void JsonWriter::Double(double value) {
   Separate();
   if (std::isfinite(value)) {
-    // Shortest round-trip form, as FormatDouble gives it, without a string of its own.
-    char buffer[32];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    out_.append(buffer, static_cast<size_t>(end - buffer));
+    // Shortest round-trip form, as FormatDouble gives it.
+    constexpr size_t kRoom = 32;  // the longest is 24, "-2.2250738585072014e-308"
+    char* at = Room(kRoom);
+    Wrote(static_cast<size_t>(std::to_chars(at, at + kRoom, value).ptr - at));
   } else {
-    out_.append("null");
+    Put("null");
   }
   afterValue_ = true;
 }
@@ -77,7 +83,7 @@ void JsonWriter::String(std::string_view value) {
 
 void JsonWriter::RawNumber(std::string_view text) {
   Separate();
-  out_.append(text);
+  Put(text);
   afterValue_ = true;
 }
 
@@ -87,13 +93,15 @@ void JsonWriter::AppendString(std::string_view value) {
   for (char c : value) {
     auto u = static_cast<unsigned char>(c);
     if (u < 0x20 || u >= 0x80 || c == '"' || c == '\\') {
-      out_.append(Json(std::string(value)).dump(-1, ' ', false, Json::error_handler_t::replace));
+      Put(Json(std::string(value)).dump(-1, ' ', false, Json::error_handler_t::replace));
       return;
     }
   }
-  out_.push_back('"');
-  out_.append(value);
-  out_.push_back('"');
+  char* at = Room(value.size() + 2);
+  at[0] = '"';
+  std::memcpy(at + 1, value.data(), value.size());
+  at[value.size() + 1] = '"';
+  Wrote(value.size() + 2);
 }
 
 void JsonWriter::Value(const Json& j) {
@@ -127,7 +135,7 @@ void JsonWriter::Value(const Json& j) {
     case Json::value_t::null: Null(); return;
     default:
       Separate();
-      out_.append(j.dump(-1, ' ', false, Json::error_handler_t::replace));
+      Put(j.dump(-1, ' ', false, Json::error_handler_t::replace));
       afterValue_ = true;
       return;
   }

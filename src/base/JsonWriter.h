@@ -7,7 +7,12 @@
 //
 // Commas are placed by the writer: a value after a value in the same container gets one. The
 // caller keeps objects as Key/value pairs and closes what it opens.
+//
+// The writer appends to `out` through room it makes ahead (the string's whole capacity, then
+// doubling), so `out` holds the text only once the writer has finished: call Finish(), or let the
+// writer go, before reading or moving `out`.
 #include <cstdint>
+#include <cstring>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -16,7 +21,13 @@ namespace base {
 
 class JsonWriter {
  public:
-  explicit JsonWriter(std::string& out) : out_(out) {}
+  explicit JsonWriter(std::string& out) : out_(out), used_(out.size()) {}
+  ~JsonWriter() { Finish(); }
+  JsonWriter(const JsonWriter&) = delete;
+  JsonWriter& operator=(const JsonWriter&) = delete;
+
+  // Cuts `out` to the text written so far; writing may go on after it.
+  void Finish() { out_.resize(used_); }
 
   void BeginObject() { Open('{'); }
   void EndObject() { Close('}'); }
@@ -42,21 +53,39 @@ class JsonWriter {
   static std::string QuoteKey(std::string_view key);
 
  private:
+  // At least `n` bytes of room at the end of the text, where the caller writes and then counts
+  // what it wrote (Wrote).
+  char* Room(size_t n) {
+    if (out_.size() - used_ < n) Grow(n);
+    return out_.data() + used_;
+  }
+  void Wrote(size_t n) { used_ += n; }
+  void Grow(size_t n);
+  void Put(char c) {
+    *Room(1) = c;
+    ++used_;
+  }
+  void Put(std::string_view text) {
+    std::memcpy(Room(text.size()), text.data(), text.size());
+    used_ += text.size();
+  }
+
   void Separate() {
-    if (afterValue_) out_.push_back(',');
+    if (afterValue_) Put(',');
   }
   void Open(char c) {
     Separate();
-    out_.push_back(c);
+    Put(c);
     afterValue_ = false;
   }
   void Close(char c) {
-    out_.push_back(c);
+    Put(c);
     afterValue_ = true;
   }
   void AppendString(std::string_view value);
 
   std::string& out_;
+  size_t used_;  // the text's length; out_ beyond it is room
   bool afterValue_ = false;
 };
 

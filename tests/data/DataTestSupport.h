@@ -102,6 +102,7 @@ class DataManagerTestBase : public ::testing::Test {
         std::string text;
         base::JsonWriter writer(text);
         item->WriteJsonTo(writer);
+        writer.Finish();
         save.streamed.push_back(std::move(text));
         save.categories.push_back(j["category"].get<std::string>());
         save.items.push_back(std::move(j));
