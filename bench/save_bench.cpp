@@ -140,35 +140,31 @@ struct Bed {
   }
 };
 
-void SaveBodyBuild(benchmark::State& state) {
+// Builds the body of the grown account's save with `build`, once per iteration.
+template <class Build>
+void BuildSaveBody(benchmark::State& state, Build build) {
   Bed bed(1);
   SaveItemList items = GrownAccount(bed.clients[0]->UID(), 1);
   size_t bytes = 0;
   for (auto _ : state) {
     SaveDataListRequest request(bed.clients[0]->UID());
     request.data_list = items;
-    std::string body = base::ToJsonText(request);
+    std::string body = build(request);
     bytes = body.size();
     benchmark::DoNotOptimize(body);
   }
   state.counters["body_bytes"] = static_cast<double>(bytes);
+}
+
+void SaveBodyBuild(benchmark::State& state) {
+  BuildSaveBody(state, [](const SaveDataListRequest& r) { return base::ToJsonText(r); });
 }
 BENCHMARK(SaveBodyBuild)->Unit(benchmark::kMillisecond);
 
 // The same body the way it was built before the streaming writer: a JSON tree of the whole
 // request, then its text. The baseline the figure above is read against.
 void SaveBodyBuildThroughTree(benchmark::State& state) {
-  Bed bed(1);
-  SaveItemList items = GrownAccount(bed.clients[0]->UID(), 1);
-  size_t bytes = 0;
-  for (auto _ : state) {
-    SaveDataListRequest request(bed.clients[0]->UID());
-    request.data_list = items;
-    std::string body = base::WriteJson(base::ToJson(request));
-    bytes = body.size();
-    benchmark::DoNotOptimize(body);
-  }
-  state.counters["body_bytes"] = static_cast<double>(bytes);
+  BuildSaveBody(state, [](const SaveDataListRequest& r) { return base::WriteJson(base::ToJson(r)); });
 }
 BENCHMARK(SaveBodyBuildThroughTree)->Unit(benchmark::kMillisecond);
 

@@ -106,32 +106,6 @@ class RawNumberSax {
   size_t next_ = 0;
 };
 
-// The length of the JSON number at the start of `s` (0 when none), by the JSON grammar.
-size_t NumberLength(std::string_view s) {
-  size_t i = 0;
-  auto digits = [&] {
-    size_t start = i;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
-    return i - start;
-  };
-  if (i < s.size() && s[i] == '-') ++i;
-  if (i < s.size() && s[i] == '0') {
-    ++i;
-  } else if (digits() == 0) {
-    return 0;
-  }
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    if (digits() == 0) return 0;
-  }
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    if (digits() == 0) return 0;
-  }
-  return i;
-}
-
 // The parser turns a number beyond the double's range into infinity and refuses it. Every number
 // is kept as its own text, so such a number is given to the parser as a finite stand-in and its
 // text is put back when the parser reports the stand-in. Counts the numbers the parser will report
@@ -156,7 +130,7 @@ std::string_view FloatTokens(std::string_view text, std::vector<std::pair<size_t
       ++i;
       continue;
     }
-    size_t length = NumberLength(text.substr(i));
+    size_t length = JsonNumberLength(text.substr(i));
     if (length == 0) {
       ++i;
       continue;
@@ -213,6 +187,31 @@ bool ParseJson(std::string_view text, Json& out, std::string* error) {
     return false;
   }
   return true;
+}
+
+size_t JsonNumberLength(std::string_view s) {
+  size_t i = 0;
+  auto digits = [&] {
+    size_t start = i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+    return i - start;
+  };
+  if (i < s.size() && s[i] == '-') ++i;
+  if (i < s.size() && s[i] == '0') {
+    ++i;
+  } else if (digits() == 0) {
+    return 0;
+  }
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    if (digits() == 0) return 0;
+  }
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    if (digits() == 0) return 0;
+  }
+  return i;
 }
 
 std::optional<Json> ParseJson(std::string_view text, std::string* error) {

@@ -53,6 +53,8 @@ Json MakeRawNumber(std::string_view text);
 bool IsRawNumber(const Json& value);
 std::string RawNumberText(const Json& value);  // empty when not a raw number
 bool IsAnyNumber(const Json& value);           // integer, float or raw number
+// The length of the JSON number at the start of `text` by the JSON grammar (0 when none).
+size_t JsonNumberLength(std::string_view text);
 
 // Lenient scalar readers used by the field tables: numbers of any kind, and numeric text.
 std::optional<int64_t> GetInt64(const Json& value);

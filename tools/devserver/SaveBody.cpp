@@ -104,32 +104,11 @@ class PlainScanner {
 
   // By the JSON grammar; "-0" is refused, as the full parse writes that integer back as "0".
   size_t Number(size_t i) {
-    size_t j = i;
-    auto digits = [&] {
-      const size_t start = j;
-      while (j < t_.size() && t_[j] >= '0' && t_[j] <= '9') ++j;
-      return j - start;
-    };
-    if (j < t_.size() && t_[j] == '-') ++j;
-    if (j < t_.size() && t_[j] == '0') {
-      ++j;
-    } else if (digits() == 0) {
-      return kNone;
-    }
-    bool whole = true;
-    if (j < t_.size() && t_[j] == '.') {
-      ++j;
-      whole = false;
-      if (digits() == 0) return kNone;
-    }
-    if (j < t_.size() && (t_[j] == 'e' || t_[j] == 'E')) {
-      ++j;
-      whole = false;
-      if (j < t_.size() && (t_[j] == '+' || t_[j] == '-')) ++j;
-      if (digits() == 0) return kNone;
-    }
-    if (whole && t_.substr(i, j - i) == "-0") return kNone;
-    return j;
+    const size_t length = base::JsonNumberLength(t_.substr(i));
+    if (length == 0) return kNone;
+    const std::string_view number = t_.substr(i, length);
+    if (number == "-0") return kNone;
+    return i + length;
   }
 
   std::string_view t_;
