@@ -52,7 +52,10 @@ Vector2 Text::PreferredSize(float width) const {
   const float w = wrap ? width : 0.0f;
   TextStyle style = Style();
   MeasuredSlot& slot = MeasuredSlots()[ObjectIndex()];
-  if (slot.generation != ObjectGeneration()) slot = MeasuredSlot{ObjectGeneration()};
+  if (slot.generation != ObjectGeneration()) {
+    slot = MeasuredSlot();
+    slot.generation = ObjectGeneration();
+  }
   for (const Measured& m : slot.sizes) {
     if (m.width == w && m.text == text && m.style == style) return m.size;
   }
