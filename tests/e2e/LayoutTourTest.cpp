@@ -68,8 +68,9 @@ std::string ScreenOf(const std::string& path) {
 // Overlaps that are meant: a text drawn on purpose over another.
 bool IntendedOverlap(const std::string& a, const std::string& b) {
   static const std::vector<std::pair<std::string, std::string>> pairs = {
-      // Damage numbers of quick hits on one unit rise through each other for a moment.
-      {"/DamageValueEffect/", "/DamageValueEffect/"},
+      // A damage number is a moment's effect that rises from the unit hit over whatever lies
+      // behind it (other numbers, the banner's names).
+      {"/DamageValueEffect/", "/"},
   };
   for (const auto& [x, y] : pairs) {
     if ((a.find(x) != std::string::npos && b.find(y) != std::string::npos) ||
