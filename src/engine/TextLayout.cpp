@@ -259,8 +259,11 @@ TextLayoutResult LayoutOnce(std::string_view text, const TextStyle& style, Vecto
       Atom* last = atoms.empty() ? nullptr : &atoms.back();
       char32_t lastCp = last && !last->newline ? LastCodepoint(last->text) : 0;
       bool lastIsWord = last && !last->newline && !last->space && !last->ideograph;
+      // A compound may break after its hyphen ("Spielzeit-" / "Event").
+      bool afterHyphen = lastIsWord && (lastCp == '-' || lastCp == 0x2010) && !space && cp >= 'A' &&
+                         !TextLayout::IsClosingPunctuation(cp) && last->text.size() > 1;
       bool extend = last && !last->newline && last->font == font && last->color == run.color &&
-                    !ideograph && ((space && last->space) || (!space && lastIsWord));
+                    !ideograph && !afterHyphen && ((space && last->space) || (!space && lastIsWord));
       if (extend) {
         last->text.append(glyph);
       } else {
@@ -274,8 +277,8 @@ TextLayoutResult LayoutOnce(std::string_view text, const TextStyle& style, Vecto
         // A line may break after a space and on either side of a Chinese or Japanese
         // character, never inside a word whose style changes, before closing punctuation or
         // after opening punctuation.
-        a.breakBefore = !space && (ideograph || !lastIsWord) && !TextLayout::IsClosingPunctuation(cp) &&
-                        !TextLayout::IsOpeningPunctuation(lastCp);
+        a.breakBefore = afterHyphen || (!space && (ideograph || !lastIsWord) && !TextLayout::IsClosingPunctuation(cp) &&
+                                        !TextLayout::IsOpeningPunctuation(lastCp));
         atoms.push_back(std::move(a));
       }
     }

@@ -189,20 +189,14 @@ std::string ScreenKit::Text(LanguageID id) {
 
 void ScreenKit::FitWidth(engine::Text* label, float width, float minSize) {
   if (label == nullptr) return;
-  // The label fits itself when drawn, in whatever language it then shows (shrinking to
-  // minSize, then an ellipsis); here it only gets a second line when its words need one.
+  // The label fits itself when drawn, in whatever language it then shows: it breaks between
+  // words where its rect has room for more lines, shrinks down to minSize, and ends in an
+  // ellipsis what still does not fit. Its rect stays as the screen placed it.
+  (void)width;
+  label->wrap = true;
   label->bestFit = true;
   label->ellipsis = true;
   label->minFontSize = minSize;
-  if (label->preferredWidth() <= width) return;
-  if (label->text.find(' ') == std::string::npos) return;
-  // Several words too long for one line: two lines, growing the label downwards from its top.
-  auto* rt = engine::RectTransform::Of(label->GetNode());
-  if (rt == nullptr) return;
-  label->wrap = true;
-  const float top = rt->anchoredPosition.y + rt->sizeDelta.y * 0.5f;
-  rt->sizeDelta = {width, label->fontSize * 2.5f};
-  rt->anchoredPosition.y = top - rt->sizeDelta.y * 0.5f + label->fontSize * 0.4f;
 }
 
 void ScreenKit::SetActive(Node* node, bool active) {

@@ -248,6 +248,9 @@ class LayoutTour {
                std::to_string(static_cast<int>(r.contentSize.y)) + " in " + std::to_string(static_cast<int>(box.x)) +
                "x" + std::to_string(static_cast<int>(box.y)));
       }
+      if (r.truncated && r.pieces.size() == 1 && r.pieces[0].text == "\u2026") {
+        Report(where + ": cut to nothing but the ellipsis");
+      }
       if (std::string broken = BrokenWords(r, c.plainText, box.x); !broken.empty()) {
         Report(where + ":" + broken);
       }
@@ -309,7 +312,8 @@ class LayoutTour {
     const engine::Rect& t = commands[index].rect;
     for (size_t j = index + 1; j < commands.size(); ++j) {
       const DrawCommand& c = commands[j];
-      if (c.kind != DrawKind::Rect || c.color.a < 0.85f || c.rotation != 0.0f || c.blend != engine::BlendMode::Normal) continue;
+      // A cover of three quarters or more (a lock's dimmer) leaves what is under it unread.
+      if (c.kind != DrawKind::Rect || c.color.a < 0.75f || c.rotation != 0.0f || c.blend != engine::BlendMode::Normal) continue;
       engine::Rect r = c.rect;
       if (c.clipped) {
         float x0 = std::max(r.x, c.clip.x), y0 = std::max(r.y, c.clip.y);
