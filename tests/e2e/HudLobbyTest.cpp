@@ -128,7 +128,7 @@ TEST(HudLobbyTest, APauseSavesTheMarkedOpenPanel) {
   HeroData* hero = DataManager::Instance()->GetHeroData(10001);
   ASSERT_NE(hero, nullptr);
   hero->exp = 4321;
-  LobbyUI::Instance()->ContentList()[1]->SetNeedSave();
+  HudGame::Panel(eLobbyTabType::KNIGHTS)->SetNeedSave();
   ASSERT_TRUE(game.Settle());
   const size_t before = game.Saves();
   game.GetEngine().PostAppEvent(engine::AppEvent::Pause);
@@ -419,6 +419,49 @@ TEST(HudLobbyTest, SkillCardsShowTheCoolDownAndStartTheSkill) {
   game.StepFrames(2);
   EXPECT_EQ(main->listCard.size(), 8u);
   EXPECT_FALSE(game.IsActive("Lobby/Main/Cards/1/CoolTime"));
+}
+
+// The awaken gauges under the awaken button: the cool-down gauge while it cools down, the active
+// gauge while it runs, neither while it is ready or locked; their fills run down from full.
+TEST(HudLobbyTest, TheAwakenGaugesShowTheirStateUnlessLocked) {
+  HudGame game;
+  ASSERT_NO_FATAL_FAILURE(game.EnterGame());
+  const std::string cool = "Lobby/Main/Awaken/CoolGauge";
+  const std::string active = "Lobby/Main/Awaken/ActiveGauge";
+  auto fill = [&](const std::string& gauge) {
+    return game.Node(gauge + "/Fill")->GetComponent<engine::Image>()->fillAmount;
+  };
+  const struct {
+    int32_t guide;
+    eAwakenState state;
+    bool coolShown, activeShown;
+  } cases[] = {
+      {10020, eAwakenState::COOLTIME, true, false}, {10020, eAwakenState::ACTIVE, false, true},
+      {10020, eAwakenState::READY, false, false},   {10015, eAwakenState::COOLTIME, false, false},
+      {10015, eAwakenState::ACTIVE, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.guide) + " state " + std::to_string(static_cast<int>(c.state)));
+    game.PassTutorial(c.guide);
+    InGameManager::ChangeAwakenState(c.state);
+    game.StepFrames(1);
+    EXPECT_EQ(game.IsActive(cool), c.coolShown);
+    EXPECT_EQ(game.IsActive(active), c.activeShown);
+    InGameManager::ChangeAwakenState(eAwakenState::NONE);
+  }
+  game.PassTutorial(10020);
+  InGameManager::ChangeAwakenState(eAwakenState::COOLTIME);
+  game.StepFrames(1);
+  const float coolStart = fill(cool);
+  game.StepSeconds(1.0);
+  EXPECT_GT(coolStart, 0.9f);
+  EXPECT_LT(fill(cool), coolStart);
+  InGameManager::ChangeAwakenState(eAwakenState::ACTIVE);
+  game.StepFrames(1);
+  const float activeStart = fill(active);
+  game.StepSeconds(1.0);
+  EXPECT_GT(activeStart, 0.9f);
+  EXPECT_LT(fill(active), activeStart);
 }
 
 // The kill-reward feed: lines stack up to nine, a zero adds nothing, and lines go by themselves.
