@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,43 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kFrames = 600;
+
+double ThreadCpuUs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// Frame times, wall and CPU, and their percentiles as the benchmark's counters.
+struct FrameTimes {
+  std::vector<double> wall, cpu;
+  Clock::time_point t0;
+  double c0 = 0.0;
+  FrameTimes() {
+    wall.reserve(kFrames);
+    cpu.reserve(kFrames);
+  }
+  void Begin() {
+    t0 = Clock::now();
+    c0 = ThreadCpuUs();
+  }
+  void End() {
+    cpu.push_back(ThreadCpuUs() - c0);
+    wall.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+  }
+  static double At(std::vector<double>& v, double q) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1))];
+  }
+  void Report(benchmark::State& state) {
+    state.counters["p50_us"] = At(wall, 0.50);
+    state.counters["p99_us"] = At(wall, 0.99);
+    state.counters["max_us"] = At(wall, 1.0);
+    state.counters["cpu_p50_us"] = At(cpu, 0.50);
+    state.counters["cpu_p99_us"] = At(cpu, 0.99);
+  }
+};
 constexpr const char* kRankingList = "Popup/Ranking/List";
 
 // A new guest in the game scene, past the tutorial (every tab open to it), the battle running.
@@ -70,15 +108,16 @@ size_t CountNodes(const engine::Engine& engine) {
   return n;
 }
 
-// The first shown scroll view under `root` whose content is longer than its view.
-engine::ScrollRect* LongList(engine::Node* root) {
+// The first shown scroll view under `root` whose content is longer than its view (`anyLength`:
+// the first shown one).
+engine::ScrollRect* ShownList(engine::Node* root, bool anyLength) {
   if (root == nullptr || !root->activeInHierarchy()) return nullptr;
   if (auto* scroll = root->GetComponent<engine::ScrollRect>(); scroll && scroll->content) {
     const engine::RectTransform* view = engine::RectTransform::Of(scroll->GetNode());
-    if (view && scroll->content->rect().height > view->rect().height + 1.0f) return scroll;
+    if (view && (anyLength || scroll->content->rect().height > view->rect().height + 1.0f)) return scroll;
   }
   for (size_t i = 0; i < root->ChildCount(); ++i) {
-    if (engine::ScrollRect* found = LongList(root->GetChild(i))) return found;
+    if (engine::ScrollRect* found = ShownList(root->GetChild(i), anyLength)) return found;
   }
   return nullptr;
 }
@@ -90,8 +129,7 @@ void DragEveryFrame(benchmark::State& state, GameHarness& g, engine::Node* node)
   const engine::UiFrame f = engine::RectTransform::FrameOf(node);
   const engine::Vector2 centre = f.toScreen.Apply(f.rect.center());
   ui.PointerDown(centre);
-  std::vector<double> us;
-  us.reserve(kFrames);
+  FrameTimes times;
   int frame = 0;
   for (auto _ : state) {
     // 30 frames up, 30 down: 9 px a frame, about 270 px each way.
@@ -99,20 +137,16 @@ void DragEveryFrame(benchmark::State& state, GameHarness& g, engine::Node* node)
     const float y = 9.0f * static_cast<float>(phase < 30 ? phase : 60 - phase);
     ui.PointerMove({centre.x, centre.y - y});
     ++frame;
-    const auto t0 = Clock::now();
+    times.Begin();
     g.StepFrames(1);
-    us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+    times.End();
   }
   ui.PointerUp(centre);
-  std::sort(us.begin(), us.end());
-  auto at = [&](double q) { return us.empty() ? 0.0 : us[static_cast<size_t>(q * static_cast<double>(us.size() - 1))]; };
-  state.counters["p50_us"] = at(0.50);
-  state.counters["p99_us"] = at(0.99);
-  state.counters["max_us"] = us.empty() ? 0.0 : us.back();
+  times.Report(state);
   state.counters["nodes"] = static_cast<double>(CountNodes(g.GetEngine()));
 }
 
-// A tab open, its longest shown list dragged every frame.
+// A tab open, its first shown long list (else its first shown list) dragged every frame.
 void BM_LobbyTabListDragged(benchmark::State& state) {
   auto game = EnterGame();
   GameHarness& g = *game;
@@ -120,9 +154,10 @@ void BM_LobbyTabListDragged(benchmark::State& state) {
   LobbyUI::Instance()->SelectTab(tab);
   g.StepSeconds(0.5);
   LobbyTabContentBase* panel = LobbyUI::FindContent(tab);
-  engine::ScrollRect* list = panel ? LongList(panel->GetNode()) : nullptr;
+  engine::ScrollRect* list = panel ? ShownList(panel->GetNode(), false) : nullptr;
+  if (list == nullptr && panel != nullptr) list = ShownList(panel->GetNode(), true);
   if (list == nullptr) {
-    state.SkipWithError("the tab shows no long list");
+    state.SkipWithError("the tab shows no list");
     return;
   }
   state.SetLabel(list->GetNode()->GetPath());
@@ -169,16 +204,13 @@ std::unique_ptr<GameHarness> RankingOpen(benchmark::State& state) {
 void BM_RankingPopup1000Rows(benchmark::State& state) {
   auto game = RankingOpen(state);
   if (!game) return;
-  std::vector<double> us;
-  us.reserve(kFrames);
+  FrameTimes times;
   for (auto _ : state) {
-    const auto t0 = Clock::now();
+    times.Begin();
     game->StepFrames(1);
-    us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+    times.End();
   }
-  std::sort(us.begin(), us.end());
-  state.counters["p50_us"] = us[us.size() / 2];
-  state.counters["p99_us"] = us[static_cast<size_t>(0.99 * static_cast<double>(us.size() - 1))];
+  times.Report(state);
   state.counters["nodes"] = static_cast<double>(CountNodes(game->GetEngine()));
 }
 BENCHMARK(BM_RankingPopup1000Rows)->Unit(benchmark::kMicrosecond)->Iterations(kFrames);
