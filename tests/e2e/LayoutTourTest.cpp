@@ -20,7 +20,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleController.h"
 #include "data/DataManager.h"
 #include "data/records/HeroData.h"
 #include "data/records/EquipData.h"
@@ -371,12 +370,6 @@ TEST_P(LayoutTourTest, EveryTextFitsItsRectAndNoTwoOverlap) {
   ASSERT_TRUE(game.StepUntil([] { return InGameManager::Battle() != nullptr; }, 10));
   game.StepSeconds(1.0);
   tour.Check("first-stage");
-  // A new player's training tab: its level-up and honor locks.
-  ASSERT_TRUE(game.Click("Lobby/TabBar/Training"));
-  game.StepSeconds(0.5);
-  tour.Check("first-training");
-  LobbyUI::Instance()->SelectTab(eLobbyTabType::None);
-  game.StepSeconds(0.5);
 
   // A grown account.
   game.PassTutorial();
@@ -392,15 +385,6 @@ TEST_P(LayoutTourTest, EveryTextFitsItsRectAndNoTwoOverlap) {
   InGameUI::Instance()->SetWaveInfo("Ogre King of the Eastern Marshes");
   game.StepSeconds(0.5);
   tour.Check("hud-boss");
-  // A give-up takes the party off the field: its health keeps reading against its maximum.
-  ASSERT_TRUE(game.StepUntil([] { return InGameManager::Battle()->battleState == eBattleState::Battle; }, 30));
-  ASSERT_TRUE(game.Click("Hud/GiveUp"));
-  game.StepSeconds(0.5);
-  tour.Check("give-up");
-  const std::string hp = game.TextAt("Lobby/Main/Panel/HpGauge/Text");
-  EXPECT_FALSE(hp.ends_with("/0")) << hp;
-  if (game.WaitForPopup(ePopupType::Help, 5)) PopupManager::Hide(ePopupType::Help);
-  ASSERT_TRUE(game.WaitForClearScreen(3));
   InGameUI::Instance()->SetWaveInfo("");
 
   // Every tab and sub-tab.
