@@ -279,7 +279,8 @@ bool GuardedServer<Base>::process_and_close_socket(socket_t sock) {
       if (!ssl || stream.Handshake()) {
         for (size_t count = limits_.keepAliveMaxCount; count > 0; --count) {
           if (count != limits_.keepAliveMaxCount) {
-            if (!stream.WaitForRequest(limits_.keepAliveMs)) break;
+            // A stopping server takes no further requests on kept-alive connections.
+            if (this->svr_sock_ == INVALID_SOCKET || !stream.WaitForRequest(limits_.keepAliveMs)) break;
             stream.BeginRequest();
           }
           bool closed = false;
