@@ -1,5 +1,6 @@
-// The chat on a real broker: what one broker carries from 50 loopback clients to the lobby of
-// each, and the game client's frame cost while 20 messages a second arrive.
+// The chat on a real broker and the devserver's relay: what they carry from 50 loopback clients to
+// the lobby of each, and the game client's frame cost while 20 messages a second arrive (the
+// relay's per-player rate is opened wide for both).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,6 +19,13 @@ namespace {
 
 constexpr const char* kLobby = "TAVRINHOLD_PUBLIC";
 
+devserver::DevServerOptions Unlimited() {
+  devserver::DevServerOptions options;
+  options.chatBurst = 1e9;
+  options.chatRatePerSecond = 1e9;
+  return options;
+}
+
 std::string Body(int32_t uid, int n) {
   base::Json j = base::Json::object();
   j["nick"] = "Player" + std::to_string(uid);
@@ -33,12 +41,12 @@ std::string Body(int32_t uid, int n) {
 // Every client publishes one lobby message per round and every client receives all of them.
 void BrokerFanOut(benchmark::State& state) {
   const int clients = static_cast<int>(state.range(0));
-  ChatBrokerFixture chat;
+  ChatBrokerFixture chat(Unlimited());
   std::vector<ChatBrokerFixture::Credentials> who;
   std::vector<std::unique_ptr<platform::MqttClient>> peers;
   size_t delivered = 0;
   for (int i = 0; i < clients; ++i) {
-    who.push_back(chat.SignIn("bench-" + std::to_string(i)));
+    who.push_back(chat.SignIn("bench-" + std::to_string(i), "Bench" + std::to_string(i)));
     peers.push_back(chat.Peer(who.back()));
     if (!peers.back()) {
       state.SkipWithError("a client could not connect");
@@ -59,8 +67,7 @@ void BrokerFanOut(benchmark::State& state) {
   for (auto _ : state) {
     const size_t target = delivered + static_cast<size_t>(clients) * static_cast<size_t>(clients);
     for (int i = 0; i < clients; ++i) {
-      peers[i]->Publish(std::string("tavrin/chat/") + kLobby + "/" + std::to_string(who[i].uid), Body(who[i].uid, round), 1,
-                        false, {{"mid", std::to_string(round) + "-" + std::to_string(i)}});
+      ChatBrokerFixture::Submit(*peers[i], who[i], kLobby, Body(who[i].uid, round));
     }
     if (!ChatBrokerFixture::PumpUntil([&] { return delivered >= target; }, pumpAll)) {
       state.SkipWithError("messages were lost");
@@ -82,9 +89,9 @@ class BenchChatManager : public ChatManager {
 
 // One frame of the game while a peer sends 20 messages a second (of wall-clock time).
 void ChatFrameCost(benchmark::State& state) {
-  ChatBrokerFixture chat;
-  auto alice = chat.SignIn("bench-alice");
-  auto bob = chat.SignIn("bench-bob");
+  ChatBrokerFixture chat(Unlimited());
+  auto alice = chat.SignIn("bench-alice", "Alice");
+  auto bob = chat.SignIn("bench-bob", "Bob");
   platform::DeploymentSettings::Set("chat_port", std::to_string(chat.BrokerPort()));
   engine::HeadlessHost host;
   auto* manager = host.GetEngine().CreateNode("ChatManager")->AddComponent<BenchChatManager>();
@@ -107,8 +114,7 @@ void ChatFrameCost(benchmark::State& state) {
     if (std::chrono::steady_clock::now() >= next) {
       state.PauseTiming();
       next += std::chrono::milliseconds(50);
-      peer->Publish(std::string("tavrin/chat/") + kLobby + "/" + std::to_string(bob.uid), Body(bob.uid, sent), 1, false,
-                    {{"mid", std::to_string(sent)}});
+      ChatBrokerFixture::Submit(*peer, bob, kLobby, Body(bob.uid, sent));
       ++sent;
       state.ResumeTiming();
     }

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "base/Utf8.h"
+
 namespace base {
 namespace {
 
@@ -33,7 +35,17 @@ const char* Log::LevelName(LogLevel level) {
   return "?";
 }
 
-void Log::Write(LogLevel level, std::string_view message) {
+void Log::Write(LogLevel level, std::string_view raw) {
+  // Lines carry outside text (names, chat, replies): none of its bytes reaches the sink raw.
+  std::string escaped;
+  std::string_view message = raw;
+  for (unsigned char c : raw) {
+    if (c < 0x20 || c >= 0x7F) {
+      escaped = EscapeForLog(raw);
+      message = escaped;
+      break;
+    }
+  }
   Sink sink;
   {
     std::lock_guard lock(SinkMutex());

@@ -1,6 +1,7 @@
 #pragma once
 // The log sink. Every line goes through here: the engine, the platform layer and the game's own
-// logging wrapper. Tests swap the sink to read what was logged.
+// logging wrapper. Tests swap the sink to read what was logged. A line reaches the sink with its
+// control characters and malformed UTF-8 escaped (base::EscapeForLog), whatever it quotes.
 #include <functional>
 #include <string>
 #include <string_view>

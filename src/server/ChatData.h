@@ -1,6 +1,7 @@
 #pragma once
 // One received chat message: its channel, its sender (the uid the broker authenticated, as text)
-// and the message.
+// and the message. `stamped`: the server's relay wrote the message's name and rank from its own
+// records (its `uid` is the sender's); otherwise only the sender and the text can be trusted.
 #include <string>
 
 #include "server/ChatMessage.h"
@@ -9,4 +10,5 @@ struct ChatData {
   std::string channelName;
   std::string sender;
   ChatMessage message;
+  bool stamped = false;
 };

@@ -7,6 +7,7 @@
 
 #include "base/Json.h"
 #include "base/Log.h"
+#include "base/Utf8.h"
 #include "data/DataManager.h"
 #include "data/records/UserData.h"
 #include "engine/Engine.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr const char* kChatPrefix = "tavrin/chat/";
 constexpr const char* kPrivatePrefix = "tavrin/private/";
 constexpr const char* kHistoryPrefix = "tavrin/history/";
+constexpr const char* kSubmitPrefix = "tavrin/submit/";
 constexpr const char* kMessageIdProperty = "mid";
 constexpr size_t kSeenPerChannel = 500;
 constexpr size_t kPrivateHistory = 100;
@@ -42,7 +44,9 @@ bool SplitTwo(const std::string& topic, const std::string& prefix, std::string& 
   return !a.empty() && !b.empty();
 }
 
-std::optional<ChatMessage> Parse(const std::string& text, const std::string& sender, const std::string& where) {
+// The message, and whether the relay stamped it (its body names the topic's sender).
+std::optional<std::pair<ChatMessage, bool>> Parse(const std::string& text, const std::string& sender,
+                                                  const std::string& where) {
   ChatMessage message;
   std::string error;
   if (!base::FromJsonText(text, message, &error)) {
@@ -55,8 +59,10 @@ std::optional<ChatMessage> Parse(const std::string& text, const std::string& sen
     uid = std::stoll(sender);
   } catch (const std::exception&) {
   }
-  message.uid = uid >= 0 && uid <= INT32_MAX ? static_cast<int32_t>(uid) : 0;
-  return message;
+  const int32_t topicUid = uid >= 0 && uid <= INT32_MAX ? static_cast<int32_t>(uid) : 0;
+  const bool stamped = topicUid != 0 && message.uid == topicUid;
+  message.uid = topicUid;
+  return std::pair{std::move(message), stamped};
 }
 
 }  // namespace
@@ -131,7 +137,7 @@ void ChatManager::CreateClient() {
   };
   client->onDisconnect = [this](int) { lostEvent_ = true; };
   client->onMessage = [this](const platform::MqttClient::Message& m) {
-    ReceiveMessage(m.topic, m.payload, m.userProperties);
+    ReceiveMessage(m.topic, m.payload, m.retained, m.userProperties);
   };
   client->onSubscribe = [this](int mid, const std::vector<int>& codes) { OnSubscribeAnswer(mid, codes); };
   client->onPublish = [this](int mid, int reasonCode) {
@@ -330,7 +336,20 @@ bool ChatManager::FirstSight(const std::string& channel, const std::string& send
   return true;
 }
 
-void ChatManager::ReceiveMessage(const std::string& topic, const std::string& payload,
+bool ChatManager::Acceptable(const std::string& where, const std::string& payload, const std::string& id,
+                             bool retained) {
+  // Only the relay publishes where players read, live, with its id: anything else is not its.
+  std::string problem = retained                            ? "it came retained"
+                        : id.empty()                        ? "it carries no message id"
+                        : payload.size() > kMaxMessageBytes ? std::to_string(payload.size()) + " bytes"
+                        : !base::IsValidUtf8(payload)       ? "it is not UTF-8"
+                                                            : "";
+  if (problem.empty()) return true;
+  DebugReturn(DebugLevel::ERROR, "skipped a message on " + where + ": " + problem);
+  return false;
+}
+
+void ChatManager::ReceiveMessage(const std::string& topic, const std::string& payload, bool retained,
                                  const std::vector<std::pair<std::string, std::string>>& userProperties) {
   std::string id;
   for (const auto& [name, value] : userProperties) {
@@ -338,13 +357,19 @@ void ChatManager::ReceiveMessage(const std::string& topic, const std::string& pa
   }
   std::string a, b;
   if (topic.starts_with(kHistoryPrefix)) {
+    if (payload.size() > kMaxHistoryBytes) {
+      DebugReturn(DebugLevel::ERROR, "skipped the history of a channel: " + std::to_string(payload.size()) + " bytes");
+      return;
+    }
     ReceiveHistory(topic.substr(std::string(kHistoryPrefix).size()), payload);
   } else if (SplitTwo(topic, kChatPrefix, a, b)) {
+    if (!Acceptable(a, payload, id, retained)) return;
     // Live messages come after the retained history on this connection: none came, so there is
     // none to wait for.
     if (historyWanted_.erase(a) && chatClient) chatClient->Unsubscribe({kHistoryPrefix + a});
     if (FirstSight(a, b, id)) incoming_.push_back({a, {b, payload}});
   } else if (SplitTwo(topic, kPrivatePrefix, a, b)) {
+    if (!Acceptable("a private channel", payload, id, retained)) return;
     const std::string self = OwnId();
     const std::string channel = std::min(self, b) + ":" + std::max(self, b);
     if (!FirstSight(channel, b, id)) return;
@@ -373,7 +398,7 @@ void ChatManager::ReceiveHistory(const std::string& channel, const std::string& 
     auto sender = entry.contains("sender") ? base::GetString(entry["sender"]) : std::nullopt;
     auto id = entry.contains("id") ? base::GetString(entry["id"]) : std::nullopt;
     auto message = entry.contains("message") ? base::GetString(entry["message"]) : std::nullopt;
-    if (!sender || !message) continue;
+    if (!sender || !message || message->size() > kMaxMessageBytes || !base::IsValidUtf8(*message)) continue;
     if (FirstSight(channel, *sender, id.value_or(""))) incoming_.push_back({channel, {*sender, *message}});
   }
 }
@@ -404,7 +429,7 @@ void ChatManager::OnGetMessages(const std::string& channelName, const std::vecto
   std::vector<ChatData> list;
   for (size_t i = 0; i < messages.size() && i < senders.size(); ++i) {
     if (auto message = Parse(messages[i], senders[i], channelName)) {
-      list.push_back(ChatData{channelName, senders[i], std::move(*message)});
+      list.push_back(ChatData{channelName, senders[i], std::move(message->first), message->second});
     }
   }
   if (!list.empty()) OnGetPublicMessage.Invoke(channelName, list);
@@ -418,7 +443,9 @@ void ChatManager::OnPrivateMessage(const std::string& sender, const std::string&
   if (it == privateChannels_.end()) return;
   std::vector<ChatData> list;
   for (const auto& [from, text] : it->second) {
-    if (auto parsed = Parse(text, from, channelName)) list.push_back(ChatData{channelName, from, std::move(*parsed)});
+    if (auto parsed = Parse(text, from, channelName)) {
+      list.push_back(ChatData{channelName, from, std::move(parsed->first), parsed->second});
+    }
   }
   OnGetPrivateMessage.Invoke(sender, list);
 }
@@ -451,6 +478,9 @@ std::string ChatManager::CreateMessageJsonStr(ChatType chatType, const std::stri
 
 void ChatManager::Publish(const std::string& topic, const std::string& body) {
   if (!chatClient) return;
+  if (body.size() > kMaxSubmitBytes) {
+    return DebugReturn(DebugLevel::ERROR, "not sent: a message of " + std::to_string(body.size()) + " bytes");
+  }
   const std::string id = sessionTag_ + "-" + std::to_string(++messageCounter_);
   int mid = chatClient->Publish(topic, body, 1, false, {{kMessageIdProperty, id}});
   if (mid >= 0) pendingPublishes_[mid] = topic;
@@ -460,7 +490,7 @@ void ChatManager::SendKind(const std::string& channelName, ChatType kind, const 
                            const std::vector<std::string>* args) {
   if (!chatClient) return;
   if (!IsValidChannelName(channelName)) return DebugReturn(DebugLevel::ERROR, "not a channel name: \"" + channelName + "\"");
-  Publish(kChatPrefix + channelName + "/" + OwnId(), CreateMessageJsonStr(kind, msg, args));
+  Publish(kSubmitPrefix + OwnId() + "/chat/" + channelName, CreateMessageJsonStr(kind, msg, args));
 }
 
 void ChatManager::SendChannelMessage(const std::string& channelName, const std::string& msg) {
@@ -491,5 +521,5 @@ void ChatManager::SendOfflinePing(const std::string& channelName) {
 
 void ChatManager::SendPrivateMessage(const std::string& targetUser, const std::string& msg) {
   if (!chatClient || !IsValidChannelName(targetUser)) return;
-  Publish(kPrivatePrefix + targetUser + "/" + OwnId(), CreateMessageJsonStr(ChatType::Message, msg, nullptr));
+  Publish(kSubmitPrefix + OwnId() + "/private/" + targetUser, CreateMessageJsonStr(ChatType::Message, msg, nullptr));
 }

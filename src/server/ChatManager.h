@@ -3,18 +3,23 @@
 // `ChatData` for whoever listens (the lobby's chat panel).
 //
 // The broker authenticates the player with the credentials the game server issued at sign-in
-// (user name: the uid; password: `NetworkManager::ChatPassword`) and lets it publish only under
-// its own id, so the sender of a message is the id in its topic, never what the body says:
+// (user name: the uid; password: `NetworkManager::ChatPassword`, a new one at every sign-in) and
+// lets it publish only its own submissions, tavrin/submit/<uid>/chat/<channel> and
+// tavrin/submit/<uid>/private/<target>. The server's relay checks each one and publishes it where
+// players read, stamped with the sender's uid, nickname and rank from the server's records:
 //   tavrin/chat/<channel>/<sender uid>, tavrin/private/<target uid>/<sender uid>.
-// Joining a channel also reads its retained history (tavrin/history/<channel>, the last 100
-// messages kept by the game's history service) and delivers the last `maxCount` of it. Each
-// message carries a message id of its sender (a user property), so nothing reaches the
-// listeners twice, not even the history fetched again after a reconnect.
+// So the sender of a message is the id in its topic, never what the body says, and a message is
+// `ChatData::stamped` when its body names that id too. Joining a channel also reads its retained
+// history (tavrin/history/<channel>, the last 100 messages the relay published) and delivers the
+// last `maxCount` of it. Each message carries the relay's message id (a user property), so
+// nothing reaches the listeners twice, not even the history fetched again after a reconnect.
 //
 // Rulings: a subscription the broker refuses is not joined (logged); a message that does not
-// parse is skipped (logged) and the others are delivered; a lost connection is retried after
-// 1, 2, 4 ... 30 s of real time while the game wants the chat; a new connect sequence replaces
-// the old client. Network work runs in Update and never blocks.
+// parse, is larger than the relay sends, is not UTF-8, carries no relay id or comes retained on a
+// live topic is skipped (logged) and the others are delivered; a text the relay would refuse for
+// its size is not sent (logged); a lost connection is retried after 1, 2, 4 ... 30 s of real time
+// while the game wants the chat; a new connect sequence replaces the old client. Network work
+// runs in Update and never blocks.
 #include <deque>
 #include <functional>
 #include <map>
@@ -44,6 +49,10 @@ class ChatManager : public SceneSingleton<ChatManager> {
   enum class DebugLevel { OFF = 0, ERROR = 1, WARNING = 2, INFO = 3, ALL = 5 };
   static constexpr float kFirstRetrySeconds = 1.0f;
   static constexpr float kMaxRetrySeconds = 30.0f;
+  // The largest body the relay takes, the largest message it publishes and the largest history.
+  static constexpr size_t kMaxSubmitBytes = 1024;
+  static constexpr size_t kMaxMessageBytes = 2048;
+  static constexpr size_t kMaxHistoryBytes = 512 * 1024;
 
   base::Event<const std::string&, const std::vector<ChatData>&> OnGetPublicMessage;
   base::Event<const std::string&, const std::vector<ChatData>&> OnGetPrivateMessage;
@@ -128,8 +137,10 @@ class ChatManager : public SceneSingleton<ChatManager> {
   void Publish(const std::string& topic, const std::string& body);
   void SendKind(const std::string& channelName, ChatType kind, const std::string& msg,
                 const std::vector<std::string>* args);
-  void ReceiveMessage(const std::string& topic, const std::string& payload,
+  void ReceiveMessage(const std::string& topic, const std::string& payload, bool retained,
                       const std::vector<std::pair<std::string, std::string>>& userProperties);
+  // Whether a relayed message may be read at all (logged when not).
+  bool Acceptable(const std::string& where, const std::string& payload, const std::string& id, bool retained);
   void ReceiveHistory(const std::string& channel, const std::string& payload);
   void OnSubscribeAnswer(int mid, const std::vector<int>& reasonCodes);
   // True (and remembered) the first time the message `id` of `sender` on `channel` is seen.

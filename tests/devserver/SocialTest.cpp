@@ -58,7 +58,11 @@ TEST_F(SocialTest, NicknamesAreUniqueIgnoringCase) {
   EXPECT_EQ(SaveNickname(a, "ALICE"), 200);  // one's own name in another case
   EXPECT_EQ(SaveNickname(a, "Émile"), 200);
   EXPECT_EQ(SaveNickname(b, "éMILE"), GameApi::kCodeNicknameTaken);
-  EXPECT_EQ(SaveNickname(b, "  "), GameApi::kCodeBadRequest);
+  // Blank in any script is no name, as the client holds too.
+  for (const char* blank : {"  ", "\u3000\u3000", "\t\u00a0\u2003"}) {
+    EXPECT_EQ(SaveNickname(b, blank), GameApi::kCodeBadRequest) << blank;
+  }
+  EXPECT_EQ(SaveNickname(b, "\u3000x\u3000"), 200);
   // The old name is free again once its owner changed it.
   EXPECT_EQ(SaveNickname(b, "alice"), 200);
 
@@ -201,6 +205,22 @@ TEST_F(SocialTest, AdminMailsShowWhatWaitsAndForgetWhatWasClaimed) {
 
   EXPECT_EQ(Claim(a, postId)["code"], 200);
   EXPECT_EQ(*base::ParseJson(adminMails()->body), Json::array());
+}
+
+// A number that does not fit its 32-bit field is refused, never stored cut (2^32 would read 0).
+TEST_F(SocialTest, AdminMailRefusesNumbersBeyondTheirFields) {
+  SignedIn a = SignIn("a");
+  for (const char* field : {"reward_count", "reward_id", "uid", "tab", "sender_uid"}) {
+    Json mail = Json::object();
+    mail["uid"] = a.uid;
+    mail["reward_type"] = "jewel";
+    mail["reward_count"] = 5;
+    mail[field] = int64_t{1} << 32;
+    auto put = client_->Post("/admin/mail", base::WriteJson(mail), "application/json");
+    ASSERT_TRUE(put);
+    EXPECT_EQ(put->status, 400) << field << " " << put->body;
+  }
+  EXPECT_EQ(*base::ParseJson(client_->Get("/admin/mails?uid=" + std::to_string(a.uid))->body), Json::array());
 }
 
 }  // namespace

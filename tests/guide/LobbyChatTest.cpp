@@ -1,6 +1,7 @@
 // The lobby chat through the real chat service: the devserver's broker (mosquitto) and history
 // keeper, the game's chat manager, and another player speaking as a raw MQTT peer.
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -67,14 +68,28 @@ class ChatGame : public HudGame {
     const auto& items = Chat()->listItem;
     return items.empty() || !items.back() ? std::string() : items.back()->textMsg->text;
   }
-  void Publish(platform::MqttClient& peer, int32_t uid, const std::string& body) {
-    peer.Publish("tavrin/chat/" + std::string(StringConst::CHAT_PUBLIC_CHANNEL) + "/" + std::to_string(uid), body, 1,
-                 false, {{"mid", "rival-" + std::to_string(++published_)}});
+  void Publish(platform::MqttClient& peer, const ChatBrokerFixture::Credentials& who, const std::string& body) {
+    ChatBrokerFixture::Submit(peer, who, StringConst::CHAT_PUBLIC_CHANNEL, body);
+  }
+  // Puts `who` in this week's ranking with `score`.
+  void PostScore(const ChatBrokerFixture::Credentials& who, double score) {
+    httplib::Client client("127.0.0.1", Server().Port());
+    base::Json body = base::Json::object();
+    body["uid"] = who.uid;
+    body["v"] = 1000;
+    body["p"] = "android";
+    body["d"] = "rival-device";
+    body["key"] = "SCORE_RANKING";
+    body["score"] = score;
+    body["update"] = 1;
+    body["data"] = nullptr;
+    auto res = client.Post("/tavrinhold-idle/rankings/weekly", {{"Authorization", "Bearer " + who.token}},
+                           base::WriteJson(body), "application/json");
+    EXPECT_TRUE(res && res->status == 200);
   }
 
  private:
   std::filesystem::path dir_;
-  int published_ = 0;
 };
 
 TEST(LobbyChatTest, SendEchoLimitEscapedForeignTextAndNoSpoofedHighlight) {
@@ -123,19 +138,22 @@ TEST(LobbyChatTest, SendEchoLimitEscapedForeignTextAndNoSpoofedHighlight) {
     EXPECT_EQ(game.Chat()->listChatData.size(), lines);
 
     // Another player: markup in the name and the text shows as typed, on one line, cut.
-    ChatBrokerFixture::Credentials rival = ChatBrokerFixture::SignInAt(game.Server().Port(), "rival");
+    // (Its name and rank are the server's records: what its body claims counts for nothing.)
+    ChatBrokerFixture::Credentials rival =
+        ChatBrokerFixture::SignInAt(game.Server().Port(), "rival", "<color=red>Rival</color>");
     ASSERT_NE(rival.uid, 0);
+    game.PostScore(rival, 1e12);
     std::unique_ptr<platform::MqttClient> peer;
     ASSERT_TRUE(game.Pump([&] { return (peer = ChatBrokerFixture::PeerAt(game.Server().Chat()->Port(), rival)) != nullptr; }));
     const std::string markup = "<i>x</i>\nline two, and more words up to the END";
-    game.Publish(*peer, rival.uid, Body("<color=red>Rival</color>", rival.uid, 7, markup));
+    game.Publish(*peer, rival, Body("Someone Else", rival.uid, 70, markup));
     ASSERT_TRUE(game.Pump([&] { return game.Chat()->listChatData.size() == lines + 1; }, peer.get()));
     const std::string foreign = ChatGame::LastLine();
     const std::string shown = engine::RichText::StripTags(foreign);
     EXPECT_EQ(shown.find('\n'), std::string::npos) << shown;
     EXPECT_NE(shown.find("[<color=red>Rival</color>] : <i>x</i> line two, and more wo"), std::string::npos) << shown;
     EXPECT_EQ(shown.find("END"), std::string::npos) << "not cut: " << shown;
-    EXPECT_EQ(foreign.rfind("<color=red>", 0), 0u) << "rank 7: " << foreign;
+    EXPECT_EQ(foreign.rfind("<color=red>", 0), 0u) << "rank 1: " << foreign;
     for (const engine::TextRun& run : engine::RichText::Parse(foreign, engine::Color::White(), 20)) {
       if (run.text.find("Rival") != std::string::npos || run.text.find("line two") != std::string::npos) {
         EXPECT_EQ(run.color, engine::Color::White()) << run.text;
@@ -143,13 +161,25 @@ TEST(LobbyChatTest, SendEchoLimitEscapedForeignTextAndNoSpoofedHighlight) {
       }
     }
 
-    // A body that claims the player's own id is still the rival's: no green name.
+    // A body that claims the player's own id and name is still the rival's: no green name, the
+    // rival's own name.
     const int32_t own = DataManager::User()->uid;
-    game.Publish(*peer, rival.uid, Body("HudKnight", own, 1, "it is me"));
+    game.Publish(*peer, rival, Body("HudKnight", own, 1, "it is me"));
     ASSERT_TRUE(game.Pump([&] { return game.Chat()->listChatData.size() == lines + 2; }, peer.get()));
     const std::string spoofed = ChatGame::LastLine();
     EXPECT_EQ(spoofed.find("green"), std::string::npos) << spoofed;
-    EXPECT_NE(spoofed.find("[HudKnight] : it is me"), std::string::npos) << spoofed;
+    EXPECT_EQ(spoofed.find("HudKnight"), std::string::npos) << spoofed;
+    EXPECT_NE(engine::RichText::StripTags(spoofed).find("[<color=red>Rival</color>] : it is me"), std::string::npos)
+        << spoofed;
+    // A line the relay did not stamp shows neither the name nor the rank its body claims.
+    ChatData unstamped = game.Chat()->listChatData.back();
+    unstamped.stamped = false;
+    unstamped.message.nick = "Admin";
+    unstamped.message.rank = 1;
+    const std::string plain = LobbyChatContentItem::LineText(unstamped, true);
+    EXPECT_EQ(plain.find("Admin"), std::string::npos) << plain;
+    EXPECT_EQ(plain.find("<color=red>"), std::string::npos) << plain;
+    EXPECT_NE(plain.find("[" + std::to_string(rival.uid) + "]"), std::string::npos) << plain;
     game.StepSeconds(0.5);
     ASSERT_TRUE(game.Screenshot("chat"));
 

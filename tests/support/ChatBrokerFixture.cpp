@@ -24,8 +24,7 @@ std::filesystem::path FreshDir() {
 
 }  // namespace
 
-ChatBrokerFixture::ChatBrokerFixture() : dir_(FreshDir()) {
-  devserver::DevServerOptions options;
+ChatBrokerFixture::ChatBrokerFixture(devserver::DevServerOptions options) : dir_(FreshDir()) {
   options.chatDir = (dir_ / "broker").string();
   server_ = std::make_unique<devserver::DevServer>(options);
   server_->Start();
@@ -37,13 +36,19 @@ ChatBrokerFixture::~ChatBrokerFixture() {
   std::filesystem::remove_all(dir_);
 }
 
-ChatBrokerFixture::Credentials ChatBrokerFixture::SignIn(const std::string& guestId) {
-  return SignInAt(server_->Port(), guestId);
+ChatBrokerFixture::Credentials ChatBrokerFixture::SignIn(const std::string& guestId, const std::string& nickname) {
+  return SignInAt(server_->Port(), guestId, nickname);
+}
+
+int ChatBrokerFixture::Submit(platform::MqttClient& peer, const Credentials& who, const std::string& channel,
+                              const std::string& body, bool retain) {
+  return peer.Publish("tavrin/submit/" + std::to_string(who.uid) + "/chat/" + channel, body, 1, retain);
 }
 
 std::unique_ptr<platform::MqttClient> ChatBrokerFixture::Peer(const Credentials& who) { return PeerAt(port_, who); }
 
-ChatBrokerFixture::Credentials ChatBrokerFixture::SignInAt(int serverPort, const std::string& guestId) {
+ChatBrokerFixture::Credentials ChatBrokerFixture::SignInAt(int serverPort, const std::string& guestId,
+                                                           const std::string& nickname) {
   httplib::Client client("127.0.0.1", serverPort);
   base::Json body = base::Json::object();
   body["uid"] = 0;
@@ -66,7 +71,19 @@ ChatBrokerFixture::Credentials ChatBrokerFixture::SignInAt(int serverPort, const
   const base::Json& data = (*json)["data"];
   out.uid = static_cast<int32_t>(base::GetInt64(data["uid"]).value_or(0));
   out.password = base::GetString(data.value("chat_password", base::Json(""))).value_or("");
+  out.token = base::GetString(data.value("token", base::Json(""))).value_or("");
   EXPECT_FALSE(out.password.empty()) << "no chat password in the sign-in reply";
+  if (!nickname.empty()) {
+    base::Json named = body;
+    named.erase("auth_id");
+    named.erase("auth_platform");
+    named["uid"] = out.uid;
+    named["nickname"] = nickname;
+    auto saved = client.Post("/tavrinhold-idle/users/nickname/save", {{"Authorization", "Bearer " + out.token}},
+                             base::WriteJson(named), "application/json");
+    auto reply = saved ? base::ParseJson(saved->body) : std::nullopt;
+    if (!reply || (*reply)["code"] != 200) ADD_FAILURE() << "the nickname of " << guestId << " was not saved";
+  }
   return out;
 }
 

@@ -20,6 +20,9 @@
 #include <stdexcept>
 #include <thread>
 
+#include <mosquitto.h>
+#include <mqtt_protocol.h>
+
 #include "base/Log.h"
 #include "tools/devserver/Util.h"
 
@@ -113,10 +116,11 @@ void ChatBroker::WriteFiles() {
       "pattern read tavrin/chat/+/+\n"
       "pattern read tavrin/history/+\n"
       "pattern read tavrin/private/%u/+\n"
-      "# and publishes only under its own id\n"
-      "pattern write tavrin/chat/+/%u\n"
-      "pattern write tavrin/private/+/%u\n";
-  acl += std::string("user ") + kServiceUser + "\ntopic read tavrin/chat/+/+\ntopic write tavrin/history/+\n";
+      "# and publishes only its own submissions, which the relay checks and passes on\n"
+      "pattern write tavrin/submit/%u/#\n";
+  acl += std::string("user ") + kServiceUser +
+         "\ntopic readwrite tavrin/submit/#\ntopic write tavrin/chat/#\ntopic write tavrin/private/#\n"
+         "topic write tavrin/history/#\n";
   WriteFile(dir / "acl", acl);
   WritePasswordFile();
   std::string config = "listener " + std::to_string(port_) + " " + options_.host + "\n" +
@@ -126,7 +130,14 @@ void ChatBroker::WriteFiles() {
                        "persistence false\n"
                        "log_dest file " + (dir / "mosquitto.log").string() + "\n" +
                        "log_type error\nlog_type warning\nlog_type notice\n"
-                       "max_queued_messages 2000\n";
+                       // A larger message is refused; a larger packet closes the connection.
+                       "message_size_limit " + std::to_string(kMessageSizeLimit) + "\n" +
+                       "max_packet_size " + std::to_string(kMessageSizeLimit + 64 * 1024) + "\n" +
+                       // Only the relay reads what players send; it must not lose a player's
+                       // message because another floods, so its queue is deep. Players read only
+                       // what the relay let through.
+                       "max_queued_messages 100000\n"
+                       "max_queued_bytes 268435456\n";
   // Run as root, the broker would switch to its own user and lose access to these files.
   if (const passwd* user = getpwuid(getuid())) config += std::string("user ") + user->pw_name + "\n";
   WriteFile(dir / "mosquitto.conf", config);
@@ -197,15 +208,46 @@ void ChatBroker::Kill() {
 
 std::string ChatBroker::IssuePassword(const std::string& user) {
   std::lock_guard lock(mutex_);
-  // One password per player for the broker's life: a second sign-in (another device, a restart)
-  // leaves a connected session valid, and the broker re-reads its file only for a new player.
-  if (auto it = passwords_.find(user); it != passwords_.end()) return it->second;
   std::string password = RandomHex(16);
-  passwords_[user] = password;
   hashes_[user] = PasswordHash(password);
   WritePasswordFile();
-  if (pid_ > 0) kill(pid_, SIGHUP);
+  if (pid_ > 0) ReloadAndWait(user, password);
   return password;
+}
+
+void ChatBroker::Revoke(const std::string& user) {
+  // A password that nobody is told.
+  IssuePassword(user);
+}
+
+void ChatBroker::ReloadAndWait(const std::string& user, const std::string& password) {
+  // The broker reads the file in its own time after the signal; a probe that gets in with the new
+  // password proves it has.
+  kill(pid_, SIGHUP);
+  mosquitto_lib_init();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (std::chrono::steady_clock::now() < deadline) {
+    struct Answer {
+      int rc = -1;
+    } answer;
+    mosquitto* probe = mosquitto_new(nullptr, true, &answer);
+    if (!probe) break;
+    mosquitto_int_option(probe, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V5);
+    mosquitto_connect_v5_callback_set(probe, [](mosquitto*, void* self, int rc, int, const mosquitto_property*) {
+      static_cast<Answer*>(self)->rc = rc;
+    });
+    mosquitto_username_pw_set(probe, user.c_str(), password.c_str());
+    if (mosquitto_connect(probe, options_.host.c_str(), port_, 5) == MOSQ_ERR_SUCCESS) {
+      for (int i = 0; i < 200 && answer.rc < 0; ++i) {
+        if (mosquitto_loop(probe, 10, 1) != MOSQ_ERR_SUCCESS) break;
+      }
+      mosquitto_disconnect(probe);
+    }
+    mosquitto_destroy(probe);
+    if (answer.rc == 0) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  base::Log::Warning("chat broker: the broker did not take the new password file in time");
 }
 
 }  // namespace devserver

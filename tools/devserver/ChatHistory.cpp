@@ -13,27 +13,10 @@
 #include "tools/devserver/ChatBroker.h"
 
 namespace devserver {
-namespace {
-
-constexpr const char* kChatTopics = "tavrin/chat/+/+";
-
-// "tavrin/chat/<channel>/<sender>" -> channel and sender; false for any other topic.
-bool SplitTopic(const std::string& topic, std::string& channel, std::string& sender) {
-  static const std::string prefix = "tavrin/chat/";
-  if (!topic.starts_with(prefix)) return false;
-  size_t slash = topic.find('/', prefix.size());
-  if (slash == std::string::npos || topic.find('/', slash + 1) != std::string::npos) return false;
-  channel = topic.substr(prefix.size(), slash - prefix.size());
-  sender = topic.substr(slash + 1);
-  return !channel.empty() && !sender.empty();
-}
-
-}  // namespace
 
 struct ChatHistory::Callbacks {
-  static void Connect(mosquitto* mosq, void* self, int rc, int, const mosquitto_property*) {
+  static void Connect(mosquitto*, void* self, int rc, int, const mosquitto_property*) {
     if (rc != 0) return;
-    mosquitto_subscribe_v5(mosq, nullptr, kChatTopics, 1, 0, nullptr);
     auto* history = static_cast<ChatHistory*>(self);
     {
       std::lock_guard lock(history->mutex_);
@@ -67,39 +50,6 @@ struct ChatHistory::Callbacks {
     }
     history->PublishHistory(channel);
   }
-  static void Subscribe(mosquitto*, void* self, int, int, const int*, const mosquitto_property*) {
-    auto* history = static_cast<ChatHistory*>(self);
-    std::lock_guard lock(history->mutex_);
-    history->subscribed_ = true;
-  }
-  static void Message(mosquitto*, void* self, const mosquitto_message* m, const mosquitto_property* props) {
-    auto* history = static_cast<ChatHistory*>(self);
-    std::string channel, sender;
-    if (!m->topic || !SplitTopic(m->topic, channel, sender)) return;
-    Entry entry;
-    entry.sender = sender;
-    char* name = nullptr;
-    char* value = nullptr;
-    if (mosquitto_property_read_string_pair(props, MQTT_PROP_USER_PROPERTY, &name, &value, false) && name &&
-        std::string(name) == "mid" && value) {
-      entry.id = value;
-    }
-    free(name);
-    free(value);
-    if (m->payload && m->payloadlen > 0) {
-      entry.message.assign(static_cast<const char*>(m->payload), static_cast<size_t>(m->payloadlen));
-    }
-    {
-      std::lock_guard lock(history->mutex_);
-      if (history->channels_.size() >= kMaxChannels && !history->channels_.contains(channel)) return;
-      auto& entries = history->channels_[channel];
-      entries.push_back(std::move(entry));
-      while (entries.size() > kLength) entries.pop_front();
-      ++history->received_;
-      history->dirty_[channel] = true;
-    }
-    history->PublishHistory(channel);
-  }
 };
 
 ChatHistory::ChatHistory(const ChatBroker& broker) : broker_(broker) {}
@@ -113,10 +63,8 @@ void ChatHistory::Start() {
   if (!mosq_) throw std::runtime_error("chat history: no client");
   mosquitto_int_option(mosq_, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V5);
   mosquitto_connect_v5_callback_set(mosq_, &Callbacks::Connect);
-  mosquitto_subscribe_v5_callback_set(mosq_, &Callbacks::Subscribe);
   mosquitto_disconnect_v5_callback_set(mosq_, &Callbacks::Disconnect);
   mosquitto_publish_v5_callback_set(mosq_, &Callbacks::Publish);
-  mosquitto_message_v5_callback_set(mosq_, &Callbacks::Message);
   mosquitto_username_pw_set(mosq_, ChatBroker::kServiceUser, broker_.ServicePassword().c_str());
   mosquitto_reconnect_delay_set(mosq_, 1, 5, true);
   if (mosquitto_connect_async(mosq_, broker_.Host().c_str(), broker_.Port(), 30) != MOSQ_ERR_SUCCESS ||
@@ -127,12 +75,12 @@ void ChatHistory::Start() {
   for (int i = 0; i < 500; ++i) {
     {
       std::lock_guard lock(mutex_);
-      if (subscribed_) return;
+      if (connected_) return;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   Stop();
-  throw std::runtime_error("chat history: the broker did not confirm the subscription");
+  throw std::runtime_error("chat history: the broker did not answer");
 }
 
 void ChatHistory::Stop() {
@@ -141,7 +89,22 @@ void ChatHistory::Stop() {
   mosquitto_loop_stop(mosq_, true);
   mosquitto_destroy(mosq_);
   mosq_ = nullptr;
-  subscribed_ = false;
+  std::lock_guard lock(mutex_);
+  connected_ = false;
+}
+
+void ChatHistory::Keep(const std::string& channel, const std::string& sender, const std::string& id,
+                       const std::string& message) {
+  {
+    std::lock_guard lock(mutex_);
+    if (channels_.size() >= kMaxChannels && !channels_.contains(channel)) return;
+    auto& entries = channels_[channel];
+    entries.push_back(Entry{sender, id, message});
+    while (entries.size() > kLength) entries.pop_front();
+    ++received_;
+    dirty_[channel] = true;
+  }
+  if (mosq_) PublishHistory(channel);
 }
 
 size_t ChatHistory::Count(const std::string& channel) const {
@@ -186,7 +149,7 @@ void ChatHistory::PublishHistory(const std::string& channel) {
   std::string text;
   try {
     text = base::WriteJson(list);
-  } catch (const std::exception& e) {  // a body that is not UTF-8
+  } catch (const std::exception& e) {  // the relay passes only UTF-8: not reached
     base::Log::Warning(std::string("chat history: cannot write the history of ") + channel + ": " + e.what());
     channels_[channel].pop_back();  // the newest entry is the one that broke it
     return;

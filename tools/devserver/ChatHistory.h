@@ -1,10 +1,10 @@
 #pragma once
-// Keeps the last 100 messages of every chat channel and serves them through the broker: it reads
-// every channel message (as the broker's service account) and republishes the channel's history
-// as one retained message on tavrin/history/<channel>, which the broker hands to every client
-// that subscribes to it. Entries: {"sender": the uid from the topic, "id": the sender's message
-// id, "message": the body as it came}. After a broker restart it publishes every history again.
-// Runs on libmosquitto's own thread.
+// Keeps the last 100 messages of every chat channel and serves them through the broker: the relay
+// hands it every message it published (ChatRelay), and it republishes the channel's history as
+// one retained message on tavrin/history/<channel> (as the broker's service account), which the
+// broker hands to every client that subscribes to it. Entries: {"sender": the sender's uid,
+// "id": the relay's message id, "message": the body as the relay stamped it}. After a broker
+// restart it publishes every history again. Runs on libmosquitto's own thread.
 #include <deque>
 #include <map>
 #include <mutex>
@@ -26,10 +26,12 @@ class ChatHistory {
   ChatHistory(const ChatHistory&) = delete;
   ChatHistory& operator=(const ChatHistory&) = delete;
 
-  // Connects and subscribes; waits (up to 5 s) until the subscription stands. Throws
-  // std::runtime_error when it cannot.
+  // Connects; waits (up to 5 s) until the connection stands. Throws std::runtime_error when it
+  // cannot.
   void Start();
   void Stop();
+  // Adds a message the relay published on `channel` and publishes the channel's history.
+  void Keep(const std::string& channel, const std::string& sender, const std::string& id, const std::string& message);
   // Messages kept for `channel`.
   size_t Count(const std::string& channel) const;
   // Messages received in all, and whether the broker's connection stands (tests wait on them).
@@ -56,7 +58,6 @@ class ChatHistory {
   mutable std::mutex mutex_;
   std::map<std::string, std::deque<Entry>> channels_;
   size_t received_ = 0;
-  bool subscribed_ = false;
   bool connected_ = false;
   std::map<int, std::string> inFlight_;  // publish id -> channel
   std::map<std::string, bool> dirty_;    // channel -> published again once acknowledged

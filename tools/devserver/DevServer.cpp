@@ -13,9 +13,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "base/Json.h"
 #include "base/Log.h"
+#include "tools/devserver/GuardedServer.h"
 #include "tools/devserver/Util.h"
 #include "tools/devserver/WorkerPool.h"
 
@@ -129,6 +131,16 @@ bool AdminBody(const httplib::Request& req, httplib::Response& res, Json& out) {
   return true;
 }
 
+// A 32-bit field of an admin body: the fallback when absent or null; none when present but not an
+// integer in range (the caller answers 400 rather than store a cut value).
+std::optional<int32_t> GetInt32(const Json& body, const char* key, int32_t fallback) {
+  auto it = body.find(key);
+  if (it == body.end() || it->is_null()) return fallback;
+  auto value = base::GetInt64(*it);
+  if (!value || *value < INT32_MIN || *value > INT32_MAX) return std::nullopt;
+  return static_cast<int32_t>(*value);
+}
+
 template <class T>
 T Get(const Json& body, const char* key, T fallback) {
   auto it = body.find(key);
@@ -187,14 +199,33 @@ int DevServer::Start() {
     chat_->Start();
     history_ = std::make_unique<ChatHistory>(*chat_);
     history_->Start();
+    relay_ = std::make_unique<ChatRelay>(
+        *chat_, *history_,
+        [this](int32_t uid) -> std::optional<ChatRelay::Identity> {
+          auto speaker = api_.ChatSpeaker(uid);
+          if (!speaker) return std::nullopt;
+          return ChatRelay::Identity{speaker->nickname, speaker->rank};
+        },
+        [this] { return clock_.Now(); },
+        ChatRelay::Options{options_.chatChannels, options_.chatRatePerSecond, options_.chatBurst});
+    relay_->Start();
     api_.SetChatCredentials([this](int32_t uid) { return chat_->IssuePassword(std::to_string(uid)); });
   }
+  ConnectionLimits limits;
+  limits.headerDeadlineMs = options_.headerDeadlineMs;
+  limits.maxHeaders = options_.maxHeaders;
+  limits.maxHeaderBytes = options_.maxHeaderBytes;
+  limits.maxPerPeer = options_.maxConnectionsPerPeer;
+  limits.readTimeoutMs = options_.readTimeoutSeconds * 1000;
+  limits.writeTimeoutMs = options_.readTimeoutSeconds * 1000;
+  limits.keepAliveMs = options_.keepAliveSeconds * 1000;
   if (IsTls()) {
-    auto ssl = std::make_unique<httplib::SSLServer>(options_.tlsCertFile.c_str(), options_.tlsKeyFile.c_str());
+    auto ssl = std::make_unique<GuardedServer<httplib::SSLServer>>(limits, options_.tlsCertFile.c_str(),
+                                                                   options_.tlsKeyFile.c_str());
     if (!ssl->is_valid()) throw std::runtime_error("devserver: cannot load the TLS certificate or key");
     server_ = std::move(ssl);
   } else {
-    server_ = std::make_unique<httplib::Server>();
+    server_ = std::make_unique<GuardedServer<httplib::Server>>(limits);
   }
   // A dropped TLS connection must not end the process when a write hits the closed socket.
   std::signal(SIGPIPE, SIG_IGN);
@@ -248,6 +279,7 @@ void DevServer::Stop() {
   server_->stop();
   if (thread_.joinable()) thread_.join();
   server_.reset();
+  relay_.reset();
   history_.reset();
   chat_.reset();
 }
@@ -432,9 +464,13 @@ void DevServer::AddAdminRoutes() {
                    Json j = Json::object();
                    j["method"] = r.method;
                    j["path"] = r.path;
+                   // The first of each name, appended straight to the object's list: looking each
+                   // name up in an ordered object would take time in the square of their number.
                    Json headers = Json::object();
+                   auto& fields = headers.get_ref<Json::object_t&>();
+                   std::unordered_set<std::string> seen;
                    for (const auto& [name, value] : r.headers) {
-                     if (!headers.contains(name)) headers[name] = value;
+                     if (seen.insert(name).second) fields.Json::object_t::Container::emplace_back(name, value);
                    }
                    j["headers"] = std::move(headers);
                    j["body"] = r.body;
@@ -473,17 +509,23 @@ void DevServer::AddAdminRoutes() {
                   Json body;
                   if (!AdminBody(req, res, body)) return;
                   Mail mail;
-                  mail.uid = Get<int32_t>(body, "uid", 0);
+                  for (auto [key, field] : {std::pair{"uid", &Mail::uid}, std::pair{"sender_uid", &Mail::senderUid},
+                                            std::pair{"reward_id", &Mail::rewardId},
+                                            std::pair{"reward_count", &Mail::rewardCount}, std::pair{"tab", &Mail::tab}}) {
+                    auto value = GetInt32(body, key, 0);
+                    if (!value) return AdminError(res, 400, std::string(key) + " must be a 32-bit integer");
+                    mail.*field = *value;
+                  }
                   if (mail.uid <= 0) return AdminError(res, 400, "uid is required");
-                  mail.senderUid = Get<int32_t>(body, "sender_uid", 0);
                   mail.senderNickname = Get<std::string>(body, "sender_nickname", "");
                   mail.rewardType = Get<std::string>(body, "reward_type", "");
-                  mail.rewardId = Get<int32_t>(body, "reward_id", 0);
                   mail.title = Get<std::string>(body, "title", "");
                   mail.desc = Get<std::string>(body, "desc", "");
-                  mail.rewardCount = Get<int32_t>(body, "reward_count", 0);
+                  auto expire = body.find("expire_time");
+                  if (expire != body.end() && !expire->is_null() && !base::GetInt64(*expire)) {
+                    return AdminError(res, 400, "expire_time must be an integer");
+                  }
                   mail.expireTime = Get<int64_t>(body, "expire_time", 0);
-                  mail.tab = Get<int32_t>(body, "tab", 0);
                   Json out = Json::object();
                   out["post_id"] = AddMail(mail);
                   AdminOk(res, std::move(out));
@@ -579,7 +621,14 @@ void DevServer::SetVersionStatus(const GameApi::VersionStatus& status) { api_.Se
 
 void DevServer::SetSpecVersion(std::optional<int32_t> version) { api_.SetSpecVersion(version); }
 
-bool DevServer::SetBanned(int32_t uid, bool banned) { return store_.SetBanned(uid, banned); }
+bool DevServer::SetBanned(int32_t uid, bool banned) {
+  if (!store_.SetBanned(uid, banned)) return false;
+  if (banned) {
+    api_.EndChat(uid);
+    if (chat_) chat_->Revoke(std::to_string(uid));
+  }
+  return true;
+}
 
 void DevServer::SetClockSkew(int64_t seconds) { clock_.SetSkew(seconds); }
 

@@ -15,7 +15,7 @@
 // others below), the stand-in video service, and the admin interface under "/admin/" (loopback
 // peers carrying the run's secret, AdminSecret(), in the X-Admin-Secret header; bodies as
 // application/json; GET /admin/ lists it). With `chatDir` set it also runs the chat's broker
-// (ChatBroker) and its history keeper.
+// (ChatBroker), its relay (ChatRelay) and its history keeper.
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -27,6 +27,7 @@
 
 #include "tools/devserver/ChatBroker.h"
 #include "tools/devserver/ChatHistory.h"
+#include "tools/devserver/ChatRelay.h"
 #include "tools/devserver/ContentFiles.h"
 #include "tools/devserver/DevServerOptions.h"
 #include "tools/devserver/Fault.h"
@@ -101,8 +102,9 @@ class DevServer {
   void ClearRequestLog() { log_.Clear(); }
   // The stored JSON text of one category, none when never saved.
   std::optional<std::string> StoredCategory(int32_t uid, const std::string& category);
-  // The chat broker and its history keeper (absent unless `chatDir` is set).
+  // The chat broker, its relay and its history keeper (absent unless `chatDir` is set).
   ChatBroker* Chat() { return chat_.get(); }
+  ChatRelay* Relay() { return relay_.get(); }
   ChatHistory* History() { return history_.get(); }
 
   // Forgets all state, settings, faults and the request log.
@@ -131,6 +133,7 @@ class DevServer {
   devserver::RequestLog log_;
   std::unique_ptr<ChatBroker> chat_;
   std::unique_ptr<ChatHistory> history_;
+  std::unique_ptr<ChatRelay> relay_;
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
   int port_ = 0;

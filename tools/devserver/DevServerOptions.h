@@ -2,6 +2,7 @@
 // How a DevServer is started.
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 
 namespace devserver {
@@ -21,9 +22,18 @@ struct DevServerOptions {
   int readTimeoutSeconds = 2;         // a connection that sends nothing for this long is closed
   int keepAliveSeconds = 1;           // an idle kept-alive connection is closed after this long
   size_t maxWorkers = 1024;           // connections served at once
+  // A request's line and headers must all arrive within this long, however slowly they trickle.
+  int headerDeadlineMs = 10000;
+  size_t maxHeaders = 100;                // more header lines are answered 431
+  size_t maxHeaderBytes = 64 * 1024;      // a larger header section is answered 431
+  size_t maxConnectionsPerPeer = 256;     // further connections from one address are closed at once
   int64_t sessionLifetimeSeconds = 7 * 86400;  // a sign-in's token expires after this long
   std::string chatDir;                // set: runs the chat broker with its files here
   int chatPort = 0;                   // the broker's port (0: a free one)
+  // The channels players may write to, and each player's rate (a burst, then so many a second).
+  std::set<std::string> chatChannels{"TAVRINHOLD_PUBLIC", "PUBLIC", "SYSTEM"};
+  double chatRatePerSecond = 1.0;
+  double chatBurst = 5.0;
 };
 
 }  // namespace devserver

@@ -30,6 +30,8 @@ constexpr std::array<CategoryName, 15> kCategories = {{
 }};
 
 constexpr int kRankingSize = 100;
+// The ranking whose place the chat shows beside a name (the one the chat panel posts to).
+constexpr const char* kChatRankingKey = "SCORE_RANKING";
 constexpr const char* kTokenRoutes[] = {"users/lobby",      "users/data/save", "users/nickname/save",
                                         "users/region/save", "rankings/weekly", "postbox/list",
                                         "postbox/reward",    "payment"};
@@ -54,6 +56,25 @@ GameApi::Reply Ok(const std::optional<std::string>& dataText = std::nullopt) {
 GameApi::Reply OkJson(const Json& data) { return Ok(std::optional<std::string>(base::WriteJson(data))); }
 GameApi::Reply HttpError(int status, std::string_view msg) { return {status, Envelope(status, msg, "null")}; }
 GameApi::Reply CodeReply(int code, std::string_view msg) { return {200, Envelope(code, msg, "null")}; }
+
+// Whether `text` holds a code point that is no Unicode white space (the client trims those and
+// refuses a name that is left empty). A malformed byte counts as visible: the JSON reader only
+// passes well-formed text.
+bool HasVisibleCodePoint(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (i + length > text.size()) return true;
+    uint32_t cp = length == 1 ? lead : lead & (0x7Fu >> length);
+    for (size_t k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+    const bool white = (cp >= 0x09 && cp <= 0x0D) || cp == 0x20 || cp == 0x85 || cp == 0xA0 || cp == 0x1680 ||
+                       (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 || cp == 0x2029 || cp == 0x202F ||
+                       cp == 0x205F || cp == 0x3000;
+    if (!white) return true;
+    i += length;
+  }
+  return false;
+}
 
 // A 32-bit float as its shortest text.
 Json FloatNumber(double value) {
@@ -151,6 +172,7 @@ void GameApi::ResetSettings() {
   std::lock_guard lock(mutex_);
   status_ = {};
   specVersion_.reset();
+  chatUntil_.clear();
 }
 
 GameApi::Reply GameApi::Handle(const std::string& path, const std::string& contentType,
@@ -268,9 +290,35 @@ GameApi::Reply GameApi::Login(Call& call) {
     std::lock_guard lock(mutex_);
     chat = chatCredentials_;
   }
-  // The chat broker authenticates the player with these (user name: the uid).
-  if (token && chat) data["chat_password"] = chat(account.uid);
+  // The chat broker authenticates the player with these (user name: the uid); each sign-in
+  // replaces the password of the one before.
+  if (token && chat) {
+    data["chat_password"] = chat(account.uid);
+    std::lock_guard lock(mutex_);
+    chatUntil_[account.uid] = now + sessionLifetime_;
+  }
   return OkJson(data);
+}
+
+std::optional<GameApi::Speaker> GameApi::ChatSpeaker(int32_t uid) {
+  const int64_t now = clock_.Now();
+  {
+    std::lock_guard lock(mutex_);
+    auto it = chatUntil_.find(uid);
+    if (it == chatUntil_.end() || now >= it->second) return std::nullopt;
+  }
+  auto nickname = store_.Nickname(uid);
+  if (!nickname || nickname->empty()) return std::nullopt;
+  Speaker speaker;
+  speaker.nickname = *nickname;
+  Store::Ranking ranking = store_.Rankings(kChatRankingKey, ServerClock::WeekOf(now).Key(), uid, 0);
+  if (ranking.mine) speaker.rank = ranking.mine->rank;
+  return speaker;
+}
+
+void GameApi::EndChat(int32_t uid) {
+  std::lock_guard lock(mutex_);
+  chatUntil_.erase(uid);
 }
 
 GameApi::Reply GameApi::Lobby(Call& call) {
@@ -347,7 +395,7 @@ GameApi::Reply GameApi::Save(Call& call) {
 
 GameApi::Reply GameApi::NicknameSave(Call& call) {
   auto nickname = StringField(call.body, "nickname");
-  if (!nickname || nickname->find_first_not_of(' ') == std::string::npos) {
+  if (!nickname || !HasVisibleCodePoint(*nickname)) {
     return CodeReply(kCodeBadRequest, "nickname must be a non-empty string");
   }
   if (store_.SetNickname(call.uid, *nickname, FoldCase(*nickname)) == Store::NicknameResult::Taken) {

@@ -20,6 +20,7 @@
 // client sent.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -63,6 +64,15 @@ class GameApi {
   // Issues the chat password of a signed-in uid (sent as `chat_password` in the sign-in reply);
   // unset: the sign-in reply carries none.
   void SetChatCredentials(std::function<std::string(int32_t uid)> issue);
+  // Who speaks in the chat as `uid`: its nickname and its place in this week's ranking (0: none),
+  // while its latest sign-in lives and it has a nickname; none otherwise.
+  struct Speaker {
+    std::string nickname;
+    int32_t rank = 0;
+  };
+  std::optional<Speaker> ChatSpeaker(int32_t uid);
+  // `uid` may not speak until it signs in again (a ban).
+  void EndChat(int32_t uid);
 
   // The fifteen category names the save accepts, and whether each is saved as a list.
   static bool IsCategory(const std::string& name, bool* isList = nullptr);
@@ -90,6 +100,7 @@ class GameApi {
   VersionStatus status_;
   std::optional<int32_t> specVersion_;
   std::function<std::string(int32_t)> chatCredentials_;
+  std::map<int32_t, int64_t> chatUntil_;  // uid -> when its latest sign-in's token expires
 };
 
 }  // namespace devserver

@@ -40,6 +40,12 @@ size_t RequestLog::Add(LoggedRequest request) {
   request.bodySize = request.body.size();
   TakeSecretsOut(request);
   if (request.body.size() > bodyLimit_) request.body.resize(bodyLimit_);
+  // The server caps headers too; the log keeps a bounded copy whatever it is given.
+  if (request.headers.size() > kHeaderLimit) request.headers.resize(kHeaderLimit);
+  for (auto& [name, value] : request.headers) {
+    if (name.size() > kHeaderValueLimit) name.resize(kHeaderValueLimit);
+    if (value.size() > kHeaderValueLimit) value.resize(kHeaderValueLimit);
+  }
   std::lock_guard lock(mutex_);
   entries_.push_back(std::move(request));
   while (limit_ > 0 && entries_.size() > limit_) {

@@ -1,6 +1,7 @@
 #pragma once
 // The newest requests the server received, oldest first, up to a limit, with their secrets
-// replaced by marks (see LoggedRequest) and bodies cut to a size. Thread-safe.
+// replaced by marks (see LoggedRequest), bodies cut to a size and at most kHeaderLimit headers of
+// at most kHeaderValueLimit bytes each. Thread-safe.
 #include <cstddef>
 #include <deque>
 #include <mutex>
@@ -12,6 +13,9 @@ namespace devserver {
 
 class RequestLog {
  public:
+  static constexpr size_t kHeaderLimit = 100;
+  static constexpr size_t kHeaderValueLimit = 1024;
+
   RequestLog(size_t limit, size_t bodyLimit) : limit_(limit), bodyLimit_(bodyLimit) {}
   // Takes the secrets out, cuts the body, appends and returns the entry's sequence number (for
   // SetStatus).

@@ -110,8 +110,11 @@ std::string LobbyChatContentItem::LineText(const ChatData& data, bool rankColour
   // the colours are ours, from numbers: nothing of the body's text can make them.
   const UserData* user = DataManager::User();
   const bool own = user != nullptr && !data.sender.empty() && data.sender == std::to_string(user->uid);
-  const std::string nick = "[" + PlainOneLine(message.nick, MAX_PART_LENGTH) + "]";
-  return (rankColour ? GetRank(message.rank) : RankWord(message.rank)) + (own ? "<color=green>" + nick + "</color>" : nick) + " : " +
+  // Name and rank are shown only as the server's relay stamped them; a body it did not stamp
+  // could claim any, so such a line names its sender by id and shows no rank.
+  const int32_t rank = data.stamped ? message.rank : 0;
+  const std::string nick = "[" + PlainOneLine(data.stamped ? message.nick : data.sender, MAX_PART_LENGTH) + "]";
+  return (rankColour ? GetRank(rank) : RankWord(rank)) + (own ? "<color=green>" + nick + "</color>" : nick) + " : " +
          PlainOneLine(message.msg, MAX_PART_LENGTH);
 }
 
