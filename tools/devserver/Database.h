@@ -80,6 +80,12 @@ class Database {
   Reused Reuse(const char* sql);
   int64_t LastInsertId() const;
   int Changes() const;
+  // Runs a passive checkpoint: copies what the write-ahead log holds into the data file, as far as
+  // the readers allow, without waiting for a writer. False when it could not run.
+  bool Checkpoint();
+
+  // Syncs to disk of every database file (and write-ahead log) this program opened, so far.
+  static uint64_t SyncCount();
 
  private:
   sqlite3* db_ = nullptr;
