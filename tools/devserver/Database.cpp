@@ -18,6 +18,8 @@ namespace {
   throw std::runtime_error(std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "no database"));
 }
 
+constexpr int kAutoCheckpointPages = 1000;
+
 // The system's file layer with its syncs counted: every call goes to the default one.
 std::atomic<uint64_t> syncs{0};
 constexpr const char* kCountingVfs = "tavrin-counting";
@@ -200,6 +202,8 @@ Database::Database(const std::string& path) {
     throw std::runtime_error("cannot open database " + path + ": " + message);
   }
   sqlite3_busy_timeout(db_, 2000);
+  // In place of SQLite's automatic checkpoints, the same with a way to defer them.
+  sqlite3_wal_hook(db_, &Database::OnCommit, this);
 }
 
 Database::~Database() {
@@ -226,8 +230,21 @@ int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(db_); 
 
 int Database::Changes() const { return sqlite3_changes(db_); }
 
-bool Database::Checkpoint() {
-  return sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK;
+int Database::OnCommit(void* self, sqlite3* db, const char* name, int pages) {
+  auto* database = static_cast<Database*>(self);
+  database->logPages_ = pages;
+  if (!database->checkpointsDeferred_ && pages >= kAutoCheckpointPages) {
+    int logged = 0;
+    sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, &logged, nullptr);
+  }
+  return SQLITE_OK;
+}
+
+void Database::Checkpoint() {
+  int logged = 0;
+  if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, nullptr) == SQLITE_OK) {
+    logPages_ = 0;
+  }
 }
 
 uint64_t Database::SyncCount() { return syncs.load(std::memory_order_relaxed); }
