@@ -27,6 +27,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/WebClient.h"
 #include "server/NetworkManager.h"
+#include "tools/devserver/Database.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/SaveBody.h"
 
@@ -57,37 +58,63 @@ std::shared_ptr<InfoBase> List(int32_t uid, std::string name, std::vector<T> dat
   return std::make_shared<SaveListRequest<T>>(uid, std::move(name), std::move(data));
 }
 
-// Every hero owned, all equipment, long quest, achievement, mission and purchase lists.
-SaveItemList GrownAccount(int32_t uid, int64_t coin) {
+// Every hero owned, all equipment, long quest, achievement, mission and purchase lists. `change`
+// goes into the account record's coin count and, with `everyCategory`, into one field of every
+// other category too, so that saves with other values of it differ in one category or in all.
+SaveItemList GrownAccount(int32_t uid, int64_t change, bool everyCategory = false) {
+  const auto n = static_cast<int32_t>(everyCategory ? change : 0);
   UserData user;
-  user.coin = coin;
+  user.coin = change;
   HeroWrapperData heroes;
   heroes.ListHero = Rows<HeroData>(120);
   for (auto& h : heroes.ListHero) h.star = 5, h.level = 250, h.skillLevel = 30, h.overLevel = 12345678;
+  heroes.ListHero[0].level += n;
+  TimeData time;
+  time.attDay = n;
   QuestWrapperData quests;
   quests.ListQuest = Rows<QuestData>(200);
+  quests.ListQuest[0].cur = n;
   AchievementWrapperData achievements;
   achievements.ListAchievement = Rows<AchievementData>(150);
+  achievements.ListAchievement[0].cur = n;
   TrainingWrapperData training;
   training.ListTraining = Rows<TrainingData>(10);
+  training.ListTraining[0].overLevel = n;
   auto equipment = Rows<EquipData>(320);
   for (auto& e : equipment) e.lv = 99;
+  equipment[0].count = n;
+  auto purchases = Rows<PurchaseData>(200);
+  purchases[0].sid = n;
+  auto missions = Rows<MissionData>(300);
+  missions[0].progress = n;
+  auto runes = Rows<RuneData>(11);
+  runes[0].lv = n;
+  auto books = Rows<BookData>(11);
+  books[0].count = n;
+  auto setBonuses = Rows<SetBonusData>(60);
+  setBonuses[0].id += n;
+  auto honors = Rows<HonorData>(30);
+  honors[0].lv = n;
+  auto mileage = Rows<MileageShopData>(20);
+  mileage[0].count = n;
+  std::optional<PassEventData> pass;
+  if (everyCategory) pass = PassEventData(n);
   return {
       Object<UserData>(uid, "user", user),
       Object<HeroWrapperData>(uid, "hero", heroes),
-      Object<TimeData>(uid, "time", TimeData{}),
+      Object<TimeData>(uid, "time", time),
       List<EquipData>(uid, "equipment", equipment),
-      List<PurchaseData>(uid, "purchases", Rows<PurchaseData>(200)),
+      List<PurchaseData>(uid, "purchases", purchases),
       Object<QuestWrapperData>(uid, "quest", quests),
       Object<AchievementWrapperData>(uid, "achievement", achievements),
       Object<TrainingWrapperData>(uid, "training", training),
-      List<MissionData>(uid, "mission", Rows<MissionData>(300)),
-      List<RuneData>(uid, "rune", Rows<RuneData>(11)),
-      List<BookData>(uid, "book", Rows<BookData>(11)),
-      List<SetBonusData>(uid, "setBonus", Rows<SetBonusData>(60)),
-      List<HonorData>(uid, "honor", Rows<HonorData>(30)),
-      List<MileageShopData>(uid, "mileageShop", Rows<MileageShopData>(20)),
-      Object<PassEventData>(uid, "passEvent", std::nullopt),
+      List<MissionData>(uid, "mission", missions),
+      List<RuneData>(uid, "rune", runes),
+      List<BookData>(uid, "book", books),
+      List<SetBonusData>(uid, "setBonus", setBonuses),
+      List<HonorData>(uid, "honor", honors),
+      List<MileageShopData>(uid, "mileageShop", mileage),
+      Object<PassEventData>(uid, "passEvent", pass),
   };
 }
 
@@ -195,7 +222,7 @@ struct PlainClient {
   httplib::Headers headers;
   std::vector<std::string> bodies;
 
-  PlainClient(int port, const std::string& guest) : http("127.0.0.1", port) {
+  PlainClient(int port, const std::string& guest, bool everyCategory = false) : http("127.0.0.1", port) {
     http.set_keep_alive(true);
     http.set_tcp_nodelay(true);
     auto login = http.Post("/tavrinhold-idle/auth/login",
@@ -206,9 +233,10 @@ struct PlainClient {
     base::Json data = base::ParseJson(login->body).value_or(base::Json())["data"];
     auto uid = base::GetInt64(data["uid"]).value_or(0);
     headers = {{"Authorization", "Bearer " + data["token"].get<std::string>()}};
-    for (int64_t coin = 1; coin <= 4; ++coin) {
+    // Each body differs from the one before it (in the coin count, or in every category).
+    for (int64_t change = 1; change <= 4; ++change) {
       SaveDataListRequest request(static_cast<int32_t>(uid));
-      request.data_list = GrownAccount(static_cast<int32_t>(uid), coin);
+      request.data_list = GrownAccount(static_cast<int32_t>(uid), change, everyCategory);
       bodies.push_back(base::ToJsonText(request));
     }
   }
@@ -278,15 +306,19 @@ BENCHMARK_CAPTURE(WebClientRoundTrip, save, std::string("save"))->Unit(benchmark
 BENCHMARK_CAPTURE(WebClientRoundTrip, time, std::string("time"))->Unit(benchmark::kMillisecond)->Iterations(500);
 
 // 8 plain clients, each with one save in flight at all times; a save counts once it is answered,
-// and the devserver answers only once it is on disk.
+// and the devserver answers only once it is on disk. The argument is the number of categories
+// each save changes: the coin count alone (1), or every category (15), each row then rewritten.
+// syncs_per_save: the data file's and its log's syncs to disk over the run, per save.
 void DevServerSavesPerSecond8Clients(benchmark::State& state) {
+  const bool everyCategory = state.range(0) == 15;
   Bed bed(0);
   std::vector<std::unique_ptr<PlainClient>> clients;
   for (int i = 0; i < 8; ++i) {
-    clients.push_back(std::make_unique<PlainClient>(bed.port, "plain-" + std::to_string(i)));
+    clients.push_back(std::make_unique<PlainClient>(bed.port, "plain-" + std::to_string(i), everyCategory));
   }
   constexpr int kSavesPerClient = 25;
   int64_t saves = 0;
+  const uint64_t syncsBefore = devserver::Database::SyncCount();
   for (auto _ : state) {
     std::vector<std::thread> threads;
     std::atomic<int> refused{0};
@@ -301,9 +333,11 @@ void DevServerSavesPerSecond8Clients(benchmark::State& state) {
     if (refused > 0) state.SkipWithError("a save was refused");
     saves += static_cast<int64_t>(clients.size()) * kSavesPerClient;
   }
+  const auto syncs = static_cast<double>(devserver::Database::SyncCount() - syncsBefore);
   state.counters["saves_per_s"] = benchmark::Counter(static_cast<double>(saves), benchmark::Counter::kIsRate);
+  state.counters["syncs_per_save"] = saves > 0 ? syncs / static_cast<double>(saves) : 0.0;
 }
-BENCHMARK(DevServerSavesPerSecond8Clients)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DevServerSavesPerSecond8Clients)->ArgName("categories_changed")->Arg(1)->Arg(15)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // How the devserver reads a save's body: taken apart, its records kept as their text; and, for
 // the same run's baseline, parsed whole and each record written back, as it was read before.

@@ -23,6 +23,7 @@
 #include "platform/NetworkReachability.h"
 #include "platform/PreferenceStore.h"
 #include "platform/WebClient.h"
+#include "server/NetworkManager.h"
 
 App::App(AppOptions options) : options_(std::move(options)) {}
 
@@ -173,6 +174,29 @@ void App::SettleRequests() {
   }
 }
 
+void App::AwaitSaves() {
+  // The web client goes with the program and cancels what it has in flight: the quit frame's
+  // save, and any sent before it, would be lost without their answers.
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                           std::chrono::duration<double>(options_.quitSaveWaitSeconds));
+  platform::WebClient& web = platform::WebClient::Current();
+  for (;;) {
+    web.Pump();
+    const int left = NetworkManager::SavesInFlight();
+    if (left == 0) return;
+    const auto now = Clock::now();
+    if (now >= deadline) {
+      char waited[32];
+      std::snprintf(waited, sizeof waited, "%.1f", options_.quitSaveWaitSeconds);
+      base::Log::Warning("Quit: " + std::to_string(left) + " save(s) still unanswered after " + waited +
+                         " s; the game closes without them");
+      return;
+    }
+    web.WaitForCompletion(std::chrono::duration_cast<std::chrono::microseconds>(deadline - now));
+  }
+}
+
 void App::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
@@ -182,6 +206,7 @@ void App::Shutdown() {
       engine.Quit();  // components see the quit event (offline time is stored on it)
       host_->Step(FRAME_SECONDS);
     }
+    AwaitSaves();
     runner_.reset();
     engine.Shutdown();
   }

@@ -45,7 +45,9 @@ class App {
   void Start();
   // Runs to the end the options set and returns the exit code. Calls Start when not yet done.
   int Run();
-  // Delivers the quit event, destroys the scenes and stops the web client. Safe to call twice.
+  // Delivers the quit event, waits for the answers of the saves in flight (the quit's own among
+  // them) up to `quitSaveWaitSeconds`, destroys the scenes and stops the web client. Safe to call
+  // twice.
   void Shutdown();
 
   engine::Engine& GetEngine();
@@ -64,6 +66,8 @@ class App {
  private:
   // Headless runs: lets the web requests in flight complete before the next timed frame.
   void SettleRequests();
+  // Runs the web client's callbacks until no save is in flight, or the quit's wait is over.
+  void AwaitSaves();
 
   AppOptions options_;
   std::unique_ptr<engine::HeadlessHost> host_;

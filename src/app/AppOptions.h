@@ -23,5 +23,6 @@ struct AppOptions {
   std::string signIn;                   // the sign-in stand-in's answer (TAVRIN_SIGNIN); empty: accept
   std::optional<uint64_t> seed;         // seeds both random streams (gameplay and cosmetic)
   std::string battleTrace;              // file the battle trace is written to
+  double quitSaveWaitSeconds = 2.0;     // how long quitting waits for the saves in flight
   bool help = false;
 };

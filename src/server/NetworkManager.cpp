@@ -490,7 +490,9 @@ void NetworkManager::SaveDataAll(SaveItemList dataList, SaveResultCallback onRes
     return;
   }
   saveReqeustJson = body;
+  ++savesInFlight;
   Post("users/data/save", true, body, [this, onResult, body](bool success, std::optional<std::string> text) {
+    --savesInFlight;
     auto reply = success ? ParseReply<EmptyResponse>("users/data/save", text) : std::nullopt;
     // Only a stored save may hold back an equal one: after a failure, an answer with no envelope
     // or any code but success, the next upload of this content must be sent. (A later upload's
@@ -516,6 +518,11 @@ void NetworkManager::UploadSave(SaveItemList dataList, SaveResultCallback onResu
 int32_t NetworkManager::CurrentUid() {
   NetworkManager* client = Instance();
   return client ? client->UID() : 0;
+}
+
+int NetworkManager::SavesInFlight() {
+  NetworkManager* client = Instance();
+  return client ? client->savesInFlight : 0;
 }
 
 // ---- server clock -------------------------------------------------------------------------------

@@ -113,6 +113,8 @@ class NetworkManager : public SceneSingleton<NetworkManager> {
   static void UploadSave(SaveItemList dataList, SaveResultCallback onResult);
   // The registered client's UID(), 0 without one.
   static int32_t CurrentUid();
+  // The registered client's saves sent whose answer has not arrived yet (0 without a client).
+  static int SavesInFlight();
 
   // ---- server clock ----------------------------------------------------------------------------
   // Device UTC (base::DateTime's clock) plus the whole-second offset of the last clock reply.
@@ -212,6 +214,7 @@ class NetworkManager : public SceneSingleton<NetworkManager> {
   int32_t dayOfJoin = 0;
   std::string chatPassword;
   std::string saveReqeustJson;
+  int savesInFlight = 0;
   int32_t timeCheckCount = 0;
   bool signInLost = false;
   // Made after the game's first frame (a restart at the title): no start-up resume will come.

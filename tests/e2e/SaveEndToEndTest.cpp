@@ -155,20 +155,43 @@ class SaveEndToEndTest : public ::testing::Test {
   }
 
   // Signs the guest in through the real sign-in and loads its data from the lobby, as the title
-  // flow does.
+  // flow does. On a loaded machine either call can take longer than the client's short time-out:
+  // one that fails on the network is made again, as the title's try-again makes it.
   void SignInAndLoad() {
-    bool signedIn = false;
-    Client().AuthLogin(guestId_, "guest", [&](NetworkState state, std::optional<AuthLoginInfo> info) {
-      EXPECT_EQ(state, NetworkState::NORMAL);
-      signedIn = info.has_value();
-    });
-    ASSERT_TRUE(StepUntil([&] { return signedIn; }));
-    bool loaded = false;
-    Client().LobbyInfo([&](NetworkState state, std::optional<LobbyInfo> info) {
-      EXPECT_EQ(state, NetworkState::NORMAL);
-      loaded = info.has_value() && Data().SetServerData(*info);
-    });
-    ASSERT_TRUE(StepUntil([&] { return loaded; }));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto again = [&](NetworkState state, const char* call) {
+      EXPECT_EQ(state, NetworkState::ERROR) << call;
+      EXPECT_LT(std::chrono::steady_clock::now(), deadline) << call << " kept failing";
+      return state == NetworkState::ERROR && std::chrono::steady_clock::now() < deadline;
+    };
+    for (;;) {
+      std::optional<NetworkState> state;
+      bool signedIn = false;
+      Client().AuthLogin(guestId_, "guest", [&](NetworkState s, std::optional<AuthLoginInfo> info) {
+        state = s;
+        signedIn = info.has_value();
+      });
+      ASSERT_TRUE(StepUntil([&] { return state.has_value(); }));
+      if (*state == NetworkState::NORMAL) {
+        ASSERT_TRUE(signedIn);
+        break;
+      }
+      ASSERT_TRUE(again(*state, "the sign-in"));
+    }
+    for (;;) {
+      std::optional<NetworkState> state;
+      bool loaded = false;
+      Client().LobbyInfo([&](NetworkState s, std::optional<LobbyInfo> info) {
+        state = s;
+        loaded = info.has_value() && Data().SetServerData(*info);
+      });
+      ASSERT_TRUE(StepUntil([&] { return state.has_value(); }));
+      if (*state == NetworkState::NORMAL) {
+        ASSERT_TRUE(loaded);
+        break;
+      }
+      ASSERT_TRUE(again(*state, "the lobby"));
+    }
     ASSERT_TRUE(Settle());
   }
 

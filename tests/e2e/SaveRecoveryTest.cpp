@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/Log.h"
 #include "platform/NetworkReachability.h"
 #include "tests/e2e/TitleFixture.h"
 
@@ -109,4 +110,52 @@ TEST(SaveRecoveryTest, QuittingWithAHeldBackSaveTriesOnceMore) {
     std::this_thread::yield();
   }
   EXPECT_EQ(StoredNickName(game, uid), "Leaving");
+}
+
+// The web client goes with the program: quitting waits, up to its bound, for the answers of the
+// saves in flight and of the save the quit itself sends.
+TEST(SaveRecoveryTest, QuittingWaitsABoundedTimeForTheSavesInFlight) {
+  constexpr double kWait = 0.5;
+  struct Case {
+    const char* name;
+    int answerMs;  // the server answers each save this long after storing it
+    bool answered;
+  };
+  const Case cases[] = {
+      {"answered within the wait", 100, true},
+      {"answered after it", 3000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TitleGame::Options options;
+    options.quitSaveWaitSeconds = kWait;
+    TitleGame game(options);
+    SignedIn(game);
+    // Held back, so that the quit sends it again, after a save still in flight as the player quits.
+    // Both are stored and answered late with an error code, which the game logs when it arrives.
+    ASSERT_NO_FATAL_FAILURE(SaveNickNameUntilGivenUp(game, "Leaving"));
+    Fault late = Fault::Code(500);
+    late.delayMs = c.answerMs;
+    game.Server().InjectFault("users/data/save", late, 2);
+    const size_t sent = game.RequestsTo("users/data/save").size();
+    DataManager::Instance()->SaveData(eDataType::Time);
+    base::LogCapture log;
+    game.GetEngine().Quit();
+    game.StepFrames(1);
+    const auto start = std::chrono::steady_clock::now();
+    game.GetApp().Shutdown();
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    size_t answers = 0;
+    for (const auto& line : log.Lines()) answers += line.text.find("Save failed (state 1, result 500)") != std::string::npos;
+    EXPECT_EQ(game.RequestsTo("users/data/save").size(), sent + 2);
+    if (c.answered) {
+      EXPECT_EQ(answers, 2u);
+      EXPECT_LT(took, kWait);
+    } else {
+      EXPECT_EQ(answers, 0u);
+      EXPECT_GE(took, kWait);
+      EXPECT_LT(took, kWait + 1.0);
+      EXPECT_TRUE(log.Contains("Quit: 2 save(s) still unanswered after 0.5 s", base::LogLevel::Warning));
+    }
+  }
 }

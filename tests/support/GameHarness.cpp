@@ -59,6 +59,7 @@ GameHarness::GameHarness(Options options) : options_(std::move(options)) {
   app.language = options_.language;
   app.headless = true;
   app.screenshots = screenshotDir_.string();
+  app.quitSaveWaitSeconds = options_.quitSaveWaitSeconds;
   app_ = std::make_unique<App>(app);
   std::string error;
   if (!app_->Init(error)) throw std::runtime_error("GameHarness: " + error);

@@ -41,6 +41,7 @@ class GameHarness {
     // Desktop runs the platform paths as in play; Editor the editor shortcuts.
     platform::RuntimeKind runtime = platform::RuntimeKind::Desktop;
     devserver::DevServerOptions server;
+    double quitSaveWaitSeconds = AppOptions().quitSaveWaitSeconds;
   };
 
   GameHarness();

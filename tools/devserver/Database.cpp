@@ -5,9 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
-
+#include <mutex>
 #include <stdexcept>
 
 namespace devserver {
@@ -15,6 +16,102 @@ namespace {
 
 [[noreturn]] void Fail(sqlite3* db, const char* what) {
   throw std::runtime_error(std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "no database"));
+}
+
+constexpr int kAutoCheckpointPages = 1000;
+
+// The system's file layer with its syncs counted: every call goes to the default one.
+std::atomic<uint64_t> syncs{0};
+constexpr const char* kCountingVfs = "tavrin-counting";
+
+struct CountingFile {
+  sqlite3_file base;
+  sqlite3_file* real;  // the default layer's file, stored right behind this one
+};
+sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<CountingFile*>(f)->real; }
+sqlite3_vfs* RealVfs(sqlite3_vfs* vfs) { return static_cast<sqlite3_vfs*>(vfs->pAppData); }
+
+const sqlite3_io_methods kCountingMethods = {
+    3,
+    [](sqlite3_file* f) {
+      int rc = Real(f)->pMethods->xClose(Real(f));
+      f->pMethods = nullptr;
+      return rc;
+    },
+    [](sqlite3_file* f, void* p, int n, sqlite3_int64 at) { return Real(f)->pMethods->xRead(Real(f), p, n, at); },
+    [](sqlite3_file* f, const void* p, int n, sqlite3_int64 at) { return Real(f)->pMethods->xWrite(Real(f), p, n, at); },
+    [](sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); },
+    [](sqlite3_file* f, int flags) {
+      syncs.fetch_add(1, std::memory_order_relaxed);
+      return Real(f)->pMethods->xSync(Real(f), flags);
+    },
+    [](sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); },
+    [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xLock(Real(f), lock); },
+    [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xUnlock(Real(f), lock); },
+    [](sqlite3_file* f, int* out) { return Real(f)->pMethods->xCheckReservedLock(Real(f), out); },
+    [](sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->xFileControl(Real(f), op, arg); },
+    [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); },
+    [](sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); },
+    [](sqlite3_file* f, int region, int size, int extend, void volatile** out) {
+      return Real(f)->pMethods->xShmMap(Real(f), region, size, extend, out);
+    },
+    [](sqlite3_file* f, int offset, int n, int flags) { return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags); },
+    [](sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); },
+    [](sqlite3_file* f, int remove) { return Real(f)->pMethods->xShmUnmap(Real(f), remove); },
+    [](sqlite3_file* f, sqlite3_int64 at, int n, void** out) { return Real(f)->pMethods->xFetch(Real(f), at, n, out); },
+    [](sqlite3_file* f, sqlite3_int64 at, void* p) { return Real(f)->pMethods->xUnfetch(Real(f), at, p); },
+};
+
+// Registered once; its name for sqlite3_open_v2.
+const char* CountingVfs() {
+  static std::once_flag once;
+  static sqlite3_vfs vfs;
+  std::call_once(once, [] {
+    sqlite3_vfs* real = sqlite3_vfs_find(nullptr);
+    vfs.iVersion = 2;
+    vfs.szOsFile = static_cast<int>(sizeof(CountingFile)) + real->szOsFile;
+    vfs.mxPathname = real->mxPathname;
+    vfs.zName = kCountingVfs;
+    vfs.pAppData = real;
+    vfs.xOpen = [](sqlite3_vfs* self, const char* name, sqlite3_file* f, int flags, int* outFlags) {
+      auto* file = reinterpret_cast<CountingFile*>(f);
+      file->real = reinterpret_cast<sqlite3_file*>(file + 1);
+      int rc = RealVfs(self)->xOpen(RealVfs(self), name, file->real, flags, outFlags);
+      // The default layer's methods must carry everything these forward to.
+      f->pMethods = file->real->pMethods && file->real->pMethods->iVersion >= 3 ? &kCountingMethods : nullptr;
+      if (file->real->pMethods && !f->pMethods) {
+        file->real->pMethods->xClose(file->real);
+        return SQLITE_CANTOPEN;
+      }
+      return rc;
+    };
+    vfs.xDelete = [](sqlite3_vfs* self, const char* name, int syncDir) {
+      return RealVfs(self)->xDelete(RealVfs(self), name, syncDir);
+    };
+    vfs.xAccess = [](sqlite3_vfs* self, const char* name, int flags, int* out) {
+      return RealVfs(self)->xAccess(RealVfs(self), name, flags, out);
+    };
+    vfs.xFullPathname = [](sqlite3_vfs* self, const char* name, int n, char* out) {
+      return RealVfs(self)->xFullPathname(RealVfs(self), name, n, out);
+    };
+    vfs.xDlOpen = [](sqlite3_vfs* self, const char* name) { return RealVfs(self)->xDlOpen(RealVfs(self), name); };
+    vfs.xDlError = [](sqlite3_vfs* self, int n, char* out) { RealVfs(self)->xDlError(RealVfs(self), n, out); };
+    vfs.xDlSym = [](sqlite3_vfs* self, void* lib, const char* name) {
+      return RealVfs(self)->xDlSym(RealVfs(self), lib, name);
+    };
+    vfs.xDlClose = [](sqlite3_vfs* self, void* lib) { RealVfs(self)->xDlClose(RealVfs(self), lib); };
+    vfs.xRandomness = [](sqlite3_vfs* self, int n, char* out) { return RealVfs(self)->xRandomness(RealVfs(self), n, out); };
+    vfs.xSleep = [](sqlite3_vfs* self, int us) { return RealVfs(self)->xSleep(RealVfs(self), us); };
+    vfs.xCurrentTime = [](sqlite3_vfs* self, double* out) { return RealVfs(self)->xCurrentTime(RealVfs(self), out); };
+    vfs.xGetLastError = [](sqlite3_vfs* self, int n, char* out) {
+      return RealVfs(self)->xGetLastError(RealVfs(self), n, out);
+    };
+    vfs.xCurrentTimeInt64 = [](sqlite3_vfs* self, sqlite3_int64* out) {
+      return RealVfs(self)->xCurrentTimeInt64(RealVfs(self), out);
+    };
+    if (sqlite3_vfs_register(&vfs, 0) != SQLITE_OK) vfs.zName = nullptr;
+  });
+  return vfs.zName;
 }
 
 }  // namespace
@@ -97,13 +194,16 @@ Database::Database(const std::string& path) {
     }
     ::close(fd);
   }
-  if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+  const char* vfs = path == ":memory:" ? nullptr : CountingVfs();
+  if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs) != SQLITE_OK) {
     std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
     sqlite3_close(db_);
     db_ = nullptr;
     throw std::runtime_error("cannot open database " + path + ": " + message);
   }
   sqlite3_busy_timeout(db_, 2000);
+  // In place of SQLite's automatic checkpoints, the same with a way to defer them.
+  sqlite3_wal_hook(db_, &Database::OnCommit, this);
 }
 
 Database::~Database() {
@@ -129,5 +229,24 @@ void Database::Exec(const char* sql) {
 int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 
 int Database::Changes() const { return sqlite3_changes(db_); }
+
+int Database::OnCommit(void* self, sqlite3* db, const char* name, int pages) {
+  auto* database = static_cast<Database*>(self);
+  database->logPages_ = pages;
+  if (!database->checkpointsDeferred_ && pages >= kAutoCheckpointPages) {
+    int logged = 0;
+    sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, &logged, nullptr);
+  }
+  return SQLITE_OK;
+}
+
+void Database::Checkpoint() {
+  int logged = 0;
+  if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, nullptr) == SQLITE_OK) {
+    logPages_ = 0;
+  }
+}
+
+uint64_t Database::SyncCount() { return syncs.load(std::memory_order_relaxed); }
 
 }  // namespace devserver

@@ -81,8 +81,24 @@ class Database {
   int64_t LastInsertId() const;
   int Changes() const;
 
+  // Write-ahead log checkpoints. As SQLite's own default, a commit that leaves the log at 1,000
+  // pages or more runs a passive checkpoint before it returns. While deferred, commits only keep
+  // count of the log's pages (LogPages()), and the owner runs Checkpoint() when it suits it.
+  void DeferCheckpoints(bool deferred) { checkpointsDeferred_ = deferred; }
+  int LogPages() const { return logPages_; }
+  // A passive checkpoint: copies what the log holds into the data file, as far as the readers
+  // allow, without waiting for them.
+  void Checkpoint();
+
+  // Syncs to disk of every database file (and write-ahead log) this program opened, so far.
+  static uint64_t SyncCount();
+
  private:
+  static int OnCommit(void* self, sqlite3* db, const char* name, int pages);
+
   sqlite3* db_ = nullptr;
+  bool checkpointsDeferred_ = false;
+  int logPages_ = 0;
   std::unordered_map<const char*, std::unique_ptr<Statement>> reused_;  // finalized before db_ closes
 };
 

@@ -1,5 +1,8 @@
 #include "tools/devserver/Store.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "base/Log.h"
 
 namespace devserver {
@@ -56,6 +59,12 @@ DROP TABLE IF EXISTS sessions; DROP TABLE IF EXISTS categories; DROP TABLE IF EX
 DROP TABLE IF EXISTS mails; DROP TABLE IF EXISTS accounts;
 )sql";
 
+// The log's pages past which the commit thread runs a checkpoint, once the saves are answered.
+constexpr int kCheckpointPages = 1000;
+
+// The longest the commit thread waits for the savers of its last commit to come back.
+constexpr std::chrono::milliseconds kMaxGather{2};
+
 // Rolls back unless committed.
 class Transaction {
  public:
@@ -90,6 +99,16 @@ Store::Store(const std::string& path) : db_(path) {
   // WAL lets read while a commit is being written and synced. An in-memory store is one
   // connection's own, so it reads through that one.
   if (path != ":memory:") sessionReader_ = std::make_unique<Database>(path);
+  committer_ = std::thread([this] { CommitLoop(); });
+}
+
+Store::~Store() {
+  {
+    std::lock_guard lock(saveMutex_);
+    stopping_ = true;
+  }
+  saveQueued_.notify_one();
+  committer_.join();
 }
 
 void Store::CreateSchema() {
@@ -205,7 +224,8 @@ void Store::SetRegion(int32_t uid, const std::string& region) {
 struct Store::PendingSave {
   int32_t uid = 0;
   const std::vector<std::pair<std::string, std::string_view>>* items = nullptr;
-  bool done = false;
+  bool done = false;  // under saveMutex_
+  std::condition_variable answered;
   std::exception_ptr error;
 };
 
@@ -215,28 +235,57 @@ void Store::SaveCategories(int32_t uid, const std::vector<std::pair<std::string,
   save.items = &items;
   std::unique_lock lock(saveMutex_);
   pendingSaves_.push_back(&save);
-  while (!save.done) {
-    if (committing_) {
-      saveCommitted_.wait(lock);
-      continue;
-    }
-    // No commit runs: this thread commits every save waiting, its own among them.
-    std::vector<PendingSave*> batch;
-    batch.swap(pendingSaves_);
-    committing_ = true;
-    lock.unlock();
-    CommitSaves(batch);
-    lock.lock();
-    committing_ = false;
-    for (PendingSave* p : batch) p->done = true;
-    saveCommitted_.notify_all();
-  }
+  saveQueued_.notify_one();
+  save.answered.wait(lock, [&] { return save.done; });
   if (save.error) std::rethrow_exception(save.error);
+}
+
+void Store::CommitLoop() {
+  using Clock = std::chrono::steady_clock;
+  std::vector<PendingSave*> batch;
+  size_t expected = 0;  // the savers of the last commit and those who came while it ran
+  Clock::duration lastCommit{};
+  std::unique_lock lock(saveMutex_);
+  for (;;) {
+    saveQueued_.wait(lock, [this] { return stopping_ || !pendingSaves_.empty(); });
+    if (pendingSaves_.empty()) return;  // stopping, nothing left
+    // The savers just answered send their next save within a fraction of a commit: waiting that
+    // long for them lets one sync serve every saver, where they would otherwise wait for the
+    // commit after next (the savers fall into two groups, each with a sync of its own).
+    if (pendingSaves_.size() < expected) {
+      const auto gather = std::min<Clock::duration>(lastCommit / 2, kMaxGather);
+      saveQueued_.wait_for(lock, gather, [&] { return stopping_ || pendingSaves_.size() >= expected; });
+    }
+    batch.swap(pendingSaves_);
+    lock.unlock();
+    const auto start = Clock::now();
+    CommitSaves(batch);
+    lastCommit = Clock::now() - start;
+    lock.lock();
+    // Under the lock, so that a save cannot see itself answered and go before it is told.
+    for (PendingSave* p : batch) {
+      p->done = true;
+      p->answered.notify_one();
+    }
+    expected = batch.size() + pendingSaves_.size();
+    batch.clear();
+    lock.unlock();
+    {
+      std::lock_guard dbLock(mutex_);
+      if (db_.LogPages() >= kCheckpointPages) db_.Checkpoint();
+    }
+    lock.lock();
+  }
 }
 
 void Store::CommitSaves(const std::vector<PendingSave*>& batch) {
   try {
     std::lock_guard lock(mutex_);
+    db_.DeferCheckpoints(true);
+    struct Undefer {
+      Database& db;
+      ~Undefer() { db.DeferCheckpoints(false); }
+    } undefer{db_};
     Transaction tx(db_);
     // A row is rewritten only when its text changed.
     auto insert = db_.Reuse(

@@ -1,7 +1,8 @@
 #pragma once
 // The devserver's state in SQLite: accounts and their sessions, the saved categories, nicknames,
-// the weekly rankings and the mailbox. Every operation is atomic and thread-safe (one connection,
-// one lock). Failures of the database throw std::runtime_error.
+// the weekly rankings and the mailbox. Every operation is atomic and thread-safe (one connection
+// for writes, one lock; saves are committed by a thread of the store's own). Failures of the
+// database throw std::runtime_error.
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -48,6 +50,9 @@ class Store {
   enum class NicknameResult { Saved, Taken };
 
   explicit Store(const std::string& path);
+  ~Store();
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
 
   // The account of (platform, hash of the sign-in id), made on first sign-in with `joinedDay`. A
   // sign-in id is an account's whole credential, so only its hash is kept, as of tokens.
@@ -66,10 +71,10 @@ class Store {
   void SetRegion(int32_t uid, const std::string& region);
 
   // Stores every (category, json) pair atomically, replacing what was there, and returns once the
-  // save is on disk. Saves that arrive while a commit runs wait for the next one, and that commit
-  // writes them all in one transaction (each in a savepoint of its own, so a failing save fails
-  // alone), so concurrent saves share one sync to disk. The texts are not copied: they stay alive
-  // until it returns.
+  // save is on disk. The store's commit thread writes every save waiting in one transaction (each
+  // in a savepoint of its own, so a failing save fails alone), so concurrent saves share one sync
+  // to disk, and starts the next as soon as one is on disk; the log's checkpoints wait until the
+  // saves of a commit are answered. The texts are not copied: they stay alive until it returns.
   void SaveCategories(int32_t uid, const std::vector<std::pair<std::string, std::string_view>>& items);
   std::optional<std::string> Category(int32_t uid, const std::string& name);
   std::map<std::string, std::string> Categories(int32_t uid);
@@ -92,6 +97,7 @@ class Store {
   std::optional<RankRow> ReadRank(Database::Statement& s);
 
   struct PendingSave;
+  void CommitLoop();
   void CommitSaves(const std::vector<PendingSave*>& batch);
 
   std::mutex mutex_;
@@ -99,11 +105,12 @@ class Store {
   std::mutex readerMutex_;
   std::unique_ptr<Database> sessionReader_;  // a second connection to the file, for FindSession
 
-  // The saves waiting for the next commit, and whether a commit runs.
+  // The saves waiting for the next commit.
   std::mutex saveMutex_;
-  std::condition_variable saveCommitted_;
+  std::condition_variable saveQueued_;
   std::vector<PendingSave*> pendingSaves_;
-  bool committing_ = false;
+  bool stopping_ = false;
+  std::thread committer_;
 };
 
 }  // namespace devserver
