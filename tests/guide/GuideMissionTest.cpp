@@ -275,7 +275,10 @@ TEST(GuideMissionTest, TheToastComesUpOnceWhenAMissionIsDone) {
   // Up again only when the next mission is done already (a stage to reach, passed long ago), and
   // then only once the reward popup has closed.
   EXPECT_FALSE(game.IsActive(kToast));
-  EXPECT_EQ(GuideToastPop::Instance()->isWaiting, DataManager::User()->guideMission->IsDone());
+  PopupManager::Hide(ePopupType::Reward);
+  ASSERT_TRUE(game.WaitForClearScreen());
+  game.StepFrames(2);
+  EXPECT_EQ(game.IsActive(kToast), DataManager::User()->guideMission->IsDone());
   GuideToastPop::Hide();
   game.StepSeconds(0.5);
 

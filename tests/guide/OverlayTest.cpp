@@ -296,7 +296,6 @@ TEST(OverlayTest, GuideToastTakesOnlyItsButtonsAndWaitsForPopups) {
     game.StepSeconds(0.5);
     EXPECT_FALSE(game.IsActive(kToast)) << "over a popup";
     EXPECT_EQ(LobbyUI::ActiveTab(), eLobbyTabType::TRAINING);
-    EXPECT_TRUE(GuideToastPop::Instance()->isWaiting);
     EXPECT_EQ(PopupManager::StackCount(), 1);
     PopupManager::Hide(ePopupType::Setting);
     ASSERT_TRUE(game.WaitForClearScreen());
