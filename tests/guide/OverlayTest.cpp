@@ -117,8 +117,9 @@ class OverlayGame : public HudGame {
 
 // In the fight of a grown account, the HUD's boxes over the field keep off every figure.
 TEST(OverlayTest, BattleBoxesKeepOffTheFigures) {
-  for (int language : {1, 2}) {
-    SCOPED_TRACE(language == 1 ? "en" : "kr");
+  const char* names[] = {"", "en", "kr", "tc", "sc", "jp", "de", "ru"};
+  for (int language : {1, 2, 6, 7}) {
+    SCOPED_TRACE(names[language]);
     GameHarness::Options options;
     options.language = language;
     OverlayGame game(options);
@@ -127,7 +128,11 @@ TEST(OverlayTest, BattleBoxesKeepOffTheFigures) {
     ASSERT_TRUE(game.StepUntil([] { return InGameManager::Battle()->battleState == eBattleState::Battle; }, 40));
     game.StepSeconds(1.0);
     ASSERT_TRUE(game.IsActive("Hud/Safe/GuideMission/Bar"));
-    ASSERT_TRUE(game.Screenshot(std::string("battle-") + (language == 1 ? "en" : "kr")));
+    // The boss wave's hint and a notification on show as well, for the picture.
+    InGameUI::Instance()->ShowHideBossInfo(true);
+    NotiUI::Instance()->notiList.push_back(TitleGame::Text(LanguageID::COMMON_BOSS_ENTER));
+    game.StepSeconds(0.5);
+    ASSERT_TRUE(game.Screenshot(std::string("battle-") + names[language]));
     auto heroes = OverlayGame::Units("Heroes");
     auto enemies = OverlayGame::Units("Enemies");
     EXPECT_GE(heroes.size(), 5u);

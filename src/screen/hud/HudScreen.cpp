@@ -71,10 +71,10 @@ GuideMissionUI* BuildGuideMission(Node* safe) {
   guide->tweenPosX = Ref<STweenPositionX>(slide);
   guide->rewardUI = Ref<RewardUI>(RewardUI::Build(bodyNode, "Reward", {-156, 0}, 72));
   guide->titleText = Ref<engine::Text>(
-      ScreenKit::Label(bodyNode, "Title", {-12, 20}, {200, 30}, 20, ScreenKit::kGold, engine::TextAnchor::MiddleLeft));
-  ScreenKit::FitWidth(guide->titleText.Get(), 200, 13);
+      ScreenKit::Label(bodyNode, "Title", {-8, 20}, {208, 30}, GuideMissionUI::TITLE_FONT_SIZE, ScreenKit::kGold,
+                       engine::TextAnchor::MiddleLeft));
   engine::Text* desc =
-      ScreenKit::Label(bodyNode, "Desc", {-12, -16}, {200, 42}, 16, ScreenKit::kText, engine::TextAnchor::MiddleLeft);
+      ScreenKit::Label(bodyNode, "Desc", {-8, -16}, {208, 42}, 16, ScreenKit::kText, engine::TextAnchor::MiddleLeft);
   desc->bestFit = true;
   desc->minFontSize = 11;
   guide->descText = Ref<engine::Text>(desc);
@@ -266,8 +266,7 @@ Node* HudScreen::Build(engine::Engine& engine) {
   for (Node* n : {enterBoss, ui->goGiveUpButton.Get(), ui->goContinueBossButton.Get(), ui->goContinueMissionButton.Get()}) {
     n->SetActive(false);
   }
-  // The boss wave's hint sits under the boost timers, above the guide bar (a notification
-  // passes over it for its 2.4 s).
+  // The boss wave's hint sits under the boost timers, above the guide bar.
   ui->goBossInfo = Ref<Node>(TopLeftButton(hud, "BossInfo", {360, 298}, {280, 44}, ScreenKit::kPlateSolid, "",
                                            LanguageID::MSG_BOSS_CLEAR_INFO, [] {})
                                  ->GetNode());
@@ -288,10 +287,10 @@ Node* HudScreen::Build(engine::Engine& engine) {
       ScreenKit::Gauge(bubble->GetNode(), "Progress", {0, -58}, {92, 10}, Color::FromRgba(0xFFD76AFF)));
   bubble->GetNode()->SetActive(false);
 
-  // The notification banner under the boost timers, between the side columns.
-  Node* noti = ScreenKit::Anchored(safe, "Noti", {0.5f, 1}, {0, -276}, {520, 64});
+  // The notification banner passes over the stage banner's names, between the side columns.
+  Node* noti = ScreenKit::Anchored(safe, "Noti", {0.5f, 1}, {0, -126}, {520, 64});
   auto* notiUi = noti->AddComponent<NotiUI>();
-  ScreenKit::Plate(noti, "Bg", {}, {520, 64}, Color::FromRgba(0x1B3A2AE8));
+  ScreenKit::Plate(noti, "Bg", {}, {520, 64}, Color::FromRgba(0x1B3A2AFF));  // hides the names beneath
   notiUi->notiText = Ref<engine::Text>(ScreenKit::Label(noti, "Text", {}, {500, 56}, 24, ScreenKit::kGold));
   auto* scale = noti->AddComponent<STweenScaleY>();
   scale->start = 0.0f;
