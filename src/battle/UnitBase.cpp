@@ -312,7 +312,8 @@ void UnitBase::ShowDamageText(const DamageData& data) {
   auto* effect = go->GetComponent<DamageValueEffect>();
   if (effect == nullptr) return;
   engine::Node* top = trTopEffectAnchor.Get();
-  engine::Vector3 at = (top ? top->GetPosition() : GetNode()->GetPosition()) + engine::Vector3{0, 2, 0};
+  // At the head of the figure (its top anchor); the number rises from there.
+  engine::Vector3 at = top ? top->GetPosition() : GetNode()->GetPosition() + engine::Vector3{0, kDamageTextHeadY, 0};
   effect->Show(at, data, team);
 }
 

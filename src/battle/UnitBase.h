@@ -30,6 +30,8 @@ class UnitBase : public engine::Component {
 
  public:
   static constexpr float kFlashValue = 0.5f;
+  // Without a top anchor a damage number starts this far above the unit's feet.
+  static constexpr float kDamageTextHeadY = 0.8f;
   static constexpr float kFlashTime = 0.2f;
   static constexpr float kShakeTime = 0.3f;
   static constexpr float kShakeGap = 0.05f;

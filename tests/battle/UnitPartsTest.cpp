@@ -296,7 +296,7 @@ TEST_F(UnitPartsTest, DamageNumbersAreDrawnOverTheHitThroughTheBattleCamera) {
     camera->StartGame();  // the stage-start zoom: the camera starts near and glides back
     unit->ShowDamageText(hit);
     host.Step(0.02);
-    Vector3 at = unit->trTopEffectAnchor->GetPosition() + Vector3{0, 2, 0};
+    Vector3 at = unit->trTopEffectAnchor->GetPosition();  // the head of the hit unit
     engine::Vector2 expected = cam->WorldToScreenPoint(at);
     float jitter = DamageValueEffect::kJitter * host.GetUi().GetScreen().Size().y / 1280.0f + 1.0f;
     EXPECT_NEAR(drawnCentre().x, expected.x, jitter);

@@ -228,14 +228,17 @@ TEST(GuideMissionTest, GuideStartsGuidingAndTheTutorialBarCannotSlideAway) {
   EXPECT_FLOAT_EQ(body->anchoredPosition.x, 0.0f);
 }
 
-// The toast: up once when the mission is done, its bar running out in 5 s of real time; Get pays
-// through the bar; the last mission of the chain raises none and hides the bar.
+// The toast (over an open lobby panel, which hides the HUD's bar): up once when the mission is
+// done, its bar running out in 5 s of real time; Get pays through the bar; the last mission of
+// the chain raises none and hides the bar.
 TEST(GuideMissionTest, TheToastComesUpOnceWhenAMissionIsDone) {
   GuideGame game;
   ASSERT_NO_FATAL_FAILURE(game.EnterGame());
   const GuideMissionMetaData* row = RowOfType(10017);
   ASSERT_NE(row, nullptr);
   game.SetMission(row->id, row->value - 1);
+  ASSERT_TRUE(game.Click("Lobby/TabBar/Training"));
+  game.StepSeconds(0.5);
   EXPECT_FALSE(game.IsActive(kToast));
   MissionManager* missions = MissionManager::Instance();
   missions->ReportReachMission(row->type, row->value);
@@ -269,7 +272,12 @@ TEST(GuideMissionTest, TheToastComesUpOnceWhenAMissionIsDone) {
   EXPECT_EQ(DataManager::Coin(), coins + row->reward_count);
   EXPECT_GT(DataManager::User()->guideMission->id, row->id);
   game.StepSeconds(0.5);
-  // Up again only when the next mission is done already (a stage to reach, passed long ago).
+  // Up again only when the next mission is done already (a stage to reach, passed long ago), and
+  // then only once the reward popup has closed.
+  EXPECT_FALSE(game.IsActive(kToast));
+  PopupManager::Hide(ePopupType::Reward);
+  ASSERT_TRUE(game.WaitForClearScreen());
+  game.StepFrames(2);
   EXPECT_EQ(game.IsActive(kToast), DataManager::User()->guideMission->IsDone());
   GuideToastPop::Hide();
   game.StepSeconds(0.5);

@@ -17,6 +17,8 @@
 #include "data/records/RewardData.h"
 #include "data/records/UserData.h"
 #include "data/spec/GuideMissionMetaData.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
 #include "popups/PopupManager.h"
 #include "popups/PopupReward.h"
 #include "popups/ToastPop.h"
@@ -34,6 +36,16 @@ namespace {
 GuideMissionData* Current() {
   UserData* user = DataManager::User();
   return user != nullptr && user->guideMission ? &*user->guideMission : nullptr;
+}
+
+// The title keeps to its rect's width: from its full size down to a smallest readable one.
+void FitTitle(engine::Text* title) {
+  auto* rt = title ? engine::RectTransform::Of(title->GetNode()) : nullptr;
+  if (rt == nullptr) return;
+  title->fontSize = GuideMissionUI::TITLE_FONT_SIZE;
+  while (title->fontSize > GuideMissionUI::TITLE_MIN_FONT_SIZE && title->preferredWidth() > rt->sizeDelta.x) {
+    title->fontSize -= 1.0f;
+  }
 }
 
 void Click() {
@@ -93,6 +105,7 @@ void GuideMissionUI::SetData() {
   ScreenKit::SetActive(goBar.Get(), true);
   ScreenKit::SetText(titleText.Get(), row->GetName() + "(" + std::to_string(mission->c) + "/" +
                                           std::to_string(row->value) + ")");
+  FitTitle(titleText.Get());
   ScreenKit::SetText(descText.Get(), base::Format(row->GetDesc(), row->value));
   if (RewardUI* cell = rewardUI.Get()) {
     const RewardData reward(row->reward_type, row->reward_key, row->reward_count);

@@ -27,6 +27,9 @@ class GuideMissionUI : public engine::Component {
   static constexpr float HIDE_POS_X = 400.0f;
   // Types from here on are the later missions (Move); those below are the tutorial (Guide).
   static constexpr int32_t FIRST_MOVE_TYPE = 10017;
+  // The title's size, shrunk down to the smallest one to keep to its width.
+  static constexpr float TITLE_FONT_SIZE = 20.0f;
+  static constexpr float TITLE_MIN_FONT_SIZE = 12.0f;
 
   // The whole bar (the component's own node stays active, so that it keeps listening).
   engine::Ref<engine::Node> goBar;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base/Format.h"
 #include "data/DataManager.h"
@@ -13,6 +14,7 @@
 #include "data/spec/GuideMissionMetaData.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/Graphic.h"
 #include "engine/Image.h"
 #include "engine/TweenLibrary.h"
 #include "engine/UiBuilder.h"
@@ -20,6 +22,7 @@
 #include "screen/cards/RewardUI.h"
 #include "screen/guide/GuideMissionUI.h"
 #include "screen/hud/InGameUI.h"
+#include "popups/PopupManager.h"
 #include "screen/lobby/LobbyUI.h"
 #include "ui_toolkit/SafeAreaPanel.h"
 
@@ -27,13 +30,30 @@ using engine::Color;
 using engine::Node;
 using engine::Ref;
 
+namespace {
+
+// Every graphic under `root` except those of the `keep` subtrees stops taking taps.
+void PassTapsThrough(Node* root, const std::vector<Node*>& keep) {
+  if (std::find(keep.begin(), keep.end(), root) != keep.end()) return;
+  for (engine::Graphic* g : root->GetComponents<engine::Graphic>()) g->raycastTarget = false;
+  for (size_t i = 0; i < root->ChildCount(); ++i) PassTapsThrough(root->GetChild(i), keep);
+}
+
+bool PopupOnShow() { return PopupManager::StackCount() > 0; }
+
+// The HUD's guide bar is in view unless a lobby panel covers the battle view.
+bool GuideBarInView() { return LobbyUI::ActiveTab() == eLobbyTabType::None; }
+
+}  // namespace
+
 GuideToastPop* GuideToastPop::Build(engine::Engine& engine) {
   Node* canvas = engine::UiBuilder::CreateCanvas(engine, "GuideToast", SORTING_ORDER);
   auto* toast = canvas->AddComponent<GuideToastPop>();
   Node* safe = ScreenKit::Fill(canvas, "Safe");
   safe->AddComponent<SafeAreaPanel>();
-  // Rises above the lobby's main panel, clear of the HUD's buttons and the guide bar.
-  Node* holder = ScreenKit::Anchored(safe, "Holder", {0.5f, 0}, {0, 480}, {660, 0});
+  // Rises to just above an open lobby panel, over the dimmed battle view, so that nothing of
+  // the panel (its sub-tabs, its rows' buttons) lies under it.
+  Node* holder = ScreenKit::Anchored(safe, "Holder", {0.5f, 1}, {0, -HOLDER_TOP}, {660, 0});
   Node* alert = ScreenKit::Anchored(holder, "Alert", {0.5f, 0}, {0, HIDE_POS_Y}, {660, 124});
   ScreenKit::Plate(alert, "Edge", {}, {660, 124}, ScreenKit::kEdge);
   ScreenKit::Plate(alert, "Bg", {}, {654, 118}, Color::FromRgba(0x1B2433F4));
@@ -66,6 +86,8 @@ GuideToastPop* GuideToastPop::Build(engine::Engine& engine) {
   slider->SetValueWithoutNotify(1.0f);
   toast->sliderTime = Ref<engine::Slider>(slider);
   engine::RectTransform::Of(sliderNode)->anchoredPosition = {0, -52};
+  // Only the buttons take taps: a tap anywhere else on the toast reaches what lies beneath.
+  PassTapsThrough(alert, {get->GetNode(), close->GetNode()});
   alert->SetActive(false);
   return toast;
 }
@@ -87,13 +109,27 @@ void GuideToastPop::OnDestroy() {
 void GuideToastPop::Show() {
   GuideToastPop* toast = Instance();
   if (toast == nullptr || !toast->rtAlert) return;
+  // Over a popup it waits, as a queued popup does, and it comes up when the popups have closed.
+  if (PopupOnShow()) {
+    toast->isWaiting = true;
+    return;
+  }
+  toast->isWaiting = false;
   toast->rtAlert->GetNode()->SetActive(true);
   toast->FadeIn();
   toast->activeShowTime = 0.0f;
 }
 
 void GuideToastPop::Hide() {
-  if (GuideToastPop* toast = Instance()) toast->FadeOut();
+  if (GuideToastPop* toast = Instance()) {
+    toast->isWaiting = false;
+    toast->FadeOut();
+  }
+}
+
+bool GuideToastPop::IsShown() const {
+  const Node* alert = rtAlert ? rtAlert->GetNode() : nullptr;
+  return alert != nullptr && alert->activeSelf() && activeShowTime > -1.0f;
 }
 
 void GuideToastPop::FadeIn() {
@@ -140,7 +176,26 @@ void GuideToastPop::FadeOut() {
 }
 
 void GuideToastPop::Update() {
+  if (isWaiting && !PopupOnShow()) {
+    if (GuideBarInView()) {
+      isWaiting = false;  // the bar itself shows the finished mission
+    } else {
+      Show();
+    }
+  }
   if (activeShowTime <= -1.0f) return;
+  // A popup opened over it, or the panel closed and the bar shows the same: it steps aside (and
+  // comes back when the popup has closed).
+  if (PopupOnShow()) {
+    if (Node* alert = rtAlert ? rtAlert->GetNode() : nullptr) alert->SetActive(false);
+    activeShowTime = -1.0f;
+    isWaiting = true;
+    return;
+  }
+  if (GuideBarInView()) {
+    Hide();
+    return;
+  }
   activeShowTime += static_cast<float>(GetEngine()->GetClock().UnscaledDeltaTime());
   if (engine::Slider* slider = sliderTime.Get()) {
     slider->SetValueWithoutNotify(std::clamp(1.0f - activeShowTime / MAX_SHOW_TIME, 0.0f, 1.0f));
@@ -173,7 +228,13 @@ void GuideToastPop::Refresh() {
       const RewardData reward(row->reward_type, row->reward_key, row->reward_count);
       cell->SetData(&reward);
     }
-    Show();
+    // One element per finished mission: with the battle view in sight the HUD's guide bar
+    // shows it; the toast comes up only over an open lobby panel.
+    if (GuideBarInView()) {
+      isWaiting = false;
+    } else {
+      Show();
+    }
     DataManager::ReportQuilEvent();
   }
   ScreenKit::SetActive(goGetButton.Get(), done);

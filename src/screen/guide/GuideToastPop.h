@@ -26,6 +26,9 @@ class GuideToastPop : public SceneSingleton<GuideToastPop> {
   static constexpr float MAX_SHOW_TIME = 5.0f;
   static constexpr float FADE_DURATION = 0.35f;
   static constexpr int SORTING_ORDER = 30;
+  // The holder's distance from the top of the safe area: the shown toast ends just above the
+  // top of an open lobby panel.
+  static constexpr float HOLDER_TOP = 430.0f;
 
   engine::Ref<engine::CanvasGroup> cgAlert;
   engine::Ref<engine::RectTransform> rtAlert;
@@ -35,6 +38,8 @@ class GuideToastPop : public SceneSingleton<GuideToastPop> {
   engine::Ref<engine::Slider> sliderTime;
   bool isDoneShow = false;
   float activeShowTime = -1.0f;
+  // Asked to come up while a popup was on show: it comes up once the popups have closed.
+  bool isWaiting = false;
 
   // Its own canvas over the lobby, below the popups: "GuideToast/Safe/Alert" (inactive).
   static GuideToastPop* Build(engine::Engine& engine);
@@ -45,6 +50,8 @@ class GuideToastPop : public SceneSingleton<GuideToastPop> {
   void OnClickGet();
   void OnClickClose();
   void FadeOut();
+  // On show and counting down (not waiting, not fading out).
+  bool IsShown() const;
 
   void Start() override;
   void Update() override;

@@ -61,34 +61,36 @@ engine::Button* TopLeftButton(Node* hud, const std::string& name, Vector2 centre
 
 Ref<Node> NodeOf(engine::Component* c) { return Ref<Node>(c ? c->GetNode() : nullptr); }
 
-// The guide-mission bar, at the right edge below the right column; its body slides out to the
-// right (leaving a strip to tap it back) and carries the texts, the reward and the buttons.
+// The guide-mission bar, in the band between the stage banner and the heads of the figures,
+// right of the coin bubble and clear of the right column; its body slides out to the right
+// (leaving a strip to tap it back) and carries the texts, the reward and the buttons.
 GuideMissionUI* BuildGuideMission(Node* safe) {
-  Node* holder = ScreenKit::Anchored(safe, "GuideMission", {1, 1}, {-8, -496}, {440, 92});
+  Node* holder = ScreenKit::Anchored(safe, "GuideMission", {1, 1}, {-104, -346}, {400, 88});
   auto* guide = holder->AddComponent<GuideMissionUI>();
   Node* bar = ScreenKit::Fill(holder, "Bar");
   guide->goBar = Ref<Node>(bar);
-  engine::Button* body = ScreenKit::Button(bar, "Body", {}, {440, 92}, Color::FromRgba(0x141824E0), "", LanguageID{});
+  engine::Button* body = ScreenKit::Button(bar, "Body", {}, {400, 88}, Color::FromRgba(0x141824E0), "", LanguageID{});
   Node* bodyNode = body->GetNode();
   body->onClick.Add([guide] { guide->OnClickBody(); });
   auto* slide = bodyNode->AddComponent<STweenPositionX>();
   slide->duration = 0.25f;
   slide->unscaledTime = true;
+  slide->loopCount = 1;  // one slide per tap (a count of 0 would repeat it for ever)
   guide->tweenPosX = Ref<STweenPositionX>(slide);
-  guide->rewardUI = Ref<RewardUI>(RewardUI::Build(bodyNode, "Reward", {-172, 0}, 76));
+  guide->rewardUI = Ref<RewardUI>(RewardUI::Build(bodyNode, "Reward", {-156, 0}, 72));
   guide->titleText = Ref<engine::Text>(
-      ScreenKit::Label(bodyNode, "Title", {-10, 22}, {250, 30}, 20, ScreenKit::kGold, engine::TextAnchor::MiddleLeft));
-  ScreenKit::FitWidth(guide->titleText.Get(), 250, 13);
+      ScreenKit::Label(bodyNode, "Title", {-8, 20}, {208, 30}, GuideMissionUI::TITLE_FONT_SIZE, ScreenKit::kGold,
+                       engine::TextAnchor::MiddleLeft));
   engine::Text* desc =
-      ScreenKit::Label(bodyNode, "Desc", {-10, -16}, {250, 44}, 16, ScreenKit::kText, engine::TextAnchor::MiddleLeft);
+      ScreenKit::Label(bodyNode, "Desc", {-8, -16}, {208, 42}, 16, ScreenKit::kText, engine::TextAnchor::MiddleLeft);
   desc->bestFit = true;
   desc->minFontSize = 11;
   guide->descText = Ref<engine::Text>(desc);
-  guide->onFxObj = Ref<Node>(ScreenKit::Plate(bodyNode, "Fx", {162, 0}, {112, 68}, Color::FromRgba(0xFFD76A50))->GetNode());
+  guide->onFxObj = Ref<Node>(ScreenKit::Plate(bodyNode, "Fx", {144, 0}, {104, 66}, Color::FromRgba(0xFFD76A50))->GetNode());
   auto button = [&](const char* name, LanguageID label, Color face, void (GuideMissionUI::*fn)()) {
-    engine::Button* b = ScreenKit::Button(bodyNode, name, {162, 0}, {100, 56}, face, "", label);
+    engine::Button* b = ScreenKit::Button(bodyNode, name, {144, 0}, {92, 56}, face, "", label);
     b->onClick.Add([guide, fn] { (guide->*fn)(); });
-    if (Node* n = b->GetNode()->FindChild("Label")) ScreenKit::FitWidth(n->GetComponent<engine::Text>(), 92, 12);
+    if (Node* n = b->GetNode()->FindChild("Label")) ScreenKit::FitWidth(n->GetComponent<engine::Text>(), 84, 12);
     b->GetNode()->SetActive(false);
     return b->GetNode();
   };
@@ -96,7 +98,7 @@ GuideMissionUI* BuildGuideMission(Node* safe) {
   guide->moveBtnObj = Ref<Node>(button("Move", LanguageID::COMMON_MOVE, kBlue, &GuideMissionUI::OnClickMove));
   guide->getBtnobj = Ref<Node>(button("Get", LanguageID::COMMON_CLAIM, kGreen, &GuideMissionUI::OnClickGet));
   guide->arrowGuideObj = Ref<Node>(ScreenKit::GuideArrow(guide->guideBtnobj.Get(), "Arrow"));
-  Node* clear = ScreenKit::Icon(bodyNode, "ClearSymbol", "ui", "icon_check", {200, 36}, {28, 28})->GetNode();
+  Node* clear = ScreenKit::Icon(bodyNode, "ClearSymbol", "ui", "icon_check", {184, 32}, {28, 28})->GetNode();
   clear->SetActive(false);
   guide->goClearSymbol = Ref<Node>(clear);
   guide->onFxObj->SetActive(false);
@@ -181,8 +183,9 @@ Node* HudScreen::Build(engine::Engine& engine) {
   ScreenKit::Plate(bossAppear, "Bg", {}, {720, 90}, Color::FromRgba(0x5A1010D0));
   ScreenKit::SetText(ScreenKit::Label(bossAppear, "Text", {}, {680, 60}, 40, ScreenKit::kGold), LanguageID::COMMON_BOSS_ENTER);
 
-  // The reward feed: lines rise from above the main panel.
-  Node* feedNode = ScreenKit::Anchored(safe, "RewardList", {0, 0}, {110, 452}, {240, 220});
+  // The reward feed: lines rise at the left edge from just above the battle controls, clear of
+  // the Challenge Boss button.
+  Node* feedNode = ScreenKit::Anchored(safe, "RewardList", {0, 0}, {4, 530}, {224, 220});
   auto* feed = feedNode->AddComponent<InGameReward>();
   feed->trItemParent = Ref<Node>(feedNode);
   ui->rewardList = Ref<InGameReward>(feed);
@@ -207,7 +210,7 @@ Node* HudScreen::Build(engine::Engine& engine) {
                          label, std::move(fn))
         ->GetNode();
   };
-  left("Quest", 0, "icon_quest", LanguageID::COMMON_QUEST, [ui] { ui->OnClickQuest(); });
+  ui->listIntroHidden.emplace_back(left("Quest", 0, "icon_quest", LanguageID::COMMON_QUEST, [ui] { ui->OnClickQuest(); }));
   ui->goAchieveButton =
       Ref<Node>(left("Achieve", 1, "icon_achieve", LanguageID::COMMON_ACHIEVEMENT, [ui] { ui->OnClickAchievement(); }));
   ui->goAchieveRedDot = Ref<Node>(ScreenKit::RedDot(ui->goAchieveButton.Get(), "RedDot"));
@@ -219,7 +222,8 @@ Node* HudScreen::Build(engine::Engine& engine) {
   ui->goAttendance30Button = Ref<Node>(
       left("Attendance30", 3, "icon_calendar", LanguageID::COMMON_ATTENDANCE, [ui] { ui->OnClickAttendance(); }));
   ui->goAttendance30RedDot = Ref<Node>(ScreenKit::RedDot(ui->goAttendance30Button.Get(), "RedDot"));
-  left("Rebirth", 4, "icon_rebirth", LanguageID::COMMON_PROMOTION, [ui] { ui->OnClickRebirth(); });
+  ui->listIntroHidden.emplace_back(
+      left("Rebirth", 4, "icon_rebirth", LanguageID::COMMON_PROMOTION, [ui] { ui->OnClickRebirth(); }));
   ui->goBoostButton = Ref<Node>(right("Boost", 0, "icon_boost", LanguageID::COMMON_BOOST, [ui] { ui->OnClickBoost(); }));
   ui->goGuideBoost = Ref<Node>(ScreenKit::GuideArrow(ui->goBoostButton.Get(), "Guide"));
   ui->goTimeEventButton =
@@ -242,8 +246,10 @@ Node* HudScreen::Build(engine::Engine& engine) {
   speedOne->AddComponent<engine::Image>()->color = kBlue;
   ScreenKit::Label(speedOne, "X1", {}, {80, 50}, 28)->text = "x1";
   ui->goSpeed = Ref<Node>(speedOne);
-  TopLeftButton(hud, "CoinDouble", {576, 790}, {84, 64}, kGreen, "icon_coin_double", LanguageID{},
-                [ui] { ui->OnClickCoinDouble(); });
+  ui->listIntroHidden.emplace_back(speed);
+  ui->listIntroHidden.emplace_back(TopLeftButton(hud, "CoinDouble", {576, 790}, {84, 64}, kGreen, "icon_coin_double",
+                                                 LanguageID{}, [ui] { ui->OnClickCoinDouble(); })
+                                       ->GetNode());
   Node* enterBoss = TopLeftButton(hud, "EnterBoss", {360, 790}, {240, 66}, kRed, "", LanguageID::COMMON_BOSS_ENTER,
                                   [ui] { ui->OnClickEnterBoss(); })
                         ->GetNode();
@@ -270,34 +276,37 @@ Node* HudScreen::Build(engine::Engine& engine) {
   for (Node* n : {enterBoss, ui->goGiveUpButton.Get(), ui->goContinueBossButton.Get(), ui->goContinueMissionButton.Get()}) {
     n->SetActive(false);
   }
-  ui->goBossInfo = Ref<Node>(TopLeftButton(hud, "BossInfo", {360, 720}, {300, 56}, ScreenKit::kPlateSolid, "",
+  // The boss wave's hint sits under the boost timers, above the guide bar.
+  ui->goBossInfo = Ref<Node>(TopLeftButton(hud, "BossInfo", {360, 298}, {280, 44}, ScreenKit::kPlateSolid, "",
                                            LanguageID::MSG_BOSS_CLEAR_INFO, [] {})
                                  ->GetNode());
   ui->goBossInfo->SetActive(false);
 
-  // The coin bubble floats at the left of the battle view, right of the left column.
-  Node* bonusNode = ScreenKit::Anchored(hud, "CoinBonus", {0, 1}, {106, -455}, {130, 130});
+  // The coin bubble floats in the band above the figures, right of the left column and left of
+  // the guide bar.
+  Node* bonusNode = ScreenKit::Anchored(hud, "CoinBonus", {0, 1}, {104, -346}, {110, 122});
   auto* bonus = bonusNode->AddComponent<CoinBonus>();
   ui->goCoinBonus = Ref<Node>(bonusNode);
-  engine::Button* bubble = ScreenKit::Button(bonusNode, "Body", {}, {120, 120}, Color::FromRgba(0x6B4E16FF), "icon_coin",
+  engine::Button* bubble = ScreenKit::Button(bonusNode, "Body", {0, 8}, {96, 96}, Color::FromRgba(0x6B4E16FF), "icon_coin",
                                              LanguageID{});
   bubble->onClick.Add([bonus] { bonus->OnClickShowAdd(); });
   bonus->body = Ref<Node>(bubble->GetNode());
   bonus->coinText =
-      Ref<engine::Text>(ScreenKit::Label(bubble->GetNode(), "Coin", {0, -38}, {118, 26}, 20, ScreenKit::kGold));
+      Ref<engine::Text>(ScreenKit::Label(bubble->GetNode(), "Coin", {0, -30}, {94, 24}, 18, ScreenKit::kGold));
   bonus->progress = Ref<engine::Image>(
-      ScreenKit::Gauge(bubble->GetNode(), "Progress", {0, -72}, {110, 12}, Color::FromRgba(0xFFD76AFF)));
+      ScreenKit::Gauge(bubble->GetNode(), "Progress", {0, -58}, {92, 10}, Color::FromRgba(0xFFD76AFF)));
   bubble->GetNode()->SetActive(false);
 
-  // The notification banner, top centre.
-  Node* noti = ScreenKit::Anchored(safe, "Noti", {0.5f, 1}, {0, -290}, {600, 64});
+  // The notification banner passes over the stage banner's names, between the side columns.
+  Node* noti = ScreenKit::Anchored(safe, "Noti", {0.5f, 1}, {0, -126}, {520, 64});
   auto* notiUi = noti->AddComponent<NotiUI>();
-  ScreenKit::Plate(noti, "Bg", {}, {600, 64}, Color::FromRgba(0x1B3A2AE8));
-  notiUi->notiText = Ref<engine::Text>(ScreenKit::Label(noti, "Text", {}, {580, 56}, 24, ScreenKit::kGold));
+  ScreenKit::Plate(noti, "Bg", {}, {520, 64}, Color::FromRgba(0x1B3A2AFF));  // hides the names beneath
+  notiUi->notiText = Ref<engine::Text>(ScreenKit::Label(noti, "Text", {}, {500, 56}, 24, ScreenKit::kGold));
   auto* scale = noti->AddComponent<STweenScaleY>();
   scale->start = 0.0f;
   scale->end = 1.0f;
   scale->duration = 2.4f;
+  scale->loopCount = 1;  // each banner once; the next one waits for its end
   scale->useCurve = true;
   scale->animCurve = engine::AnimationCurve({{0.0f, 0.0f}, {0.08f, 1.0f}, {0.92f, 1.0f}, {1.0f, 0.0f}});
   notiUi->enScaleY = Ref<STweenScaleY>(scale);

@@ -129,6 +129,7 @@ void InGameUI::SetIntroMode(bool isShow) {
   ScreenKit::SetActive(goBoostItemState.Get(), !isShow);
   if (guideMissionUI) ScreenKit::SetActive(guideMissionUI->GetNode(), !isShow);
   ScreenKit::SetActive(goCoinBonus.Get(), !isShow);
+  for (const auto& r : listIntroHidden) ScreenKit::SetActive(r.Get(), !isShow);
 }
 
 void InGameUI::SettingBtnGuide() {
@@ -476,6 +477,7 @@ void InGameUI::RemapRefs(const engine::CloneMap& map) {
   for (engine::Ref<engine::RectTransform>* r : {&rtStageInfo, &rtBossAppear, &rtEnemyGauge, &rtTimeRemain}) {
     map.Remap(*r);
   }
+  for (auto& r : listIntroHidden) map.Remap(r);
   map.Remap(guideMissionUI);
   map.Remap(rewardList);
   map.Remap(cgGameDimmed);

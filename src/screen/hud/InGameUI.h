@@ -7,6 +7,7 @@
 // only in the game scene: callers that can run elsewhere test `Instance()` (the static accessors
 // answer nullptr or false without one). Every drawing reads the player's data and the battle.
 #include <string>
+#include <vector>
 
 #include "data/SceneSingleton.h"
 #include "engine/CanvasGroup.h"
@@ -39,6 +40,9 @@ class InGameUI : public SceneSingleton<InGameUI> {
       goContinueBossCheckDimmed, goBossInfo, goBoostButton, goGuideBoost, goContinueMissionButton,
       goContinueMissionCheckDimmed, goBoostItemState, goCoinBonus, goAchieveRedDot, goAttendanceRedDot,
       goAttendance30RedDot, goTimeEventRedDot;
+  // The buttons the intro does not use (quests, promotion, speed, coin double): hidden with the
+  // rest of the stage HUD while the intro runs.
+  std::vector<engine::Ref<engine::Node>> listIntroHidden;
   engine::Ref<engine::CanvasGroup> cgGameDimmed;
 
   // The boss-appear banner (a UI rectangle the boss-wave sequence moves), the node under which

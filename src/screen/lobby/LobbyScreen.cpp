@@ -43,6 +43,9 @@ using engine::Vector2;
 
 namespace {
 
+// How far a tab button's guide arrow sits inside the button's top edge.
+constexpr float kTabArrowDrop = 24.0f;
+
 // A stretched band that keeps to the safe area.
 Node* SafeBand(Node* parent, const std::string& name) {
   Node* band = ScreenKit::Fill(parent, name);
@@ -342,7 +345,9 @@ Node* LobbyScreen::Build(engine::Engine& engine) {
       ScreenKit::FitWidth(label, width - 12, 11.0f);
     }
     Node* dot = ScreenKit::RedDot(node, "RedDot");
+    // The tab bar's arrows point down onto the button's icon, not up over the chat preview.
     Node* guide = ScreenKit::GuideArrow(node, "Guide");
+    engine::RectTransform::Of(guide)->anchoredPosition.y = -kTabArrowDrop;
     switch (type) {
       case eLobbyTabType::SHOP: ui->goRedDotShop = Ref<Node>(dot), ui->goGuideShop = Ref<Node>(guide); break;
       case eLobbyTabType::KNIGHTS: ui->goRedDotKnights = Ref<Node>(dot), ui->goGuideKnights = Ref<Node>(guide); break;
@@ -352,6 +357,7 @@ Node* LobbyScreen::Build(engine::Engine& engine) {
         ui->goRedDotEquipment = Ref<Node>(dot);
         ui->goGuideEquip = Ref<Node>(guide);
         ui->goGuideWeapon = Ref<Node>(ScreenKit::GuideArrow(node, "GuideWeapon"));
+        engine::RectTransform::Of(ui->goGuideWeapon.Get())->anchoredPosition.y = -kTabArrowDrop;
         break;
       case eLobbyTabType::RELIC: ui->goRedDotRelic = Ref<Node>(dot); break;
       default: break;

@@ -248,12 +248,16 @@ bool LobbyTabKnightsContent::IsChangePending() const {
 }
 
 void LobbyTabKnightsContent::OnClickChangeCancel() {
+  DropPendingChange();
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayClick();
+}
+
+void LobbyTabKnightsContent::DropPendingChange() {
   changeHeroID = -1;
   EndChange();
   for (auto& slot : listDeckSlot) {
     if (LobbyDeckSlot* s = slot.Get()) s->CancelChange();
   }
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayClick();
 }
 
 void LobbyTabKnightsContent::ChangeDeckHero(int32_t deckID) {
@@ -315,6 +319,9 @@ void LobbyTabKnightsContent::ChangeDeckHero(int32_t deckID) {
 
 void LobbyTabKnightsContent::OpenHeroInfo(HeroData* data) {
   if (data == nullptr) return;
+  // The panel never lies over a pending change (its slot arrows and its Cancel): the change is
+  // dropped first.
+  if (IsChangePending()) DropPendingChange();
   // Seen now, whichever way it was opened (the title hero only opens from its slot).
   if (data->isNew) {
     data->isNew = false;

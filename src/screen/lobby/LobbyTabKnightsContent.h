@@ -84,4 +84,6 @@ class LobbyTabKnightsContent : public LobbyTabContentBase {
   void MakeCells(const std::vector<const HeroData*>& heroes);
   int32_t OpenSlotCount() const;
   void EndChange();
+  // Ends a pending deck change without placing the hero (no sound).
+  void DropPendingChange();
 };
