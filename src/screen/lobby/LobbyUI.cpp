@@ -124,8 +124,7 @@ void LobbyUI::Refresh(eLobbyTabType lobbyType, bool isMain) {
 void LobbyUI::UpdateRedDot() {
   auto* training = Content<LobbyTabTrainingContent>(eLobbyTabType::TRAINING);
   ScreenKit::SetActive(goRedDotTraining.Get(), training != nullptr && training->CanUpdateTraining());
-  const UserData* user = DataManager::User();
-  ScreenKit::SetActive(goRedDotMission.Get(), user != nullptr && user->scroll > 0);
+  ScreenKit::SetActive(goRedDotMission.Get(), DataManager::Scroll() > 0);
   ScreenKit::SetActive(goRedDotKnights.Get(), KnightsRedDot());
   const DataManager* dm = DataManager::Instance();
   ScreenKit::SetActive(goRedDotRelic.Get(),
