@@ -35,16 +35,35 @@ void BM_SpecLoad(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(specText.size()));
 }
 
-// The console report, plus the mean real time per run of each benchmark for the ratio.
+// The console report, plus the mean real time per run of each benchmark for the ratio: the
+// "mean" aggregate when the runs are repeated, else the mean of the runs themselves.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (!run.error_occurred && run.iterations > 0) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (run.error_occurred || run.iterations <= 0) continue;
+      const std::string name = run.run_name.function_name;
+      if (run.run_type == Run::RT_Aggregate) {
+        if (run.aggregate_name == "mean") means[name] = run.GetAdjustedRealTime();
+      } else {
+        sums[name] += run.GetAdjustedRealTime();
+        counts[name] += 1;
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
-  std::map<std::string, double> times;
+  // The mean real time of `name`, or 0 when it did not run.
+  double Time(const std::string& name) const {
+    if (auto m = means.find(name); m != means.end()) return m->second;
+    auto s = sums.find(name);
+    auto c = counts.find(name);
+    return s != sums.end() && c != counts.end() && c->second > 0 ? s->second / c->second : 0.0;
+  }
+
+ private:
+  std::map<std::string, double> means;
+  std::map<std::string, double> sums;
+  std::map<std::string, int> counts;
 };
 
 }  // namespace
@@ -67,10 +86,10 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
-  auto plain = reporter.times.find("PlainParse");
-  auto load = reporter.times.find("SpecLoad");
-  if (plain != reporter.times.end() && load != reporter.times.end() && plain->second > 0) {
-    std::printf("spec load / plain parse = %.2f (goal: at most 1.50)\n", load->second / plain->second);
+  const double plain = reporter.Time("PlainParse");
+  const double load = reporter.Time("SpecLoad");
+  if (plain > 0 && load > 0) {
+    std::printf("spec load / plain parse = %.2f (goal: at most 1.50)\n", load / plain);
   }
   return 0;
 }

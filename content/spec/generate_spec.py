@@ -333,8 +333,10 @@ def build_heroes(spec):
         rate, inc, mana, cool = {
             "strike": (2.0, 0.1, 30, 12), "area": (1.5, 0.08, 40, 15), "buff_spd": (0.3, 0.01, 30, 14),
             "buff_atk": (0.3, 0.01, 30, 14), "heal": (0.15, 0.005, 35, 16), "mana": (0.2, 0.005, 10, 20),
-            "count_spd": (0.2, 0.005, 20, 10), "count_curse": (0.2, 0.01, 30, 12),
-            "count_atk": (0.05, 0.002, 20, 10), "window": (1.2, 0.05, 50, 20),
+            # The counting skills act on the hero's blows: no mana and no cool time, so they are
+            # never started by hand or by auto-play.
+            "count_spd": (0.2, 0.005, 0, 0), "count_curse": (0.2, 0.01, 0, 0),
+            "count_atk": (0.05, 0.002, 0, 0), "window": (1.2, 0.05, 50, 20),
         }[family]
         if hid == 11003:
             # The assassination's rate is the health share below which it executes a monster.

@@ -96,6 +96,7 @@ RUNS = [
         "MSG_MILEAGE_INFO", "MSG_NOT_ENOUGH_MILEAGE", "MSG_WATCH_MORE_THEN_10_SEC",
         "MSG_FAIL_SOCIAL_LOGIN", "MSG_END_INFO", "MSG_REFUND_INFO",
     ]),
+    (102006, ["MSG_GUIDE_CLEAR_STAGE", "MSG_MAIL_NOT_RECEIVABLE", "MSG_LINK_NOT_OPENED"]),
     (300001, [
         "SHOP_NAME_JEWEL", "SHOP_NAME_STONE", "SHOP_SUMMON_TITLE", "SHOP_GOODS_TITLE",
         "SHOP_PACKAGE_TITLE", "SHOP_SUMMON_LEVEL", "SHOP_HERO_SUMMON", "SHOP_WEAPON_SUMMON",
@@ -526,6 +527,14 @@ e("MSG_HELP_PROMOTION",
   "在限制时间内击败晋升首领即可提升阶级。每次晋升都会使队伍的攻击力和生命值倍增。",
   "Besiege den Beförderungsboss innerhalb des Zeitlimits, um deine Klasse zu steigern. Jede Beförderung vervielfacht Angriff und Leben deiner Gruppe.",
   "Победите босса повышения за отведённое время, чтобы поднять класс. Каждое повышение умножает атаку и здоровье отряда.")
+e("MSG_GUIDE_CLEAR_STAGE", "Clear stages in battle to complete this mission.", "전투에서 스테이지를 클리어하면 미션이 완료됩니다.",
+  "バトルでステージをクリアするとミッションが達成されます。", "在戰鬥中通關關卡即可完成此任務。", "在战斗中通关关卡即可完成此任务。",
+  "Schließe Stages im Kampf ab, um diese Mission zu erfüllen.", "Проходите этапы в бою, чтобы выполнить эту миссию.")
+e("MSG_MAIL_NOT_RECEIVABLE", "This mail holds no reward that can be received.", "받을 수 있는 보상이 없는 우편입니다.",
+  "このメールには受け取れる報酬がありません。", "此郵件沒有可領取的獎勵。", "此邮件没有可领取的奖励。",
+  "Diese Post enthält keine Belohnung, die du erhalten kannst.", "В этом письме нет награды, которую можно получить.")
+e("MSG_LINK_NOT_OPENED", "The link could not be opened.", "링크를 열 수 없습니다.", "リンクを開けませんでした。",
+  "無法開啟連結。", "无法打开链接。", "Der Link konnte nicht geöffnet werden.", "Не удалось открыть ссылку.")
 e("MSG_NICKNAME_INFO", "Please choose a nickname.", "닉네임을 정해 주세요.", "ニックネームを決めてください。", "請設定暱稱。", "请设置昵称。", "Bitte wähle einen Spitznamen.", "Пожалуйста, выберите никнейм.")
 e("MSG_NICKNAME_HELP", "Other players will see this name in chat and rankings.", "채팅과 랭킹에서 다른 플레이어에게 표시되는 이름입니다.", "チャットやランキングで他のプレイヤーに表示される名前です。", "此名稱會在聊天和排行榜中顯示給其他玩家。", "此名称会在聊天和排行榜中显示给其他玩家。", "Andere Spieler sehen diesen Namen im Chat und in der Rangliste.", "Это имя будут видеть другие игроки в чате и рейтинге.")
 e("MSG_NOT_ALLOWED", "This nickname is not allowed.", "사용할 수 없는 닉네임입니다.", "使用できないニックネームです。", "此暱稱無法使用。", "此昵称无法使用。", "Dieser Spitzname ist nicht erlaubt.", "Этот никнейм недопустим.")

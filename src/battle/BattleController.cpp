@@ -231,6 +231,10 @@ engine::Task BattleController::ProcessReadyWave() {
     enemy->SetPosition(at);
   }
   if (!HasTeamUnit(true)) {
+    if (IsSideMode()) {
+      FailEntry(base::Format("wave {0} spawned no enemy", wave));
+      co_return;
+    }
     // Nothing spawned: the wave counts as cleared instead of leaving the party walking for ever.
     base::Log::Warning(base::Format("Battle: wave {0} spawned no enemy; it counts as cleared", wave));
     co_await engine::NextFrame{};
@@ -303,6 +307,10 @@ engine::Task BattleController::ProcessReadyBossWave() {
     }
   }
   if (!HasTeamUnit(true)) {
+    if (IsSideMode()) {
+      FailEntry("the boss wave spawned no boss");
+      co_return;
+    }
     base::Log::Warning("Battle: the boss wave spawned no boss; it counts as cleared");
     co_await engine::NextFrame{};
     StopHero();
@@ -310,7 +318,9 @@ engine::Task BattleController::ProcessReadyBossWave() {
     co_return;
   }
   co_await engine::WaitForSeconds{3.0f};
-  co_await engine::WaitUntil{[this] { return !isAllyMove; }};
+  co_await engine::WaitUntil{[this] { return !isAllyMove || !HasTeamUnit(true); }};
+  // The boss may fall during the banner (a skill): the field is won and the walk-out runs.
+  if (!HasTeamUnit(true)) co_return;
   battleState = eBattleState::Battle;
   BattleTrace::Note("state", "boss battle");
 }
@@ -362,8 +372,33 @@ void BattleController::RestartStage(bool isHeroRefresh) {
 void BattleController::GameOver() {
   // Owned by this controller: removing the controller cancels the return.
   runGameOver = Invoke(2.0, [this] {
-    if (battleState == eBattleState::End) InGameManager::EnterBattle(eBattleMode::Stage);
+    if (battleState != eBattleState::End) return;
+    ShowPendingHelp();
+    InGameManager::EnterBattle(eBattleMode::Stage);
   });
+}
+
+bool BattleController::IsSideMode() {
+  switch (InGameManager::BattleMode()) {
+    case eBattleMode::Mission:
+    case eBattleMode::Promotion:
+    case eBattleMode::Dungeon:
+    case eBattleMode::Bandit:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void BattleController::FailEntry(const std::string& why) {
+  // A side mode with nothing to fight is a fault of its tables: nothing is won or raised, and
+  // the stage battle comes back at once.
+  base::Log::Error(base::Format("Battle: {0}; the {1} mode entry fails, back to the stage battle", why,
+                                static_cast<int>(InGameManager::BattleMode())));
+  BattleTrace::Note("entry", "failed");
+  battleState = eBattleState::End;
+  StopHero();
+  runGameOver = Invoke(0.0, [] { InGameManager::EnterBattle(eBattleMode::Stage); });
 }
 
 void BattleController::StopHero() {
@@ -617,13 +652,20 @@ void BattleController::GiveUp() {
     if (DataManager* dm = DataManager::Instance()) dm->CheckRequestRanking(GetEnemyHpRate());
   }
   FellParty();
-  // The fade and the help popup touch no controller: they outlive this one (the return to the
-  // stage battle replaces it at the same moment).
-  engine::Engine* eng = GetEngine();
-  eng->Invoke(0.5, [] {
+  // The fade and the help popup belong to this battle: a mode entered meanwhile removes this
+  // controller and them with it. The return to the stage battle (due at the same moment as the
+  // help) shows a help still pending before it replaces this controller.
+  runGiveUpFade = Invoke(0.5, [] {
     if (InGameUI* hud = InGameUI::Instance()) hud->ShowHideGameDimmed(false, 0.8f);
   });
-  eng->Invoke(2.0, [] { PopupManager::Show(ePopupType::Help); });
+  runGiveUpHelp = Invoke(2.0, [] { PopupManager::Show(ePopupType::Help); });
+}
+
+void BattleController::ShowPendingHelp() {
+  engine::Engine* eng = GetEngine();
+  if (eng == nullptr || !eng->IsInvokePending(runGiveUpHelp)) return;
+  eng->CancelInvoke(runGiveUpHelp);
+  PopupManager::Show(ePopupType::Help);
 }
 
 // ---- kills and rewards -----------------------------------------------------------------------

@@ -170,10 +170,21 @@ class BattleController : public engine::Component {
   // wave, in a row one unit apart, jittered up and in depth; without a pooled unit it logs (`who`
   // names the mode) and gives nothing.
   UnitEnemy* SpawnMonster(int32_t monsterId, const EnemyData& data, int32_t index, const char* who);
+  // True in the side modes (mission, promotion, dungeon, bandit raid).
+  static bool IsSideMode();
+  // A side mode that cannot be fought (an empty wave): logged, nothing paid, back to the stage
+  // battle.
+  void FailEntry(const std::string& why);
   // The current health of every live enemy-team unit.
   base::Decimal LiveEnemyHp() const;
 
   // The pending return to the stage battle; owned by this controller, so removing the
   // controller cancels it.
   engine::DelayedCall runGameOver;
+  // The give-up's cover fade and help popup, owned the same way.
+  engine::DelayedCall runGiveUpFade;
+  engine::DelayedCall runGiveUpHelp;
+  // Shows the give-up's help popup now when it is still pending (before the return replaces
+  // this controller).
+  void ShowPendingHelp();
 };

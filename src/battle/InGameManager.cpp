@@ -32,6 +32,7 @@
 #include "popups/PopupOpener.h"
 #include "screen/hud/InGameUI.h"
 #include "screen/lobby/LobbyUI.h"
+#include "server/AttributionManager.h"
 #include "server/ChatManager.h"
 #include "server/NetworkManager.h"
 
@@ -325,6 +326,11 @@ void InGameManager::CheckDay() {
   base::Log::Info("InGameManager: day roll-over to day " + std::to_string(static_cast<int64_t>(today)));
   dm->SaveData(static_cast<int32_t>(eDataType::User) | static_cast<int32_t>(eDataType::Time) |
                static_cast<int32_t>(eDataType::MileageShop));
+  if (time->att30Day == 1) {
+    AttributionManager::ReportD1Retention();
+  } else if (time->att30Day == 7) {
+    AttributionManager::ReportD7Retention();
+  }
 }
 
 void InGameManager::StoreOfflineStart() {

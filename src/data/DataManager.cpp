@@ -377,11 +377,6 @@ bool DataManager::SetUserData(UserData data) {
   bool changed = false;
   userData = std::move(data);
   UserData& user = *userData;
-  coin = user.coin;
-  jewel = user.jewel;
-  stone = user.stone;
-  ore = user.ore;
-  scroll = user.scroll;
 
   if (user.lan.empty()) {
     user.lan = base::EnumName(LanguageManager::PlayerLanguage());
@@ -701,11 +696,6 @@ void DataManager::SaveData(int32_t requested, SaveCompleteCallback onComplete) {
   };
 
   if (Selected<void>(type, eDataType::User, true)) {
-    userData->coin = coin;
-    userData->jewel = jewel;
-    userData->stone = stone;
-    userData->ore = ore;
-    userData->scroll = scroll;
     object("user", userData);
   }
   if (Selected<void>(type, eDataType::Hero, true)) wrapped("hero", heroData);
@@ -876,11 +866,11 @@ base::Decimal DataManager::GetDecimalConfig(ConfigType type) const {
 
 // ---- currencies and counters ---------------------------------------------------------------------
 
-int64_t DataManager::Coin() { return Instance() ? Instance()->coin : 0; }
-int64_t DataManager::Jewel() { return Instance() ? Instance()->jewel : 0; }
-int64_t DataManager::Stone() { return Instance() ? Instance()->stone : 0; }
-int64_t DataManager::Ore() { return Instance() ? Instance()->ore : 0; }
-int64_t DataManager::Scroll() { return Instance() ? Instance()->scroll : 0; }
+int64_t DataManager::Coin() { return Instance() ? Instance()->Wallet().coin : 0; }
+int64_t DataManager::Jewel() { return Instance() ? Instance()->Wallet().jewel : 0; }
+int64_t DataManager::Stone() { return Instance() ? Instance()->Wallet().stone : 0; }
+int64_t DataManager::Ore() { return Instance() ? Instance()->Wallet().ore : 0; }
+int64_t DataManager::Scroll() { return Instance() ? Instance()->Wallet().scroll : 0; }
 
 namespace {
 template <class I>
@@ -891,26 +881,26 @@ bool Spend(I& balance, I amount) {
 }
 }  // namespace
 
-void DataManager::AddCoin(int64_t _amount) { coin = SaturatingAdd(coin, _amount); }
-bool DataManager::UseCoin(int64_t _amount) { return Spend(coin, _amount); }
+void DataManager::AddCoin(int64_t _amount) { Wallet().coin = SaturatingAdd(Wallet().coin, _amount); }
+bool DataManager::UseCoin(int64_t _amount) { return Spend(Wallet().coin, _amount); }
 
 void DataManager::AddJewel(int64_t _amount) {
-  jewel = SaturatingAdd(jewel, _amount);
+  Wallet().jewel = SaturatingAdd(Wallet().jewel, _amount);
   if (userData) userData->accGetJewel = SaturatingAdd(userData->accGetJewel, _amount);
 }
 
 bool DataManager::UseJewel(int64_t _amount) {
-  if (!Spend(jewel, _amount)) return false;
+  if (!Spend(Wallet().jewel, _amount)) return false;
   if (userData) userData->accUseJewel = SaturatingAdd(userData->accUseJewel, _amount);
   return true;
 }
 
-void DataManager::AddStone(int64_t _amount) { stone = SaturatingAdd(stone, _amount); }
-bool DataManager::UseStone(int64_t _amount) { return Spend(stone, _amount); }
-void DataManager::AddOre(int64_t _amount) { ore = SaturatingAdd(ore, _amount); }
-bool DataManager::UseOre(int64_t _amount) { return Spend(ore, _amount); }
-void DataManager::AddScroll(int64_t _amount) { scroll = SaturatingAdd(scroll, _amount); }
-bool DataManager::UseScroll(int64_t _amount) { return Spend(scroll, _amount); }
+void DataManager::AddStone(int64_t _amount) { Wallet().stone = SaturatingAdd(Wallet().stone, _amount); }
+bool DataManager::UseStone(int64_t _amount) { return Spend(Wallet().stone, _amount); }
+void DataManager::AddOre(int64_t _amount) { Wallet().ore = SaturatingAdd(Wallet().ore, _amount); }
+bool DataManager::UseOre(int64_t _amount) { return Spend(Wallet().ore, _amount); }
+void DataManager::AddScroll(int64_t _amount) { Wallet().scroll = SaturatingAdd(Wallet().scroll, _amount); }
+bool DataManager::UseScroll(int64_t _amount) { return Spend(Wallet().scroll, _amount); }
 
 void DataManager::AddExp(const base::Decimal& _amount) {
   if (!userData) return;

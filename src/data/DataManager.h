@@ -199,7 +199,6 @@ class DataManager : public SceneSingleton<DataManager> {
   static int64_t Jewel();
   static int64_t Stone();
   static int64_t Ore();
-  // The live scroll balance (the user record's copy is only refreshed by saves).
   static int64_t Scroll();
 
   void AddCoin(int64_t _amount);
@@ -466,11 +465,15 @@ class DataManager : public SceneSingleton<DataManager> {
                     int32_t result);
   const ConfigData* FindConfig(ConfigType type) const;
 
-  int64_t coin = 1000;
-  int64_t jewel = 0;
-  int64_t stone = 0;
-  int64_t ore = 0;
-  int64_t scroll = 0;
+  // The live balances are the account record's own fields (one copy, saved as they stand);
+  // without an account they are the stand-in's, which the first loaded account replaces.
+  UserData& Wallet() { return userData ? *userData : noAccount; }
+  const UserData& Wallet() const { return userData ? *userData : noAccount; }
+  UserData noAccount = [] {
+    UserData u;
+    u.coin = 1000;
+    return u;
+  }();
   bool isDataLoaded = false;
   int32_t saveRetryCount = 0;
   int32_t pendingSaveMask = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The mobile advertising SDK with mediation, as far as the game uses it: one rewarded unit that
-// is loaded, shown, and reports whether the player earned the reward and when the ad closed.
+// is loaded, shown, and reports whether the player earned the reward and when the ad closed, or
+// that an accepted show failed (then no closed event follows).
 // Events come later, on the main thread. The game reaches it through `Current()` (AdServiceStandIn
 // unless another is installed).
 #include <functional>
@@ -16,6 +17,7 @@ class AdService {
     std::function<void()> onFailedToLoad;
     std::function<void()> onEarnedReward;
     std::function<void()> onClosed;
+    std::function<void()> onFailedToShow;
   };
   virtual ~AdService() = default;
   // `onDone` runs once the SDK is ready.

@@ -50,6 +50,11 @@ void AdServiceStandIn::Pump() {
   }
   if (showing_) {
     showing_ = false;
+    if (outcome == Outcome::FailsToShow) {
+      base::Log::Info("ads (stand-in): the rewarded ad failed to show");
+      if (listener_.onFailedToShow) listener_.onFailedToShow();
+      return;
+    }
     if (outcome == Outcome::Completes && listener_.onEarnedReward) listener_.onEarnedReward();
     if (listener_.onClosed) listener_.onClosed();
   }

@@ -2,7 +2,8 @@
 // Linux stand-in of the advertising SDK. No ad is drawn: a show plays the scripted outcome on the
 // next `Pump` (the manager calls it each frame). By default every load succeeds and every ad is
 // watched to the end, so rewarded buttons work in play. Scripts: `Completes` (reward, then
-// closed), `ClosedEarly` (closed without reward), `NotLoaded` (loads fail, so no ad is ready).
+// closed), `ClosedEarly` (closed without reward), `NotLoaded` (loads fail, so no ad is ready),
+// `FailsToShow` (the show is accepted, then reported failed, with no closed event).
 // A show while one is showing is refused. It records the loads and shows asked for.
 #include <string>
 
@@ -12,7 +13,7 @@ namespace platform {
 
 class AdServiceStandIn : public AdService {
  public:
-  enum class Outcome { Completes, ClosedEarly, NotLoaded };
+  enum class Outcome { Completes, ClosedEarly, NotLoaded, FailsToShow };
   Outcome outcome = Outcome::Completes;
 
   void Initialize(std::function<void()> onDone) override;

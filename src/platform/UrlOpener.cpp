@@ -6,8 +6,10 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "base/Log.h"
@@ -21,6 +23,14 @@ std::mutex launcherMutex;
 UrlOpener::Launcher customLauncher;
 
 bool LaunchXdgOpen(const std::string& url) {
+  // Without a desktop session there is nothing to open the link in (xdg-open would fail later,
+  // unseen).
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((display == nullptr || *display == '\0') && (wayland == nullptr || *wayland == '\0')) {
+    base::Log::Warning("UrlOpener: no desktop session (DISPLAY or WAYLAND_DISPLAY) to open the link in");
+    return false;
+  }
   std::string program = "xdg-open";
   std::string argument = url;
   char* argv[] = {program.data(), argument.data(), nullptr};
@@ -34,6 +44,10 @@ bool LaunchXdgOpen(const std::string& url) {
   std::thread([pid] {
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+      base::Log::Warning("UrlOpener: xdg-open could not open the link (exit status " +
+                         std::to_string(WEXITSTATUS(status)) + ")");
     }
   }).detach();
   return true;

@@ -250,8 +250,9 @@ void WebClient::StartTransfer(std::unique_ptr<Transfer> t) {
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(settings_.timeout.count()));
   }
   t->maxReplyBytes = settings_.maxReplyBytes;
+  if (r.maxReplyBytes > 0 && r.maxReplyBytes < t->maxReplyBytes) t->maxReplyBytes = r.maxReplyBytes;
   // A reply that announces its size is refused before its body comes.
-  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings_.maxReplyBytes));
+  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxReplyBytes));
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!extraCas_.empty()) {

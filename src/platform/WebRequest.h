@@ -1,5 +1,6 @@
 #pragma once
 // One HTTP request as the web client sends it.
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,9 @@ struct WebRequest {
   std::vector<std::pair<std::string, std::string>> headers;
   // Raw bytes; sent for every method but GET. Never logged.
   std::string body;
+  // A reply body cap of this request below the client's own (0: the client's); a larger reply
+  // is stopped during the transfer and fails.
+  size_t maxReplyBytes = 0;
 
   static const char* MethodName(WebMethod method) {
     switch (method) {

@@ -109,7 +109,7 @@ void PopupAchievementItem::OnClickGetReward() {
   DataManager* manager = DataManager::Instance();
   PopupQuest* popup = parent.Get();
   if (!data || !manager || !rewardUI || !rewardUI->Data() || !IsUsable(*data)) return;
-  if (!data->IsDone() || data->IsMaxLvel()) return;
+  if (!data->CanClaim()) return;
   if (popup && !popup->TakesInput()) return;
   const AchievementMetaData* row = data->MetaData();
   rewardCount = GetRewardCount();

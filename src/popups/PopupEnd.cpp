@@ -17,6 +17,7 @@
 #include "platform/DeploymentSettings.h"
 #include "platform/DeviceInfo.h"
 #include "platform/UrlOpener.h"
+#include "popups/ToastPop.h"
 #include "popups/PopupManager.h"
 #include "popups/PopupStyle.h"
 
@@ -155,5 +156,8 @@ std::string PopupEnd::EscapeURL(std::string_view text) {
 void PopupEnd::SendRefund() {
   const std::string url =
       "mailto:" + MAIL_ADDRESS() + "?subject=" + GetRequestTitle() + "&body=" + GetRequestContent();
-  if (!platform::UrlOpener::Open(url)) base::Log::Warning("PopupEnd: the refund mail could not be opened");
+  if (!platform::UrlOpener::Open(url)) {
+    base::Log::Warning("PopupEnd: the refund mail could not be opened");
+    ToastPop::Show(LanguageID::MSG_LINK_NOT_OPENED);
+  }
 }

@@ -4,13 +4,17 @@
 #include <cctype>
 #include <cmath>
 
+#include "base/Format.h"
 #include "base/Json.h"
+#include "base/Log.h"
+#include "data/SpecDataManager.h"
 #include "data/SoundManager.h"
 #include "data/Util.h"
 #include "data/eRewardType.h"
 #include "popups/PopupMailBox.h"
 #include "popups/PopupStyle.h"
 #include "popups/PopupWidgets.h"
+#include "popups/ToastPop.h"
 #include "screen/cards/RewardUI.h"
 #include "server/NetworkManager.h"
 
@@ -62,13 +66,30 @@ void PopupMailBoxItem::InitData() {
   std::transform(typeName.begin(), typeName.end(), typeName.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   const eRewardType type = base::EnumFromName<eRewardType>(typeName).value_or(eRewardType::NONE);
+  payable = type == eRewardType::NONE || IsPayable(RewardData(type, data.reward_id, data.reward_count));
   if (RewardUI* cell = rewardUI.Get()) {
-    if (type != eRewardType::NONE) {
+    if (type != eRewardType::NONE && payable) {
       const RewardData reward(type, data.reward_id, data.reward_count);
       cell->SetData(&reward);
     } else {
+      // A reward that cannot be paid shows no cell and no count.
       cell->SetData(nullptr);
     }
+  }
+}
+
+bool PopupMailBoxItem::IsPayable(const RewardData& reward) {
+  if (reward.count <= base::Decimal::Zero()) return false;
+  const SpecDataManager* spec = SpecDataManager::Instance();
+  switch (reward.type) {
+    case eRewardType::HERO:
+      return reward.rewardID < 0 || (spec != nullptr && spec->GetHeroMetaData(reward.rewardID) != nullptr);
+    case eRewardType::EQUIP:
+      return spec != nullptr && spec->GetEquipMetaData(reward.rewardID) != nullptr;
+    case eRewardType::BOOK:
+      return spec != nullptr && spec->GetBookMetaData(reward.rewardID) != nullptr;
+    default:
+      return true;
   }
 }
 
@@ -80,6 +101,13 @@ void PopupMailBoxItem::OnClickGet() {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayClick();
   PopupMailBox* box = parent.Get();
   if (!box || !box->TakesInput() || box->IsClaiming()) return;
+  if (!payable) {
+    // Claiming would delete the mail on the server and pay nothing: it is not asked.
+    base::Log::Warning(base::Format("Mailbox: mail {0} carries a reward that cannot be paid (id {1} x{2}); not claimed",
+                                    data.post_id, data.reward_id, data.reward_count));
+    ToastPop::Show(LanguageID::MSG_MAIL_NOT_RECEIVABLE);
+    return;
+  }
   const RewardData* reward = rewardUI ? rewardUI->Data() : nullptr;
   box->GetReward(data, reward ? std::optional<RewardData>(*reward) : std::nullopt);
 }

@@ -10,6 +10,7 @@
 
 class PopupMailBox;
 class RewardUI;
+class RewardData;
 
 class PopupMailBoxItem : public engine::Component {
   ENGINE_COMPONENT(PopupMailBoxItem)
@@ -20,6 +21,9 @@ class PopupMailBoxItem : public engine::Component {
   engine::Ref<engine::Button> getButton;
   engine::Ref<PopupMailBox> parent;
   PostBoxData data;
+  // False for a reward that cannot be paid (a count of 0 or less, or an id without a table
+  // row): its get button is refused with a toast and the server is not asked.
+  bool payable = true;
 
   static PopupMailBoxItem* Build(engine::Node* parent, const std::string& name);
 
@@ -32,4 +36,5 @@ class PopupMailBoxItem : public engine::Component {
 
  private:
   void InitData();
+  static bool IsPayable(const RewardData& reward);
 };

@@ -388,7 +388,7 @@ void PopupQuest::UpdateRedDot() {
   if (const auto* list = DataManager::AchievementList()) {
     // A top-level achievement has nothing to claim, so it lights no badge.
     achieve = std::any_of(list->begin(), list->end(),
-                          [](const AchievementData& a) { return a.IsDone() && !a.IsMaxLvel(); });
+                          [](const AchievementData& a) { return a.CanClaim(); });
   }
   ScreenKit::SetActive(dailyRedDot.Get(), daily);
   ScreenKit::SetActive(weeklyRedDot.Get(), weekly);

@@ -8,6 +8,7 @@
 #include "popups/PopupDungeon.h"
 #include "popups/PopupEnd.h"
 #include "popups/PopupEquipInfo.h"
+#include "popups/PopupHelp.h"
 #include "popups/PopupHeroInfo.h"
 #include "popups/PopupLanguageSelect.h"
 #include "popups/PopupLimitPack.h"
@@ -47,6 +48,7 @@ void PopupTemplates::RegisterAll(PopupManager& manager) {
       {ePopupType::OfflineReward, &PopupOfflineReward::Build},
       {ePopupType::EquipInfo, &PopupEquipInfo::Build},
       {ePopupType::SlotUnlock, &PopupSlotUnlock::Build},
+      {ePopupType::Help, &PopupHelp::Build},
       {ePopupType::Setting, &PopupSetting::Build},
       {ePopupType::LanguageSelect, &PopupLanguageSelect::Build},
       {ePopupType::MailBox, &PopupMailBox::Build},

@@ -16,6 +16,8 @@
 #include "popups/PopupTimeEvent.h"
 #include "screen/ScreenKit.h"
 #include "screen/hud/InGameUI.h"
+#include "screen/lobby/LobbyTop.h"
+#include "screen/lobby/LobbyUI.h"
 
 using engine::Node;
 using engine::Ref;
@@ -98,6 +100,7 @@ void PopupTimeEventItem::OnClickReceive() {
   rewards->SaveRewards(list);
   PopupOpener::ShowRewards(list, eRewardLocation::NONE);
   if (PopupTimeEvent* popup = PopupManager::GetPopup<PopupTimeEvent>()) popup->UpdateData();
+  if (LobbyTop* top = LobbyUI::Top()) top->Refresh();
   if (InGameUI* hud = InGameUI::Instance()) hud->UpdateRedDot();
   manager->SaveData(RewardManager::SaveMaskOf(list) | eDataType::Time);
 }

@@ -102,9 +102,14 @@ void PopupVideoItem::OnClickVideo() {
   const std::string& url = Url();
   if (!IsVideoLink(url)) {
     base::Log::Warning("Video " + std::to_string(data.id) + ": the link is not http or https; refused");
+    ToastPop::Show(LanguageID::MSG_LINK_NOT_OPENED);
     return;
   }
-  platform::UrlOpener::Open(url);
+  if (!platform::UrlOpener::Open(url)) {
+    base::Log::Warning("Video " + std::to_string(data.id) + ": the link could not be opened");
+    ToastPop::Show(LanguageID::MSG_LINK_NOT_OPENED);
+    return;
+  }
   showed = NetworkManager::NowSeconds();
 }
 

@@ -31,6 +31,9 @@ void AdMediationManager::Start() {
     listener.onClosed = [self] {
       if (self) self->OnClosed();
     };
+    listener.onFailedToShow = [self] {
+      if (self) self->OnFailedToShow();
+    };
     platform::AdService::Current().SetRewardedListener(manager->adRewarVideodId_ANDROID, std::move(listener));
     manager->rewardBasedVideo = true;
     manager->RequestRewardBasedVideo();
@@ -110,6 +113,20 @@ void AdMediationManager::OnClosed() {
         AttributionManager::ReportAdRewardComplete();
       },
       engine::TimeMode::Real, engine::Ref<engine::Object>(this));
+}
+
+void AdMediationManager::OnFailedToShow() {
+  // No closed event follows: the latch opens here, the caller hears "not rewarded" and the next
+  // ad is loaded.
+  base::Log::Warning("AdMediationManager: the rewarded ad failed to show");
+  showing_ = false;
+  isRewarded = false;
+  if (RewardCallback done = std::move(OnRewardShowComplete)) {
+    OnRewardShowComplete = nullptr;
+    done(false);
+  }
+  ToastPop::Show(LanguageID::MSG_NOT_ENOUGH_ADS_REQUEST);
+  RequestRewardBasedVideo();
 }
 
 void AdMediationManager::PlayRewardFor(std::function<void()> grant, bool toastWhenAdFree) {

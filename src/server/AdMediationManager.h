@@ -61,6 +61,8 @@ class AdMediationManager : public engine::Component {
 
  private:
   void OnClosed();
+  // An accepted show that the SDK could not play.
+  void OnFailedToShow();
   static bool InEditor();
 
   static inline engine::Ref<AdMediationManager> instance;

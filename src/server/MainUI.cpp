@@ -100,10 +100,12 @@ void MainUI::CheckVersion() {
     base::Log::Error("Title: no server client");
     return;
   }
+  WaitForServer();
   client->CheckVersion([this](NetworkState state, std::optional<VersionInfo> info) { OnVersion(state, info); });
 }
 
 void MainUI::OnVersion(NetworkState state, const std::optional<VersionInfo>& info) {
+  ServerAnswered();
   if (state != NetworkState::NORMAL || !info) {
     base::Log::Error("Title: the version check failed");
     ShowTryAgain();
@@ -131,6 +133,29 @@ void MainUI::OnVersion(NetworkState state, const std::optional<VersionInfo>& inf
   ReadyToLogin();
 }
 
+void MainUI::WaitForServer() {
+  engine::Engine* engine = GetEngine();
+  if (engine == nullptr) return;
+  engine->CancelInvoke(showWaiting_);
+  // A quick answer shows nothing; a late one (a server that took the connection and is slow or
+  // silent) shows the loading veil instead of a bare title. Real time: the title's clock may be
+  // scaled.
+  showWaiting_ = Invoke(
+      WAITING_VEIL_DELAY,
+      [this] {
+        showsWaiting_ = true;
+        PopupManager::Show(ePopupType::Loading, false);
+      },
+      engine::TimeMode::Real);
+}
+
+void MainUI::ServerAnswered() {
+  if (engine::Engine* engine = GetEngine()) engine->CancelInvoke(showWaiting_);
+  if (!showsWaiting_) return;
+  showsWaiting_ = false;
+  PopupManager::Hide(ePopupType::Loading);
+}
+
 bool MainUI::InstallSpec(const std::string& text) {
   SpecDataManager* spec = SpecDataManager::Instance();
   if (!spec) {
@@ -145,7 +170,9 @@ void MainUI::LoadSpecData() {
   SpecDataManager* spec = SpecDataManager::Instance();
   if (!client || !spec) return;
   const int32_t version = spec->SpecVersion();
+  WaitForServer();
   client->GetSpecData(version, [this, version](NetworkState state, std::optional<std::string> text) {
+    ServerAnswered();
     if (state != NetworkState::NORMAL || !text || !InstallSpec(*text)) {
       base::Log::Error("spec data error");
       ShowTryAgain();
@@ -165,7 +192,9 @@ void MainUI::LoadSpecData() {
 void MainUI::ReadyToLogin() {
   NetworkManager* client = NetworkManager::Instance();
   if (!client) return;
+  WaitForServer();
   client->GetConfig([this](NetworkState state, std::optional<ServerConfig> config) {
+    ServerAnswered();
     if (state != NetworkState::NORMAL || !config) {
       base::Log::Error("Title: the configuration request failed");
       ShowTryAgain();

@@ -93,6 +93,13 @@ class MainUI : public engine::Component {
   // True (and a warning) while a sign-in or the data load is in flight.
   bool Busy() const;
 
+  // The loading veil while the title waits for the server: shown when an answer takes longer
+  // than WAITING_VEIL_DELAY (real seconds), hidden with the answer.
+  static constexpr double WAITING_VEIL_DELAY = 0.5;
+  void WaitForServer();
+  void ServerAnswered();
+  engine::DelayedCall showWaiting_;
+  bool showsWaiting_ = false;
   bool isLoggingIn_ = false;
   bool isMovingToGame_ = false;
 };

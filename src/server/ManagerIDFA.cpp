@@ -1,8 +1,5 @@
 #include "server/ManagerIDFA.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "base/Log.h"
 #include "engine/Node.h"
 #include "platform/DeploymentSettings.h"
@@ -10,6 +7,7 @@
 #include "platform/UrlEncoding.h"
 #include "platform/UrlOpener.h"
 #include "platform/WebClient.h"
+#include "server/PackedTexts.h"
 
 const base::FieldTable<ResIDFA>& ResIDFA::JsonFields() {
   static const auto table = base::FieldTable<ResIDFA>()
@@ -103,12 +101,7 @@ void ManagerIDFA::ReqCheckGameServer() {
                                       });
 }
 
-bool ManagerIDFA::ImportLocalizedJson() {
-  std::ifstream in(std::string(TAVRIN_CONTENT_DIR) + "/text/IDFA_Localized.json", std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return ImportLocalizedJson(text.str());
-}
+bool ManagerIDFA::ImportLocalizedJson() { return ImportLocalizedJson(PackedTexts::IdfaLocalized()); }
 
 bool ManagerIDFA::ImportLocalizedJson(const std::string& text) {
   LocalizedList list;

@@ -73,7 +73,10 @@ void PurchaseManager::PostPurchase(const std::string& id, const std::string& ord
   OnPurchaseFinish callback = std::move(onPurchaseFinish);
   onPurchaseFinish = nullptr;
   if (!callback) return;
-  if (base::EnumFromName<ProductID>(id)) {
+  // Also a product of the maker's other game, whose ids share one fixed prefix (a setting).
+  const std::string sibling = platform::DeploymentSettings::Get(SIBLING_PRODUCT_PREFIX_KEY);
+  const bool siblingProduct = !sibling.empty() && id.size() > sibling.size() && id.compare(0, sibling.size(), sibling) == 0;
+  if (base::EnumFromName<ProductID>(id) || siblingProduct) {
     callback(true, orderId);
   } else {
     callback(false, std::string());

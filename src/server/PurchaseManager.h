@@ -32,6 +32,8 @@ class PurchaseManager : public SceneSingleton<PurchaseManager> {
   void BuyItem(const std::string& productID, OnPurchaseFinish onPurchaseFinish);
   void BuyProductID(const std::string& productId);
   void RestorePurchases() {}
+  // The deployment setting with the product-id prefix of the maker's other game.
+  static constexpr const char* SIBLING_PRODUCT_PREFIX_KEY = "store_sibling_product_prefix";
   void PostPurchase(const std::string& id, const std::string& orderId);
 
   // Store-listener operations.

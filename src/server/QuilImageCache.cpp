@@ -97,7 +97,11 @@ void QuilImageCache::LoadSprite(engine::Component* parent, ZorvAdType type, cons
 void QuilImageCache::LoadTexture2DFromWEB(engine::Component* parent, ZorvAdType type, const std::string& imageURL,
                                           LoadComplete onLoadComplete) {
   engine::Ref<engine::Component> owner(parent);
-  platform::WebClient::Current().Get(imageURL, {}, [owner, type, imageURL, onLoadComplete](const platform::WebResponse& r) {
+  platform::WebRequest request;
+  request.url = imageURL;
+  // The transfer itself stops at the cache's cap.
+  request.maxReplyBytes = MAX_BYTES;
+  platform::WebClient::Current().Send(std::move(request), [owner, type, imageURL, onLoadComplete](const platform::WebResponse& r) {
     if (!owner || !onLoadComplete) return;
     if (!r.Succeeded() || r.body.size() > MAX_BYTES) {
       onLoadComplete(nullptr, imageURL);

@@ -6,6 +6,13 @@
 
 #include "base/Json.h"
 #include "battle/ObjectPoolTypes.h"
+#include "battle/SkillBerserk.h"
+#include "battle/SkillCurseOf13.h"
+#include "battle/SkillFactory.h"
+#include "battle/SkillSongOfSword.h"
+#include "data/spec/SkillMetaData.h"
+#include "engine/HeadlessHost.h"
+#include "engine/Node.h"
 #include "data/SpecDataManager.h"
 #include "data/spec/BossMetaData.h"
 #include "data/spec/ClassUpMetaData.h"
@@ -55,6 +62,27 @@ TEST_F(BattleContentTest, EveryUnitTheBattleSpawnsHasAUnitKind) {
   for (const MissionMetaData& r : spec.Mission()) {
     if (r.boss_id > 0) boss(r.boss_id, "Mission");
   }
+}
+
+TEST_F(BattleContentTest, SkillsThatCountBlowsCostNothingAndAreNeverStarted) {
+  // They act on the hero's blows; a cool time of 0 keeps the hand and auto-play from starting
+  // them, and they take no mana.
+  engine::HeadlessHost host;
+  int counting = 0;
+  for (const HeroMetaData& r : spec.Hero()) {
+    engine::Node* node = host.GetEngine().CreateNode("Hero" + std::to_string(r.id));
+    SkillBase* skill = SkillFactory::AddSkill(node, r.id);
+    if (!dynamic_cast<SkillBerserk*>(skill) && !dynamic_cast<SkillCurseOf13*>(skill) &&
+        !dynamic_cast<SkillSongOfSword*>(skill)) {
+      continue;
+    }
+    ++counting;
+    const SkillMetaData* row = spec.GetSkillMetaData(r.skill_id);
+    ASSERT_NE(row, nullptr) << "hero " << r.id;
+    EXPECT_EQ(row->cool, 0) << "skill " << row->id;
+    EXPECT_EQ(row->mana, 0) << "skill " << row->id;
+  }
+  EXPECT_GT(counting, 0) << "no hero carries a counting skill";
 }
 
 TEST_F(BattleContentTest, EveryStageRowCanBePlayed) {

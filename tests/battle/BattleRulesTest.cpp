@@ -12,7 +12,10 @@
 #include "data/Util.h"
 #include "data/records/TimeData.h"
 #include "data/spec/StageMetaData.h"
+#include "platform/AttributionServiceStandIn.h"
+#include "platform/DeploymentSettings.h"
 #include "popups/PopupManager.h"
+#include "server/AttributionManager.h"
 #include "server/NetworkManager.h"
 #include "tests/battle/StageBattleTestSupport.h"
 
@@ -68,6 +71,30 @@ TEST_F(BattleRulesTest, BossEntryTimeLimitAndGiveUpWithTheRankingReport) {
   EXPECT_EQ(DataManager::User()->stage, 1);
 }
 
+TEST_F(BattleRulesTest, ABossFellDuringItsBannerEndsTheBossSequence) {
+  // Literal rule: the boss wave sets the fight going after the banner whatever happened during
+  // it, so the walk-out after a boss that fell to a skill turns back into a fight.
+  StartBattle();
+  if (DataManager::IsContinueBoss()) manager->SetContinueBossToggle();
+  const int32_t stageBefore = DataManager::User()->stage;
+  Stage()->EnterStageBoss();
+  StepSeconds(0.3);
+  auto* boss = Find("Game/Battle/Enemies/Boss")->GetComponent<UnitBoss>();
+  ASSERT_NE(boss, nullptr);
+  ASSERT_EQ(InGameManager::Battle()->State(), eBattleState::Move);
+  DamageData blow;
+  blow.damage = boss->hp;
+  boss->Damage(blow);
+  ASSERT_TRUE(StepUntil([&] { return DataManager::User()->stage == stageBefore + 1; }, 3));
+  bool fought = false;
+  for (int i = 0; i < static_cast<int>(3.0 / kStep); ++i) {
+    Step();
+    if (InGameManager::Battle()->State() == eBattleState::Battle && !InGameManager::Battle()->HasTeamUnit(true)) fought = true;
+  }
+  EXPECT_FALSE(fought) << "the walk-out turned into a fight with no enemy";
+  EXPECT_EQ(DataManager::User()->stage, stageBefore + 1);
+}
+
 TEST_F(BattleRulesTest, AWonBossFightAdvancesTheStageAndSaves) {
   for (bool continueBoss : {false, true}) {
     SCOPED_TRACE(continueBoss ? "continue boss" : "stage loop");
@@ -121,6 +148,26 @@ TEST_F(BattleRulesTest, TheReturnAfterAWipeGoesWithItsController) {
   engine::Ref<BattleController> entered(InGameManager::Battle());
   StepSeconds(3);
   EXPECT_EQ(InGameManager::Battle(), entered.Get()) << "the old controller's return replaced the new battle";
+}
+
+TEST_F(BattleRulesTest, TheGiveUpsFadeAndHelpGoWithItsBattle) {
+  // Literal rule: both are delayed calls on the engine that outlive the controller, so a mode
+  // entered within 0.5 s of a give-up plays behind the dark cover, under a help popup.
+  auto fades = [this] { return std::count(hud->calls.begin(), hud->calls.end(), std::string("dim 0")); };
+  for (bool enterMode : {false, true}) {
+    SCOPED_TRACE(enterMode ? "a mode entered at once" : "the give-up runs its course");
+    if (InGameManager::Battle() == nullptr) StartBattle();
+    ASSERT_TRUE(StepUntil([&] { return Fighting(); }, 30));
+    popups.clear();
+    hud->calls.clear();
+    InGameManager::Battle()->GiveUp();
+    StepSeconds(0.2);
+    if (enterMode) InGameManager::EnterBattle(eBattleMode::Promotion);
+    StepSeconds(3);
+    EXPECT_EQ(fades(), enterMode ? 0 : 1);
+    EXPECT_EQ(Shown(ePopupType::Help), !enterMode);
+    EXPECT_EQ(InGameManager::BattleMode(), enterMode ? eBattleMode::Promotion : eBattleMode::Stage);
+  }
 }
 
 TEST_F(BattleRulesTest, AStoppedSkillSequenceRestoresTimeAndBackdrop) {
@@ -381,6 +428,31 @@ TEST_F(BattleRulesTest, TheDayRollsOverOnlyForwardAndOnce) {
     EXPECT_EQ(DataManager::User()->accLoginDay, logins + (c.rolls ? 1 : 0));
     EXPECT_EQ(DataManager::Time()->coinRCount, c.rolls ? 0.0 : 4.0);
   }
+}
+
+TEST_F(BattleRulesTest, TheRollOverReportsTheFirstAndSeventhAttendanceDays) {
+  StartBattle();
+  auto standIn = std::make_unique<platform::AttributionServiceStandIn>();
+  platform::AttributionServiceStandIn* attribution = standIn.get();
+  platform::AttributionService::Install(std::move(standIn));
+  host.GetEngine().CreateNode("AttributionManager")->AddComponent<AttributionManager>();
+  const std::string d1 = platform::DeploymentSettings::Get(AttributionManager::EVENT_D1_RETENTION_TOKEN_KEY);
+  const std::string d7 = platform::DeploymentSettings::Get(AttributionManager::EVENT_D7_RETENTION_TOKEN_KEY);
+  const struct {
+    int32_t att30Day;
+    std::vector<std::string> tokens;
+  } cases[] = {{0, {}}, {1, {d1}}, {3, {}}, {7, {d7}}, {8, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.att30Day);
+    const size_t before = attribution->Events().size();
+    DataManager::Time()->att30Day = c.att30Day;
+    DataManager::Time()->timeLastDay = static_cast<double>(NetworkManager::NowDays()) - 1;
+    InGameManager::Instance()->CheckDay();
+    std::vector<std::string> sent;
+    for (size_t i = before; i < attribution->Events().size(); ++i) sent.push_back(attribution->Events()[i].token);
+    EXPECT_EQ(sent, c.tokens);
+  }
+  platform::AttributionService::Install(nullptr);
 }
 
 TEST_F(BattleRulesTest, PauseStoresTheOfflineStartAndResumeOffersTheReward) {

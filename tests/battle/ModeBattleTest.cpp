@@ -295,6 +295,33 @@ TEST_F(ModeBattleTest, BanditRaidPaysMedalsPerBanditAndOpensTheNextStageOnAFullC
   }
 }
 
+TEST_F(ModeBattleTest, AModeWithNothingToFightIsAFailedEntry) {
+  // Literal rule: an empty wave counts as cleared, so the promotion past the table's top raises
+  // the class level beyond it, and a raid whose bandit has no pool counts as a full clear.
+  StartBattle();
+  UserData* user = DataManager::User();
+  int32_t topClass = 0;
+  for (const ClassUpMetaData& r : SpecDataManager::Instance()->ClassUp()) topClass = std::max(topClass, r.class_level);
+  BanditMetaData raid = *SpecDataManager::Instance()->GetBanditMetaData(1);
+  raid.bandit_id = 99999;  // no pool holds it
+  raid.bandit_count = 1;
+  for (eBattleMode mode : {eBattleMode::Promotion, eBattleMode::Bandit}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    user->classLevel = topClass;
+    user->bandit = 1;
+    const int64_t medal = user->medal;
+    if (mode == eBattleMode::Bandit) InGameManager::SetBanditBattleData(BanditBattleData(raid));
+    saves.clear();
+    InGameManager::EnterBattle(mode);
+    EXPECT_TRUE(BackToStage());
+    StepSeconds(3);
+    EXPECT_EQ(user->classLevel, topClass);
+    EXPECT_EQ(user->bandit, 1);
+    EXPECT_EQ(user->medal, medal);
+    EXPECT_EQ(AllSaves(), 0) << "nothing was won";
+  }
+}
+
 TEST_F(ModeBattleTest, BanditLimitsEndTheRaidAndTheBackgroundStays) {
   StartBattle();
   BackgroundManager* bg = BackgroundManager::Instance();

@@ -6,6 +6,7 @@
 #include "data/Pref.h"
 #include "data/records/HeroData.h"
 #include "data/spec/HeroMetaData.h"
+#include "data/spec/SkillMetaData.h"
 #include "tests/battle/StageBattleTestSupport.h"
 
 namespace battletest {
@@ -19,7 +20,8 @@ class SkillAndModeRun : public StageBattleFixture {
  public:
   void TestBody() override {}
 
-  // The ids of the heroes with a skill, as trace text.
+  // The ids of the heroes with a skill that is started (a cool time above 0), as trace text;
+  // the counting skills act on the hero's blows and are never started.
   std::set<std::string> skillHeroes;
 
   std::vector<std::string> Play(uint64_t seed) {
@@ -33,7 +35,10 @@ class SkillAndModeRun : public StageBattleFixture {
       if (row.id != UnitHero::TITLE_HERO_ID) heroes.push_back(row.id);
     }
     skillHeroes.clear();
-    for (int32_t id : heroes) skillHeroes.insert(std::to_string(id));
+    for (const HeroMetaData& row : SpecDataManager::Instance()->Hero()) {
+      const SkillMetaData* skill = SpecDataManager::Instance()->GetSkillMetaData(row.skill_id);
+      if (row.id != UnitHero::TITLE_HERO_ID && skill != nullptr && skill->cool > 0) skillHeroes.insert(std::to_string(row.id));
+    }
     for (HeroData& hero : *DataManager::HeroList()) {
       hero.star = std::max(hero.star, 1);
       hero.level = std::max(hero.level, 1);

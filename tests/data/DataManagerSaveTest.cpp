@@ -1,4 +1,4 @@
-// Saving by category: which items a mask selects and in what order, the balances copied into the
+// Saving by category: which items a mask selects and in what order, the live balances in the
 // account record, the retry schedule, duplicates, the duplicated-device answer and the end of a
 // manager's pending retries.
 #include "base/Log.h"
@@ -104,20 +104,32 @@ TEST_F(DataManagerSaveTest, MaskSelectsCategoriesInFixedOrder) {
   EXPECT_TRUE(saves.back().Data("passEvent").is_null());
 }
 
-TEST_F(DataManagerSaveTest, BalancesAreCopiedOnlyWhenTheUserCategoryIsSaved) {
+TEST_F(DataManagerSaveTest, TheAccountRecordHoldsTheLiveBalancesAndSavesThemUnderItsKeys) {
+  // Once the record kept copies refreshed only by a save of the user category, so its readers
+  // (the mission badge among them) saw yesterday's scrolls.
   manager->AddCoin(5);  // saturates at the 64-bit limit the account already holds
   ASSERT_TRUE(manager->UseCoin(100));
   manager->AddScroll(4);
+  manager->AddJewel(2);
   manager->SaveData(eDataType::Time);
-  EXPECT_EQ(DataManager::User()->coin, 9223372036854775807);
-  EXPECT_EQ(DataManager::User()->scroll, 3);
+  const UserData* user = DataManager::User();
+  EXPECT_EQ(user->coin, 9223372036854775707);
+  EXPECT_EQ(DataManager::Coin(), user->coin);
+  EXPECT_EQ(user->scroll, 7);
   EXPECT_EQ(DataManager::Scroll(), 7);
+  EXPECT_EQ(DataManager::Jewel(), user->jewel);
+  ASSERT_TRUE(manager->UseJewel(user->jewel));
+  EXPECT_EQ(DataManager::Jewel(), 0);
 
   manager->AddScroll(1);
   manager->SaveData(eDataType::User);
   EXPECT_EQ(saves.back().Data("user")["coin"], 9223372036854775707);
   EXPECT_EQ(saves.back().Data("user")["scroll"], 8);
-  EXPECT_EQ(DataManager::User()->scroll, 8);
+  EXPECT_EQ(saves.back().Data("user")["jewel"], 0);
+  // A loaded account brings its balances.
+  ASSERT_TRUE(Load(ReadTextFile(DataFixturePath("lobby_existing_account.json"))));
+  EXPECT_EQ(DataManager::Scroll(), 3);
+  EXPECT_EQ(DataManager::User()->scroll, 3);
 }
 
 TEST_F(DataManagerSaveTest, WithoutNetworkNothingIsSent) {

@@ -67,6 +67,11 @@ class HudGame : public TitleGame {
     Ads()->outcome = c.outcome;
     Ads()->LoadRewarded();
     StepFrames(2);
+    // A party that fell while the test waited left its advice up: closed as a player would.
+    if (IsShown(ePopupType::Help)) {
+      StepSeconds(0.5);
+      ASSERT_TRUE(Click("Popup/Help/Confirm"));
+    }
     ASSERT_TRUE(WaitForClearScreen());
     ASSERT_TRUE(StepUntil([&] { return Toast().empty(); }, 3.0));
   }

@@ -123,6 +123,20 @@ TEST(TitleFailureTest, EachFailedStepOffersTryAgainAndTheRestartRecovers) {
   }
 }
 
+TEST(TitleFailureTest, TheTitleShowsItsLoadingVeilWhileTheServerIsSlow) {
+  // Once a server that took the connection and answered late left a bare title meanwhile.
+  TitleGame game;
+  game.Server().InjectFault("version", devserver::Fault::Delay(1500));
+  game.Boot();
+  game.StepFrames(45);  // the version request waits on the server
+  ASSERT_GT(platform::WebClient::Current().PendingCount(), 0u);
+  EXPECT_TRUE(TitleGame::IsShown(ePopupType::Loading));
+  EXPECT_FALSE(game.IsActive("Title/GuestLogin"));
+  ASSERT_TRUE(game.WaitFor("Title/GuestLogin"));
+  ASSERT_TRUE(game.WaitForClearScreen());
+  EXPECT_FALSE(TitleGame::IsShown(ePopupType::Loading));
+}
+
 TEST(TitleFailureTest, StoredPlatformIdSignsInAtOnce) {
   GameHarness::Options options;
   options.signIn.answer = platform::GameServicesSignInStandIn::Answer::Accept;

@@ -345,6 +345,20 @@ TEST_F(WebClientTest, AReplyLargerThanTheCapIsGivenUpAndNotHandedOn) {
   auto small = RunToEnd(client, {WebMethod::Get, Url("/binary"), {}, {}});
   ASSERT_TRUE(small);
   EXPECT_EQ(small->body, AllBytes());
+
+  // A request may set a lower cap of its own (a picture cache), which the transfer keeps to.
+  WebClient roomy;
+  for (const char* path : {"/big", "/big-chunked"}) {
+    WebRequest capped{WebMethod::Get, Url(path), {}, {}};
+    capped.maxReplyBytes = 4000;
+    auto big = RunToEnd(roomy, capped);
+    ASSERT_TRUE(big) << path;
+    EXPECT_TRUE(big->body.empty()) << path;
+    EXPECT_NE(big->error.find("larger than 4000 bytes"), std::string::npos) << big->error;
+  }
+  auto whole = RunToEnd(roomy, {WebMethod::Get, Url("/big"), {}, {}});
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->status, 200) << whole->error;
 }
 
 // The connect time-out covers connecting only, and a slow but live transfer is not cut by a

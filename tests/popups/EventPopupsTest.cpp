@@ -10,6 +10,10 @@
 #include "data/records/TimeData.h"
 #include "data/records/TimeEventData.h"
 #include "data/records/UserData.h"
+#include "data/Util.h"
+#include "engine/Text.h"
+#include "screen/lobby/LobbyTop.h"
+#include "screen/lobby/LobbyUI.h"
 #include "tests/popups/GamePopupFixture.h"
 
 namespace {
@@ -119,6 +123,7 @@ TEST(EventPopupsTest, PlayTimeRowsPayWhenReachedAndNotAcrossTheRollOver) {
   game.StepFrames(2);
   ASSERT_TRUE(game.Settle());
   EXPECT_EQ(DataManager::Jewel(), jewels + 20);
+  EXPECT_EQ(LobbyUI::Top()->textJewel->text, Util::GetConvertUnit(jewels + 20)) << "the top bar shows the new count";
   EXPECT_TRUE(time.listTimeEvent[0].rewarded);
   EXPECT_TRUE(game.IsActive(rows + "0/Received"));
   ASSERT_EQ(game.Saves(), before + 1);

@@ -25,10 +25,11 @@ constexpr const char* kRanks = "Popup/Ranking/List/Viewport/Content";
 class MailGame : public PopupGame {
  public:
   int64_t PutMail(const std::string& type, int count, const std::string& title, const std::string& desc,
-                  int64_t expire = 0) {
+                  int64_t expire = 0, int32_t rewardId = 0) {
     Json mail = Json::object();
     mail["uid"] = Uid();
     mail["reward_type"] = type;
+    mail["reward_id"] = rewardId;
     mail["reward_count"] = count;
     mail["title"] = title;
     mail["desc"] = desc;
@@ -117,6 +118,31 @@ TEST(MailRankingTest, MailsAreListedAndEachIsClaimedOnce) {
   EXPECT_FALSE(game.IsShown(ePopupType::MailBox));
   EXPECT_EQ(DataManager::Coin(), coins);
   EXPECT_EQ(game.ServerMails(), (std::vector<int64_t>{longMail}));
+}
+
+TEST(MailRankingTest, AMailThatCannotPayIsNotClaimed) {
+  // Once such a mail showed "x-5,000" with a Receive button, and claiming it deleted the mail on
+  // the server and paid nothing, silently.
+  MailGame game;
+  ASSERT_NO_FATAL_FAILURE(game.EnterGame());
+  const std::vector<int64_t> mails = {game.PutMail("jewel", 0, "Nothing", ""), game.PutMail("coin", -5000, "Less", ""),
+                                      game.PutMail("equip", 1, "Lost sword", "", 0, 999999)};
+  ASSERT_TRUE(game.Open("Lobby/Top/MailBox", ePopupType::MailBox));
+  ASSERT_EQ(game.Rows(kMails), 3);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const std::string row = std::string(kMails) + "/Mail" + std::to_string(i);
+    EXPECT_EQ(game.Mail(i)->rewardUI->Data(), nullptr) << "no count is shown";
+    EXPECT_FALSE(game.IsActive(row + "/Reward"));
+    ASSERT_TRUE(game.Click(row + "/Get"));
+    ASSERT_TRUE(game.Settle());
+    game.StepFrames(2);
+    EXPECT_EQ(game.Toast(), game.Text(LanguageID::MSG_MAIL_NOT_RECEIVABLE));
+    EXPECT_FALSE(game.IsShown(ePopupType::Reward));
+  }
+  EXPECT_TRUE(game.RequestsTo("postbox/reward").empty());
+  EXPECT_EQ(game.ServerMails(), mails);
+  EXPECT_EQ(game.Rows(kMails), 3);
 }
 
 TEST(MailRankingTest, AnEmptyMailboxSaysSoAndLateAnswersAreDropped) {

@@ -171,6 +171,13 @@ TEST_F(AccountPopupTest, RefundMailCarriesTheAccountAndEscapesIt) {
                          platform::DeviceInfo::OperatingSystem() + "\n\n********");
   EXPECT_EQ(PopupEnd::EscapeURL("ä é"), "%C3%A4%20%C3%A9");
 
+  // A mail that cannot be opened tells the player.
+  EXPECT_EQ(ToastText(), "");
+  platform::UrlOpener::SetLauncher([](const std::string&) { return false; });
+  ASSERT_TRUE(Click("Popup/End/Refund"));
+  Run(0.1);
+  EXPECT_EQ(ToastText(), language->GetText(LanguageID::MSG_LINK_NOT_OPENED));
+
   ASSERT_TRUE(Click("Popup/End/Close"));
   Run(0.3);
   EXPECT_FALSE(Visible("Popup/End"));

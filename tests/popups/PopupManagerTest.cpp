@@ -200,9 +200,36 @@ TEST_F(PopupManagerTest, InstancesAreKeptAndFoundHiddenOrShown) {
   EXPECT_EQ(PopupManager::GetPopup<PopupEnd>(), end);  // the same instance again
 
   // A kind without a template makes nothing and changes nothing.
-  PopupManager::Show(T::Help, false);
+  PopupManager::Show(T::Achievement, false);
   EXPECT_EQ(PopupManager::StackCount(), 1);
   EXPECT_FALSE(PopupManager::ShowLayer());
+}
+
+TEST_F(PopupManagerTest, EveryKindThatIsShownHasATemplate) {
+  // All kinds but None and the three that nothing shows.
+  for (int k = 1; k <= static_cast<int>(T::End); ++k) {
+    const T kind = static_cast<T>(k);
+    if (kind == T::HeroInfo || kind == T::Achievement || kind == T::BanditPass) continue;
+    EXPECT_TRUE(manager->HasTemplate(kind)) << "kind " << k;
+  }
+  // The advice after a lost battle opens and its confirm button closes it.
+  PopupManager::Show(T::Help, false);
+  Run(0.3);
+  ASSERT_TRUE(Visible("Popup/Help"));
+  EXPECT_EQ(PopupManager::TopType(), T::Help);
+  ASSERT_TRUE(Click("Popup/Help/Confirm"));
+  Run(0.3);
+  EXPECT_FALSE(Visible("Popup/Help"));
+  EXPECT_EQ(PopupManager::StackCount(), 0);
+  // Photographed in the languages of the widest and the tallest scripts.
+  for (const char* lan : {"EN", "DE", "RU", "KR"}) {
+    language->ApplyAccountLanguage(lan);
+    NewHost();
+    language->ApplyAccountLanguage(lan);
+    PopupManager::Show(T::Help, false);
+    Run(0.3);
+    EXPECT_TRUE(host->Screenshot(std::string(TAVRIN_BUILD_DIR) + "/screenshots/popups/help_" + lan + ".png")) << lan;
+  }
 }
 
 TEST_F(PopupManagerTest, BubbleStartsFromNothingEveryTime) {

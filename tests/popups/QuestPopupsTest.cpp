@@ -11,6 +11,7 @@
 #include "data/spec/AchievementMetaData.h"
 #include "popups/PopupAchievementItem.h"
 #include "popups/PopupQuest.h"
+#include "screen/hud/InGameUI.h"
 #include "tests/popups/GamePopupFixture.h"
 
 namespace {
@@ -97,10 +98,17 @@ TEST(QuestPopupsTest, AchievementsClaimByLevelNamePaidRewardAndStopAtTheTopLevel
   PopupGame game;
   ASSERT_NO_FATAL_FAILURE(game.EnterGame());
   for (AchievementData& a : *DataManager::AchievementList()) a.cur = 0;
+  for (QuestData& q : *DataManager::QuestList()) q.cur = 0;
+  // The HUD's badge keeps to the popup's rule.
+  auto hudBadge = [] {
+    InGameUI::Instance()->UpdateRedDot();
+    return InGameUI::Instance()->goAchieveRedDot->activeSelf();
+  };
   AchievementData& kills = Achievement(3001);
   ASSERT_EQ(kills.MetaData()->value, 10);
   kills.cur = 25;
   kills.lv = 1;
+  EXPECT_TRUE(hudBadge());
   const int64_t jewels = DataManager::Jewel();
   ASSERT_NO_FATAL_FAILURE(game.Open("Hud/Achieve"));
   ASSERT_TRUE(game.Click("Popup/Quest/Tabs/Achieve"));
@@ -124,6 +132,7 @@ TEST(QuestPopupsTest, AchievementsClaimByLevelNamePaidRewardAndStopAtTheTopLevel
   // At the top level nothing is claimable, however far the count ran, and no badge lights.
   kills.lv = kills.MetaData()->max_level;
   kills.cur = 1'000'000;
+  EXPECT_FALSE(hudBadge());
   ASSERT_NO_FATAL_FAILURE(game.CloseWith("Popup/Quest/Close"));
   ASSERT_NO_FATAL_FAILURE(game.Open("Hud/Quest"));
   ASSERT_TRUE(game.IsActive("Popup/Quest/Achieve"));  // reopened on the last tab

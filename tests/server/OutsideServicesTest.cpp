@@ -109,6 +109,27 @@ TEST_F(OutsideServicesTest, RewardedAdOutcomes) {
   }
 }
 
+TEST_F(OutsideServicesTest, AShowThatFailsAnswersNotRewardedAndLeavesLaterAdsOpen) {
+  ads_->outcome = platform::AdServiceStandIn::Outcome::FailsToShow;
+  ASSERT_TRUE(ad_->CheckRewardBasedVideo());
+  std::optional<bool> first;
+  ad_->PlayReward([&](bool r) { first = r; });
+  host_.RunFrames(2);
+  EXPECT_EQ(first, false);
+  EXPECT_FALSE(ad_->IsShowing());
+  // The next ad was asked for and the next show plays.
+  ads_->outcome = platform::AdServiceStandIn::Outcome::Completes;
+  host_.RunFrames(2);
+  ASSERT_TRUE(ad_->CheckRewardBasedVideo());
+  std::optional<bool> second;
+  ad_->PlayReward([&](bool r) { second = r; });
+  host_.RunFrames(2);
+  host_.AdvanceRealTime(0.2);
+  host_.RunFrames(2);
+  EXPECT_EQ(second, true);
+  EXPECT_EQ(ads_->Shows(), 2);
+}
+
 TEST_F(OutsideServicesTest, ASecondShowWhileOneShowsIsRefusedAndTheDelayRunsOnRealTime) {
   ASSERT_TRUE(ad_->CheckRewardBasedVideo());
   std::optional<bool> first, second;
@@ -204,6 +225,47 @@ TEST_F(OutsideServicesTest, StorePricesAndPurchases) {
   EXPECT_EQ(purchase_->ProcessPurchase("tv_jewel_1", "receipt"), PurchaseManager::PurchaseProcessingResult::Complete);
   store_->Fail("tv_jewel_1", "cancelled");
   EXPECT_TRUE(called);
+}
+
+TEST_F(OutsideServicesTest, AFinishedPurchaseKnowsTheGamesAndTheSiblingGamesProducts) {
+  const std::string sibling = platform::DeploymentSettings::Get(PurchaseManager::SIBLING_PRODUCT_PREFIX_KEY);
+  ASSERT_FALSE(sibling.empty());
+  const struct {
+    std::string id;
+    bool success;
+  } cases[] = {{"tv_jewel_1", true}, {sibling + "gem_pack_3", true}, {sibling, false}, {"other_gem_pack", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    std::optional<bool> told;
+    std::string order;
+    purchase_->BuyItem(c.id, [&](bool ok, const std::string& o) {
+      told = ok;
+      order = o;
+    });
+    purchase_->PostPurchase(c.id, "order-7");
+    EXPECT_EQ(told, c.success);
+    EXPECT_EQ(order, c.success ? "order-7" : "");
+  }
+}
+
+TEST_F(OutsideServicesTest, TheRevenueReportReadsThePriceInItsLocalesNotation) {
+  const struct {
+    const char* price;
+    double revenue;
+  } cases[] = {{"$1.99", 1.99},        {"\u20a91,200", 1200.0},    {"1.200,00 \u20ac", 1200.0},
+               {"1,200.00", 1200.0},   {"\u20ac1,99", 1.99},       {"12\u00a0345,67 \u20bd", 12345.67},
+               {"CHF 1'234.50", 1234.5}, {"1.234.567 \u20a9", 1234567.0}, {"...", 0.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.price);
+    platform::StoreProduct product;
+    product.id = "tv_jewel_1";
+    product.localizedPrice = c.price;
+    product.isoCurrencyCode = "EUR";
+    AttributionManager::ReportInAppPurchase(product, "receipt");
+    ASSERT_FALSE(attribution_->Events().empty());
+    ASSERT_TRUE(attribution_->Events().back().revenue.has_value());
+    EXPECT_DOUBLE_EQ(*attribution_->Events().back().revenue, c.revenue);
+  }
 }
 
 TEST_F(OutsideServicesTest, AFailedStoreKeepsNoPrices) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "platform/UrlOpener.h"
 #include "platform/WebClient.h"
 #include "server/ManagerIDFA.h"
+#include "server/PackedTexts.h"
 #include "server/QuilImageCache.h"
 #include "server/QuilZorv.h"
 #include "server/VideoThumbnailDownloader.h"
@@ -268,7 +270,13 @@ TEST_F(ServicePagesTest, TrackingStatusIsInertHere) {
   ManagerIDFA::ShowIDFA([&](bool ok) { allowed = ok; });
   EXPECT_EQ(allowed, true);
 
+  // The prompt's texts are packed into the program, read without the source folder.
   ASSERT_TRUE(idfa->ImportLocalizedJson());
+  idfa->langType = ManagerIDFA::LanguageOf("en", "US");
+  EXPECT_EQ(idfa->GetIdfaLocalText("IDFA_TITLE"), "Allow tracking?");
+  std::ifstream asset(std::string(TAVRIN_CONTENT_DIR) + "/text/IDFA_Localized.json", std::ios::binary);
+  EXPECT_EQ(std::string(PackedTexts::IdfaLocalized()), std::string(std::istreambuf_iterator<char>(asset), {}))
+      << "the packed texts are the asset's";
   ASSERT_TRUE(idfa->ImportLocalizedJson(
       R"({"localizedTemp":[{"IndexName":"K","US":"us","KR":"kr","DE":"de"},{"IndexName":"K","US":"second"}]})"));
   EXPECT_EQ(idfa->GetIdfaLocalText("missing"), "missing");

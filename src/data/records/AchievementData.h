@@ -25,6 +25,8 @@ class AchievementData {
   float Rate() const;
   bool IsDone() const { return cur >= Max(); }
   bool IsMaxLvel() const;
+  // Done and below the top level: the only state in which a claim pays (and lights a badge).
+  bool CanClaim() const { return IsDone() && !IsMaxLvel(); }
 
   static const base::FieldTable<AchievementData>& JsonFields();
 

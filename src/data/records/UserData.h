@@ -1,6 +1,7 @@
 #pragma once
-// The account record (save category "user"). The five balances coin, jewel, stone, ore and scroll
-// here are copies: the data manager holds the live ones and writes them back on each save.
+// The account record (save category "user"). Its five balances coin, jewel, stone, ore and
+// scroll are the live ones: read them through DataManager::Coin() ... Scroll(), change them
+// through its Add/Use operations.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -153,7 +153,7 @@ void InGameUI::UpdateRedDot() {
       achieve = std::any_of(quests->begin(), quests->end(), [](const QuestData& q) { return q.IsDone() && !q.rewarded; });
     }
     if (const auto* list = DataManager::AchievementList(); !achieve && list) {
-      achieve = std::any_of(list->begin(), list->end(), [](const AchievementData& a) { return a.IsDone(); });
+      achieve = std::any_of(list->begin(), list->end(), [](const AchievementData& a) { return a.CanClaim(); });
     }
   }
   ScreenKit::SetActive(goAchieveRedDot.Get(), achieve);

@@ -140,8 +140,7 @@ void LobbyUI::Refresh(eLobbyTabType lobbyType, bool isMain) {
 void LobbyUI::UpdateRedDot() {
   // From the player's data, whether the training panel is built or not.
   ScreenKit::SetActive(goRedDotTraining.Get(), DataManager::User() != nullptr && LobbyTabTrainingContent::CanUpdateTraining());
-  const UserData* user = DataManager::User();
-  ScreenKit::SetActive(goRedDotMission.Get(), user != nullptr && user->scroll > 0);
+  ScreenKit::SetActive(goRedDotMission.Get(), DataManager::User() != nullptr && DataManager::Scroll() > 0);
   ScreenKit::SetActive(goRedDotKnights.Get(), KnightsRedDot());
   const DataManager* dm = DataManager::Instance();
   ScreenKit::SetActive(goRedDotRelic.Get(),
