@@ -6,8 +6,10 @@ screens ask for, and the sound ids the game plays, to the roles of art-map.json.
 The roles come from the packaged art set's map (art-map.json beside this file); the choice of
 which art stands for which game id is ours and fixed below. The screens' sprite names are read
 from the sources (src/screen, src/popups, src/ui_toolkit, src/battle): the names given to
-ScreenKit::Icon, PopupStyle::CreateIcon and SpriteLibrary::Get, every "icon_..." and "tab_..."
-literal (names the screens keep in tables), and the reward cells' "icon_" + kind. A name that
+ScreenKit::Icon, PopupStyle::CreateIcon and SpriteLibrary::Get, every snake-case literal of the
+screens and popups (names they keep in tables and pass through helpers), the reward cells'
+"icon_" + kind, and the names composed from a prefix and a number (COMPOSED; a composed name
+that is not listed there stops the generator). A name that
 has no role below stops the generator, so no sprite is left to a placeholder. A role
 "drawn.<symbol>" is an icon of our own (engine/IconPainter) where the set has nothing that fits.
 Run it again after the spec tables, the screens or the role map change:
@@ -74,9 +76,20 @@ SCREEN = {
     "nickname_crest": "drawn.pen", "offline_clock": "drawn.clock", "ranking_me": "drawn.star", "red_dot": "drawn.dot",
     "review_stars": "drawn.stars", "reward_jewel": "icon.jewel", "slot_unlock": "icon.key",
     "start_loading_emblem": "icon.crown", "video_thumbnail": "drawn.play", "guide_arrow": "drawn.arrow_down",
+    "dungeon_gold": "icon.gold.large", "dungeon_exp": "icon.orb.blue", "dungeon_ore": "icon.ore",
+    "dungeon_row_0": "ui.panel.background", "dungeon_row_1": "ui.panel.background",
+    "dungeon_row_2": "ui.panel.background",
+    "boost_gold": "icon.gold", "boost_exp": "icon.orb.blue", "boost_ore": "icon.ore",
+    "reward_scroll": "icon.scroll", "reward_stone": "icon.stone",
 }
-# Names of the notification service, not sprites the screens draw.
-NOT_SPRITES = {"icon_s", "icon_l", "icon_"}
+MISSION_MAPS = ["bg.coast.sky", "bg.bridge.sky", "bg.lake.sky", "bg.field.sky", "bg.portrait.mountain"]
+SCREEN.update({f"mission_map_{i}": MISSION_MAPS[(i - 1) % len(MISSION_MAPS)] for i in range(1, 21)})
+# Names the screens compose from a prefix and a number: the prefix, where, and the numbers.
+COMPOSED = {"dungeon_row_": ("PopupDungeonItem.cpp, one per dungeon type", range(3)),
+            "mission_map_": ("PopupMission.cpp, its kMapCount (20) maps", range(1, 21))}
+
+# Snake-case literals of the screens that are no sprite names: a settings key.
+NOT_SPRITES = {"icon_", "support_mail"}
 DRAWN = {"check", "close", "back", "arrow_down", "lock", "gear", "mail", "play", "noad", "refresh", "speed",
          "calendar", "podium", "star", "stars", "dot", "spinner", "pen", "clock", "skull", "seal", "plus", "person"} | \
         {f"frame{g}" for g in range(1, 8)}
@@ -129,8 +142,14 @@ def screen_sprites():
             found.add(("popup", m.group(1)))
         for m in re.finditer(r'Get\("(\w+)",\s*"(\w+)"\)', text):
             found.add((m.group(1), m.group(2)))
-        for m in re.finditer(r'"((?:icon|tab)_\w*)"', text):
-            found.add(("*", m.group(1)))
+        # The screens keep their sprite names in tables and helpers: every snake-case literal.
+        if "/battle/" not in f:
+            for m in re.finditer(r'"([a-z]+(?:_[a-z0-9]+)+)"', text):
+                found.add(("*", m.group(1)))
+        for m in re.finditer(r'Get\("(\w+)",\s*"(\w+)"\s*\+', text):
+            if m.group(2) not in COMPOSED:
+                raise SystemExit(f"{f}: sprite names composed from {m.group(2)!r}: list them in COMPOSED")
+            found.update((m.group(1), m.group(2) + str(n)) for n in COMPOSED[m.group(2)][1])
         for m in re.finditer(r'SimpleKind\(root,\s*"(\w+)"', text):
             found.add(("ui", "icon_" + m.group(1)))
     return sorted(p for p in found if p[1] not in NOT_SPRITES)

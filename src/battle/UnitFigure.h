@@ -19,7 +19,7 @@ class UnitFigure {
   // 0.6 x 0.8 world units, as large as the set's figures drawn at the unit's scale.
   static constexpr float kPixelsPerUnit = 160.0f;
   static constexpr int kLabelPixels = 30;
-  static constexpr float kLabelPixelsPerUnit = 110.0f;
+  static constexpr float kLabelPixelsPerUnit = 300.0f;  // about 15 pixels high on the battle view
 
   // The drawn figure of the unit `name` (noted as a placeholder: the art set does not draw it).
   static engine::SpritePtr Get(std::string_view name, Kind kind, Pose pose);
