@@ -68,7 +68,7 @@ SCREEN = {
     "icon_scroll": "icon.scroll", "icon_setting": "drawn.gear", "icon_skill": "skill.fireball",
     "icon_speed": "drawn.speed", "icon_stone": "icon.stone", "icon_time": "icon.sandclock",
     "icon_time_event": "drawn.clock", "icon_torch": "icon.torch", "icon_video": "drawn.play",
-    "tab_dungeon": "icon.torch", "tab_equip": "equip.helmet", "tab_knights": "icon.hero", "tab_relic": "icon.relic.ankh",
+    "tab_dungeon": "icon.torch", "tab_equip": "equip.helmet", "tab_knights": "hero.knight.portrait", "tab_relic": "icon.relic.ankh",
     "tab_shop": "icon.bag", "tab_summon": "summon.circle", "tab_training": "equip.weapon.sword",
     "cardBg_common": "drawn.frame1", "cardBg_rare": "drawn.frame3", "cardBg_epic": "drawn.frame4",
     "cardBg_legend": "drawn.frame5", "promotion": "icon.medal", "book": "icon.book", "equip": "equip.weapon.sword",

@@ -70,6 +70,27 @@ uint32_t Recolour(uint32_t marker, uint32_t reference, const uint32_t range[3]) 
   return out;
 }
 
+// The smallest square (inside the image where it can) around the pixels that are not clear.
+Rect TrimmedSquare(SDL_Surface* s) {
+  int minX = s->w, minY = s->h, maxX = -1, maxY = -1;
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      if ((row[x] >> 24) > 16) {
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        minY = std::min(minY, y), maxY = std::max(maxY, y);
+      }
+    }
+  }
+  SDL_UnlockSurface(s);
+  if (maxX < 0) return {0, 0, static_cast<float>(s->w), static_cast<float>(s->h)};
+  const int side = std::min(std::max(maxX - minX, maxY - minY) + 3, std::min(s->w, s->h));
+  auto place = [side](int lo, int hi, int limit) { return std::clamp((lo + hi + 1 - side) / 2, 0, limit - side); };
+  return {static_cast<float>(place(minX, maxX, s->w)), static_cast<float>(place(minY, maxY, s->h)),
+          static_cast<float>(side), static_cast<float>(side)};
+}
+
 }  // namespace
 
 ArtLibrary& ArtLibrary::Instance() {
@@ -309,6 +330,8 @@ SpritePtr ArtLibrary::Load(std::string_view role, size_t index, Team team, bool 
   sprite->atlas = "art";
   sprite->name = std::string(role) + (index ? "#" + std::to_string(index) : "");
   sprite->region = {0, 0, static_cast<float>(argb->w), static_cast<float>(argb->h)};
+  // Item icons sit small inside their frame: show the square around what they draw.
+  if (role.starts_with("icon.")) sprite->region = TrimmedSquare(argb);
   sprite->surface = std::shared_ptr<SDL_Surface>(argb, [](SDL_Surface* s) { SDL_FreeSurface(s); });
   if (team != Team::None) sprite->pixelsPerUnit = kUnitPixelsPerUnit;
   cache_[key] = sprite;
