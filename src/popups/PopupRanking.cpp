@@ -7,18 +7,23 @@
 #include "engine/Button.h"
 #include "engine/Node.h"
 #include "engine/Engine.h"
+#include "engine/Image.h"
 #include "engine/UiBuilder.h"
 #include "popups/PopupManager.h"
 #include "popups/PopupRankingItem.h"
 #include "popups/PopupStyle.h"
 #include "popups/PopupWidgets.h"
 #include "server/NetworkManager.h"
+#include "ui_toolkit/UEListContainer.h"
 
 using engine::Vector2;
 
 namespace {
 
 constexpr Vector2 kPanelSize{660, 1100};
+constexpr Vector2 kListSize{620, 660};
+constexpr Vector2 kRowSize{600, 84};
+constexpr float kBottomMargin = 8.0f;
 
 }  // namespace
 
@@ -46,7 +51,17 @@ PopupBase* PopupRanking::Build(engine::Node* parent) {
     text->minFontSize = 14.0f;
     PopupStyle::SetText(text, h.label);
   }
-  popup->trItemParent = engine::Ref<engine::Node>(PopupWidgets::CreateList(panel, "List", {0, 20}, {620, 660}, 6));
+  // The rows: a recycling list of row copies, made only for the entries in view.
+  engine::Node* templates = engine::UiBuilder::CreateRect(panel, "Templates", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, kRowSize);
+  templates->SetActive(false);
+  popup->itemPrefab = engine::Ref<engine::Node>(PopupRankingItem::Build(templates, "Row")->GetNode());
+  engine::ScrollRect* scroll = engine::UiBuilder::CreateScrollView(panel, "List", kListSize, true, {0, 20});
+  scroll->GetNode()->GetComponent<engine::Image>()->color = PopupStyle::kBodyInset;
+  scroll->content->sizeDelta = {kRowSize.x, scroll->content->sizeDelta.y};
+  popup->scrollRect = engine::Ref<engine::ScrollRect>(scroll);
+  popup->trItemParent = engine::Ref<engine::Node>(scroll->content->GetNode());
+  popup->listContainer =
+      engine::Ref<UEListContainer>(scroll->content->GetNode()->AddComponent<UEListContainer>());
   engine::Node* mine = engine::UiBuilder::CreateRect(panel, "MineSlot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -362},
                                                      {600, 84});
   PopupRankingItem* user = PopupRankingItem::Build(mine, "Mine");
@@ -66,8 +81,10 @@ PopupBase* PopupRanking::Build(engine::Node* parent) {
 void PopupRanking::RemapRefs(const engine::CloneMap& map) {
   PopupBase::RemapRefs(map);
   map.Remap(userItem);
+  map.Remap(itemPrefab);
   map.Remap(trItemParent);
-  for (auto& item : listItem) map.Remap(item);
+  map.Remap(scrollRect);
+  map.Remap(listContainer);
 }
 
 void PopupRanking::Show() {
@@ -87,9 +104,7 @@ void PopupRanking::OnDisable() {
 }
 
 void PopupRanking::Clear() {
-  for (auto& item : listItem) {
-    if (PopupRankingItem* row = item.Get()) GetEngine()->DestroyImmediate(row->GetNode());
-  }
+  if (UEListContainer* list = listContainer.Get()) list->ClearList();
   listItem.clear();
 }
 
@@ -110,18 +125,26 @@ void PopupRanking::UpdateRankingList() {
                                });
 }
 
+void PopupRanking::OnUpdateItem(int32_t index, UEListComponent* comp) {
+  auto* row = dynamic_cast<PopupRankingItem*>(comp);
+  if (row == nullptr || index < 0 || static_cast<size_t>(index) >= listItem.size()) return;
+  row->GetNode()->name = "Row" + std::to_string(index);
+  row->SetData(listItem[static_cast<size_t>(index)]);
+}
+
 void PopupRanking::OnReply(uint32_t asked, WeeklyRankingInfo info) {
   if (asked != generation || !IsShown()) {
     base::Log::Info("Ranking: an answer for a closed opening is dropped");
     return;
   }
   Clear();
-  if (engine::Node* parentNode = trItemParent.Get()) {
-    for (const UserRankingInfo& entry : info.rankings) {
-      PopupRankingItem* row = PopupRankingItem::Build(parentNode, "Row" + std::to_string(listItem.size()));
-      row->SetData(entry);
-      listItem.emplace_back(row);
-    }
+  listItem = std::move(info.rankings);
+  if (UEListContainer* list = listContainer.Get()) {
+    engine::Ref<PopupRanking> self(this);
+    list->InitListData(itemPrefab.Get(), static_cast<int32_t>(listItem.size()), 1, kBottomMargin, scrollRect.Get(),
+                       [self](int32_t index, UEListComponent* comp) {
+                         if (PopupRanking* p = self.Get()) p->OnUpdateItem(index, comp);
+                       });
   }
   if (const UserData* user = DataManager::User()) info.myInfo.uid = user->uid;
   if (PopupRankingItem* mine = userItem.Get()) {

@@ -1,14 +1,14 @@
 #pragma once
 // One entry of the weekly ranking: rank ("Rank", "-" when unranked), nickname ("Name", plain
 // text: it is another player's), stage ("Stage") and score ("Score"), with the marker ("Me") and
-// the highlight ("MeBg") of the player's own entry.
-#include "engine/Component.h"
+// the highlight ("MeBg") of the player's own entry. A cell of the ranking's recycling list.
 #include "engine/Node.h"
 #include "engine/Ref.h"
 #include "engine/Text.h"
 #include "server/ServerResponse.h"
+#include "ui_toolkit/UEListComponent.h"
 
-class PopupRankingItem : public engine::Component {
+class PopupRankingItem : public UEListComponent {
   ENGINE_COMPONENT(PopupRankingItem)
 
  public:

@@ -17,6 +17,7 @@
 #include "data/records/HeroData.h"
 #include "data/spec/SkillMetaData.h"
 #include "data/records/TimeData.h"
+#include "data/records/TrainingData.h"
 #include "data/records/UserData.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -36,6 +37,7 @@
 #include "screen/hud/NotiUI.h"
 #include "screen/lobby/LobbyTabContentBase.h"
 #include "screen/lobby/LobbyTabMainContent.h"
+#include "screen/lobby/LobbyTabRelicContent.h"
 #include "screen/lobby/LobbyTop.h"
 #include "screen/lobby/LobbyUI.h"
 #include "server/AttributionManager.h"
@@ -128,7 +130,7 @@ TEST(HudLobbyTest, APauseSavesTheMarkedOpenPanel) {
   HeroData* hero = DataManager::Instance()->GetHeroData(10001);
   ASSERT_NE(hero, nullptr);
   hero->exp = 4321;
-  LobbyUI::Instance()->ContentList()[1]->SetNeedSave();
+  HudGame::Panel(eLobbyTabType::KNIGHTS)->SetNeedSave();
   ASSERT_TRUE(game.Settle());
   const size_t before = game.Saves();
   game.GetEngine().PostAppEvent(engine::AppEvent::Pause);
@@ -141,6 +143,63 @@ TEST(HudLobbyTest, APauseSavesTheMarkedOpenPanel) {
   game.StepSeconds(0.4);
   ASSERT_TRUE(game.Settle());
   EXPECT_EQ(game.Saves(), before + 1);
+}
+
+// A tab's panel is built when the tab is first opened: until then the lobby's redraws of it do
+// nothing, its red dot is read from the player's data, and a jump to one of its sub-tabs builds
+// it, opens it and selects the sub-tab.
+TEST(HudLobbyTest, TabPanelsAreBuiltWhenFirstOpened) {
+  HudGame game;
+  ASSERT_NO_FATAL_FAILURE(game.EnterGame());
+  game.PassTutorial();
+  LobbyUI* lobby = LobbyUI::Instance();
+  EXPECT_TRUE(LobbyUI::ContentList().empty());
+  EXPECT_EQ(game.Node("Lobby/Panels/Knights")->ChildCount(), 0u);
+  lobby->Refresh();
+  for (int type = 0; type <= 6; ++type) lobby->Refresh(static_cast<eLobbyTabType>(type), true);
+  game.StepFrames(2);
+  EXPECT_TRUE(LobbyUI::ContentList().empty());
+
+  // The training dot follows the gold, with no training panel.
+  DataManager* dm = DataManager::Instance();
+  UserData* user = DataManager::User();
+  dm->UseCoin(DataManager::Coin());
+  user->mastery = 0;
+  user->exp = base::Decimal();
+  user->stage = 1;  // no class promotion due
+  for (TrainingData& line : *DataManager::TrainingList()) line.lv = std::max(line.lv, 1);  // none free
+  ASSERT_FALSE(DataManager::CanPromotion());
+  lobby->UpdateRedDot();
+  EXPECT_FALSE(game.IsActive("Lobby/TabBar/Training/RedDot"));
+  dm->AddCoin(int64_t{1} << 40);
+  lobby->UpdateRedDot();
+  EXPECT_TRUE(game.IsActive("Lobby/TabBar/Training/RedDot"));
+  EXPECT_EQ(LobbyUI::FindContent(eLobbyTabType::TRAINING), nullptr);
+  user->stage = 40;
+
+  // Opened by its button: built at its path, drawn, and closed by its own close button.
+  ASSERT_TRUE(game.Click("Lobby/TabBar/Training"));
+  game.StepSeconds(0.4);
+  ASSERT_NE(LobbyUI::FindContent(eLobbyTabType::TRAINING), nullptr);
+  EXPECT_TRUE(HudGame::PanelShown(eLobbyTabType::TRAINING));
+  EXPECT_TRUE(game.IsActive("Lobby/Panels/Training/GoldPage/List"));
+  ASSERT_TRUE(game.Click("Lobby/Panels/Training/Close"));
+  game.StepSeconds(0.4);
+  EXPECT_EQ(LobbyUI::ActiveTab(), eLobbyTabType::None);
+
+  // A jump to a sub-tab of a tab never opened.
+  ASSERT_EQ(LobbyUI::FindContent(eLobbyTabType::RELIC), nullptr);
+  lobby->GotoRune();
+  game.StepSeconds(0.4);
+  auto* relic = LobbyUI::BuiltContent<LobbyTabRelicContent>(eLobbyTabType::RELIC);
+  ASSERT_NE(relic, nullptr);
+  EXPECT_EQ(LobbyUI::ActiveTab(), eLobbyTabType::RELIC);
+  EXPECT_EQ(relic->activeTab, LobbyTabRelicContent::TAB_RUNE);
+  EXPECT_FALSE(relic->listRuneItem.empty());
+  const std::vector<LobbyTabContentBase*> built = LobbyUI::ContentList();
+  ASSERT_EQ(built.size(), 2u);
+  EXPECT_EQ(built[0]->Type(), eLobbyTabType::TRAINING);
+  EXPECT_EQ(built[1]->Type(), eLobbyTabType::RELIC);
 }
 
 // The HUD of the stage battle, the speed toggle, the coin double and the coin bubble with the
@@ -419,6 +478,49 @@ TEST(HudLobbyTest, SkillCardsShowTheCoolDownAndStartTheSkill) {
   game.StepFrames(2);
   EXPECT_EQ(main->listCard.size(), 8u);
   EXPECT_FALSE(game.IsActive("Lobby/Main/Cards/1/CoolTime"));
+}
+
+// The awaken gauges under the awaken button: the cool-down gauge while it cools down, the active
+// gauge while it runs, neither while it is ready or locked; their fills run down from full.
+TEST(HudLobbyTest, TheAwakenGaugesShowTheirStateUnlessLocked) {
+  HudGame game;
+  ASSERT_NO_FATAL_FAILURE(game.EnterGame());
+  const std::string cool = "Lobby/Main/Awaken/CoolGauge";
+  const std::string active = "Lobby/Main/Awaken/ActiveGauge";
+  auto fill = [&](const std::string& gauge) {
+    return game.Node(gauge + "/Fill")->GetComponent<engine::Image>()->fillAmount;
+  };
+  const struct {
+    int32_t guide;
+    eAwakenState state;
+    bool coolShown, activeShown;
+  } cases[] = {
+      {10020, eAwakenState::COOLTIME, true, false}, {10020, eAwakenState::ACTIVE, false, true},
+      {10020, eAwakenState::READY, false, false},   {10015, eAwakenState::COOLTIME, false, false},
+      {10015, eAwakenState::ACTIVE, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.guide) + " state " + std::to_string(static_cast<int>(c.state)));
+    game.PassTutorial(c.guide);
+    InGameManager::ChangeAwakenState(c.state);
+    game.StepFrames(1);
+    EXPECT_EQ(game.IsActive(cool), c.coolShown);
+    EXPECT_EQ(game.IsActive(active), c.activeShown);
+    InGameManager::ChangeAwakenState(eAwakenState::NONE);
+  }
+  game.PassTutorial(10020);
+  InGameManager::ChangeAwakenState(eAwakenState::COOLTIME);
+  game.StepFrames(1);
+  const float coolStart = fill(cool);
+  game.StepSeconds(1.0);
+  EXPECT_GT(coolStart, 0.9f);
+  EXPECT_LT(fill(cool), coolStart);
+  InGameManager::ChangeAwakenState(eAwakenState::ACTIVE);
+  game.StepFrames(1);
+  const float activeStart = fill(active);
+  game.StepSeconds(1.0);
+  EXPECT_GT(activeStart, 0.9f);
+  EXPECT_LT(fill(active), activeStart);
 }
 
 // The kill-reward feed: lines stack up to nine, a zero adds nothing, and lines go by themselves.

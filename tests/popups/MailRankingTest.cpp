@@ -6,6 +6,7 @@
 #include "GamePopupFixture.h"
 #include "data/Preference.h"
 #include "engine/Button.h"
+#include "engine/ScrollRect.h"
 #include "popups/PopupMailBox.h"
 #include "popups/PopupMailBoxItem.h"
 #include "popups/PopupRankingItem.h"
@@ -269,6 +270,51 @@ TEST(MailRankingTest, TheRankingShowsTheServersRowsOnceWithPlainNicknames) {
   game.StepFrames(2);
   EXPECT_EQ(game.Rows(kRanks), 0);
   EXPECT_FALSE(game.IsActive("Popup/Ranking/MineSlot/Mine"));
+}
+
+// A long ranking keeps rows only for the entries in view: 1,000 entries make a handful of rows,
+// and scrolling to the end shows the last entries in the same rows.
+TEST(MailRankingTest, ALongRankingMakesRowsOnlyForTheEntriesInView) {
+  PopupGame game;
+  ASSERT_NO_FATAL_FAILURE(game.EnterGame("RankKnight"));
+  const int32_t uid = DataManager::User()->uid;
+  std::string rows;
+  for (int i = 1; i <= 1000; ++i) {
+    rows += (i > 1 ? "," : "") + std::string("{\"uid\":") + std::to_string(i == 500 ? uid : 900000 + i) +
+            ",\"rank\":" + std::to_string(i) + ",\"nickName\":\"P" + std::to_string(i) + "\",\"score\":" +
+            std::to_string(200000 - i) + "}";
+  }
+  game.Server().InjectFault(
+      "rankings/weekly",
+      Fault::RawBody("{\"code\":200,\"msg\":\"\",\"data\":{\"myInfo\":{\"uid\":" + std::to_string(uid) +
+                     ",\"rank\":500,\"nickName\":\"RankKnight\",\"score\":199500},\"weekNumber\":1," +
+                     "\"totalUserCount\":1000,\"rankings\":[" + rows + "]}}"));
+  ASSERT_TRUE(game.Open("Hud/Ranking", ePopupType::Ranking));
+  ASSERT_TRUE(game.StepUntil([&] { return game.IsActive("Popup/Ranking/MineSlot/Mine"); }, 2));
+  const int shown = game.Rows(kRanks);
+  EXPECT_GT(shown, 5);
+  EXPECT_LE(game.Node(kRanks)->ChildCount(), 12u);
+  EXPECT_EQ(game.Shown(std::string(kRanks) + "/Row0/Name"), "P1");
+  EXPECT_EQ(game.Shown("Popup/Ranking/MineSlot/Mine/Rank"), "500");
+
+  auto* scroll = game.Node("Popup/Ranking/List")->GetComponent<engine::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  scroll->SetVerticalNormalizedPosition(0.0f);
+  game.StepFrames(2);
+  EXPECT_EQ(game.Shown(std::string(kRanks) + "/Row999/Name"), "P1000");
+  EXPECT_EQ(game.Shown(std::string(kRanks) + "/Row999/Rank"), "1000");
+  EXPECT_EQ(game.Node(std::string(kRanks) + "/Row0"), nullptr);
+  EXPECT_LE(game.Node(kRanks)->ChildCount(), 12u);
+  scroll->SetVerticalNormalizedPosition(0.5f);
+  game.StepFrames(2);
+  bool meShown = false;
+  for (int i = 490; i < 510; ++i) {
+    const std::string row = std::string(kRanks) + "/Row" + std::to_string(i);
+    if (game.Node(row) && game.IsActive(row + "/Me")) meShown = i == 499;
+  }
+  EXPECT_TRUE(meShown) << "the player's own entry (rank 500) is marked where it scrolls into view";
+  ASSERT_TRUE(game.Close(ePopupType::Ranking));
+  EXPECT_EQ(game.Rows(kRanks), 0);
 }
 
 // How one entry reads, by its score and rank.

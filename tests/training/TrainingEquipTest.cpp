@@ -119,6 +119,7 @@ TEST(TrainingTest, PurchasesChangeTheStateAtOnceAndTheTabSavesOnceWhenItCloses) 
 
   // Mastery: one point a level.
   ASSERT_TRUE(game.Click(kTraining + std::string("Tabs/Mastery")));
+  game.StepFrames(1);  // the page is laid out in the frame it shows
   user->mastery = 1;
   ASSERT_TRUE(game.Click(Row("MasteryPage", "40001", "Mastery/Upgrade")));
   EXPECT_EQ(TrainGame::Line(40001).lv, 1);
@@ -196,6 +197,7 @@ TEST(TrainingTest, HonorPurchaseAndClassPromotionOffer) {
   ASSERT_NO_FATAL_FAILURE(game.Open("Training"));  // the lock goes when the tab opens again
   EXPECT_FALSE(game.IsActive(kTraining + std::string("Tabs/Honor/Lock")));
   ASSERT_TRUE(game.Click(kTraining + std::string("Tabs/Honor")));
+  game.StepFrames(1);  // the page is laid out in the frame it shows
   game.StepFrames(1);
   EXPECT_EQ(game.TextAt(kTraining + std::string("HonorPage/Medal/Value")), "25");
   HonorData* honor = nullptr;
@@ -222,6 +224,7 @@ TEST(TrainingTest, HonorPurchaseAndClassPromotionOffer) {
   ASSERT_NO_FATAL_FAILURE(game.Open("Training"));
   ASSERT_NO_FATAL_FAILURE(game.Open("Training"));
   ASSERT_TRUE(game.Click(kTraining + std::string("Tabs/Promotion")));
+  game.StepFrames(1);  // the page is laid out in the frame it shows
   const auto rowShows = [&](int32_t type, const char* part) {
     return game.IsActive(Row("PromotionPage", "Class" + std::to_string(type), part));
   };
@@ -247,6 +250,7 @@ TEST(TrainingTest, HonorPurchaseAndClassPromotionOffer) {
     ASSERT_NO_FATAL_FAILURE(game.Open("Training"));
   }
   ASSERT_TRUE(game.Click(kTraining + std::string("Tabs/Promotion")));
+  game.StepFrames(1);  // the page is laid out in the frame it shows
   ASSERT_TRUE(game.Click(Row("PromotionPage", "Class2", "Promotion")));
   EXPECT_EQ(game.Toast(), TitleGame::Text(LanguageID::MSG_NOT_CHALLENGE));
   EXPECT_EQ(popups.TimesShown(ePopupType::Promotion), 1);
@@ -318,6 +322,7 @@ TEST(TrainingTest, RefusalsShowTheirToastAndChangeNothing) {
     c.setup();
     ASSERT_NO_FATAL_FAILURE(game.Open("Training"));
     ASSERT_TRUE(game.Click(kTraining + std::string("Tabs/") + c.tab));
+    game.StepFrames(1);  // the page is laid out in the frame it shows
     const std::vector<TrainingData> lines = *DataManager::TrainingList();
     const std::vector<HonorData> honors = *DataManager::Honor();
     const int64_t coin = DataManager::Coin();
@@ -507,6 +512,7 @@ TEST(TrainingEquipScreenshots, EachTabAndPopupInEveryLanguage) {
     ASSERT_NO_FATAL_FAILURE(game.Open("Training"));
     for (const char* tab : {"Gold", "Mastery", "Promotion", "Honor"}) {
       ASSERT_TRUE(game.Click(kTraining + std::string("Tabs/") + tab));
+      game.StepFrames(1);  // the page is laid out in the frame it shows
       game.StepFrames(2);
       ASSERT_TRUE(game.Screenshot(std::string("training-") + tab + suffix));
     }

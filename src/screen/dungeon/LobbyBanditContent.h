@@ -24,8 +24,10 @@ class LobbyBanditContent : public engine::Component {
 
   static LobbyBanditContent* Build(engine::Node* page);
 
-  // Builds the floor rows (once, on the tab's first frame).
-  void Init() { InitList(); }
+  // Builds the floor rows once (on the tab's first frame, or its first Show when that comes first).
+  void Init() {
+    if (listItem.empty()) InitList();
+  }
   void UpdateData();
   void OnClickSweep();
   void OnClickShowInfo();

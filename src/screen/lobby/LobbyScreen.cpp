@@ -1,6 +1,7 @@
 #include "screen/lobby/LobbyScreen.h"
 
 #include <string>
+#include <vector>
 
 #include "battle/ObjectPoolManager.h"
 #include "engine/Button.h"
@@ -122,8 +123,10 @@ LobbyTabMainContent* BuildMain(Node* lobby) {
   ScreenKit::Icon(lockAwaken, "Icon", "ui", "icon_lock", {}, {36, 36});
   main->goLockAwaken = Ref<Node>(lockAwaken);
   main->goGuideAwaken = Ref<Node>(ScreenKit::GuideArrow(awaken, "Guide"));
-  for (Node* n : {main->imageAwakenCoolGauge->GetNode()->GetParent(), main->imageAwakenActiveGauge->GetNode()->GetParent(),
-                  main->goAwakenReadyEffect.Get(), main->goAwakenActiveEffect.Get()}) {
+  main->goAwakenCoolGauge = Ref<Node>(main->imageAwakenCoolGauge->GetNode()->GetParent());
+  main->goAwakenActiveGauge = Ref<Node>(main->imageAwakenActiveGauge->GetNode()->GetParent());
+  for (Node* n : {main->goAwakenCoolGauge.Get(), main->goAwakenActiveGauge.Get(), main->goAwakenReadyEffect.Get(),
+                  main->goAwakenActiveEffect.Get()}) {
     n->SetActive(false);
   }
   Node* autoNode = ScreenKit::Anchored(band, "Auto", {1, 0}, {-14, 312}, {96, 84});
@@ -238,6 +241,29 @@ LobbyTabContentBase* AddPanelContent(Node* panel, eLobbyTabType type) {
   }
 }
 
+// A tab's panel on its (inactive) node: the frame, the title, the content and the close button.
+LobbyTabContentBase* BuildPanel(Node* panel, const TabInfo& tab) {
+  panel->AddComponent<engine::Image>()->color = ScreenKit::kEdge;
+  Node* body = UiBuilder::CreateRect(panel, "Body", {0, 0}, {1, 1}, {0, 0}, {-8, -8});
+  auto* bodyImage = body->AddComponent<engine::Image>();
+  bodyImage->color = Color::FromRgba(0x1E2432FF);
+  bodyImage->raycastTarget = false;
+  engine::Text* title = ScreenKit::Label(panel, "Title", {}, {500, 50}, 34, ScreenKit::kGold);
+  auto* titleRt = engine::RectTransform::Of(title->GetNode());
+  titleRt->anchorMin = titleRt->anchorMax = {0.5f, 1};
+  titleRt->anchoredPosition = {0, -40};
+  ScreenKit::SetText(title, tab.label);
+  LobbyTabContentBase* content = AddPanelContent(panel, tab.type);
+  content->type = tab.type;
+  engine::Button* close = ScreenKit::Button(panel, "Close", {}, {64, 64}, Color::FromRgba(0x7A3A22FF), "icon_close",
+                                            LanguageID{});
+  auto* closeRt = engine::RectTransform::Of(close->GetNode());
+  closeRt->anchorMin = closeRt->anchorMax = {1, 1};
+  closeRt->anchoredPosition = {-44, -40};
+  close->onClick.Add([content] { content->OnClickClose(); });
+  return content;
+}
+
 }  // namespace
 
 Node* LobbyScreen::Build(engine::Engine& engine) {
@@ -262,32 +288,25 @@ Node* LobbyScreen::Build(engine::Engine& engine) {
   dimmed->SetActive(false);
   ui->goTabDimmed = Ref<Node>(dimmed);
 
-  // The panels, bottom-anchored above the tab bar.
+  // The panels, bottom-anchored above the tab bar: an empty, inactive node per tab now, its frame
+  // and content built when the tab is first opened.
   Node* panels = SafeBand(lobby, "Panels");
+  std::vector<Ref<Node>> panelNodes;
   for (const TabInfo& tab : kTabs) {
     Node* panel = UiBuilder::CreateRect(panels, tab.name, {0, 0}, {1, 0}, {0, 0}, {0, PANEL_HEIGHT}, {0.5f, 0});
     engine::RectTransform::Of(panel)->anchoredPosition = {0, 0};
-    panel->AddComponent<engine::Image>()->color = ScreenKit::kEdge;
-    Node* body = UiBuilder::CreateRect(panel, "Body", {0, 0}, {1, 1}, {0, 0}, {-8, -8});
-    auto* bodyImage = body->AddComponent<engine::Image>();
-    bodyImage->color = Color::FromRgba(0x1E2432FF);
-    bodyImage->raycastTarget = false;
-    engine::Text* title = ScreenKit::Label(panel, "Title", {}, {500, 50}, 34, ScreenKit::kGold);
-    auto* titleRt = engine::RectTransform::Of(title->GetNode());
-    titleRt->anchorMin = titleRt->anchorMax = {0.5f, 1};
-    titleRt->anchoredPosition = {0, -40};
-    ScreenKit::SetText(title, tab.label);
-    LobbyTabContentBase* content = AddPanelContent(panel, tab.type);
-    content->type = tab.type;
-    engine::Button* close = ScreenKit::Button(panel, "Close", {}, {64, 64}, Color::FromRgba(0x7A3A22FF), "icon_close",
-                                              LanguageID{});
-    auto* closeRt = engine::RectTransform::Of(close->GetNode());
-    closeRt->anchorMin = closeRt->anchorMax = {1, 1};
-    closeRt->anchoredPosition = {-44, -40};
-    close->onClick.Add([content] { content->OnClickClose(); });
-    ui->listTabContent.emplace_back(content);
     panel->SetActive(false);
+    panelNodes.emplace_back(panel);
   }
+  ui->buildTabContent = [panelNodes](eLobbyTabType type) -> LobbyTabContentBase* {
+    for (size_t i = 0; i < std::size(kTabs); ++i) {
+      if (kTabs[i].type != type) continue;
+      Node* panel = panelNodes[i].Get();
+      return panel != nullptr && panel->GetComponent<LobbyTabContentBase>() == nullptr ? BuildPanel(panel, kTabs[i])
+                                                                                   : nullptr;
+    }
+    return nullptr;
+  };
   auto* panelsRt = engine::RectTransform::Of(panels);
   panelsRt->SetOffsetMin({0, TAB_BAR_HEIGHT});
 

@@ -7,7 +7,8 @@
 //   Lobby/Main/<Awaken|Auto>                   the awaken and auto-skill buttons
 //   Lobby/TabBar/<Shop|Knights|Training|Dungeon|Equip|Relic|Summon>   the tab buttons
 //   Lobby/TabBar/<Tab>/Lock                    a tab's lock cover (takes the tap)
-//   Lobby/Panels/<Tab>                         a tab's panel; Lobby/Panels/<Tab>/Close
+//   Lobby/Panels/<Tab>                         a tab's panel, built when the tab is first opened;
+//                                              Lobby/Panels/<Tab>/Close
 //   Lobby/Panels/Knights/...                   the deck, hero list and hero panel (LobbyTabKnightsContent.h)
 //   Lobby/ChatBand/Chat                        the chat line (opens the chat panel)
 //   Lobby/ChatPanel/Content/<Input|Send|Close> the chat panel

@@ -45,6 +45,7 @@ void LobbyTabDungeonContent::Start() {
 
 void LobbyTabDungeonContent::Show() {
   LobbyTabContentBase::Show();
+  if (LobbyBanditContent* bandit = banditContent.Get()) bandit->Init();
   InitData();
 }
 

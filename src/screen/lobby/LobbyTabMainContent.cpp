@@ -16,6 +16,11 @@
 
 namespace {
 
+engine::Node* GaugeObject(const engine::Ref<engine::Node>& gauge, const engine::Ref<engine::Image>& fill) {
+  if (engine::Node* n = gauge.Get()) return n;
+  return fill ? fill->GetNode() : nullptr;
+}
+
 int32_t GuideId() {
   const UserData* user = DataManager::User();
   return user != nullptr && user->guideMission ? user->guideMission->id : 0;
@@ -108,12 +113,8 @@ void LobbyTabMainContent::UpdateAwakenUI() {
   const bool clear = LobbyUI::ActiveTab() == eLobbyTabType::None;
   const eAwakenState state = InGameManager::AwakenState();
   ScreenKit::SetActive(goGuideAwaken.Get(), DataManager::IsGuideMission(GuideMissionType::TRY_AWAKEN, true) && clear);
-  if (imageAwakenCoolGauge) {
-    ScreenKit::SetActive(imageAwakenCoolGauge->GetNode(), state == eAwakenState::COOLTIME && !locked);
-  }
-  if (imageAwakenActiveGauge) {
-    ScreenKit::SetActive(imageAwakenActiveGauge->GetNode(), state == eAwakenState::ACTIVE && !locked);
-  }
+  ScreenKit::SetActive(GaugeObject(goAwakenCoolGauge, imageAwakenCoolGauge), state == eAwakenState::COOLTIME && !locked);
+  ScreenKit::SetActive(GaugeObject(goAwakenActiveGauge, imageAwakenActiveGauge), state == eAwakenState::ACTIVE && !locked);
   ScreenKit::SetActive(goAwakenReadyEffect.Get(), state == eAwakenState::READY && !locked && clear);
   ScreenKit::SetActive(goAwakenActiveEffect.Get(), state == eAwakenState::ACTIVE && !locked && clear);
   if (engine::Node* pulse = dtaAwakenActive.Get()) {
@@ -160,7 +161,7 @@ void LobbyTabMainContent::RemapRefs(const engine::CloneMap& map) {
   map.Remap(imageAwakenActiveGauge);
   map.Remap(textHp);
   map.Remap(textMana);
-  for (engine::Ref<engine::Node>* r : {&goAuto, &goAutoOn, &goAutoOff, &goGuideAuto, &goGuideAwaken,
+  for (engine::Ref<engine::Node>* r : {&goAwakenCoolGauge, &goAwakenActiveGauge, &goAuto, &goAutoOn, &goAutoOff, &goGuideAuto, &goGuideAwaken,
                                        &goAwakenReadyEffect, &goAwakenActiveEffect, &goLockAwaken, &dtaAwakenActive,
                                        &cardPrefab, &trCardParent}) {
     map.Remap(*r);

@@ -21,6 +21,9 @@ class LobbyTabMainContent : public engine::Component {
   static constexpr int32_t TITLE_HERO_ID = 10001;
 
   engine::Ref<engine::Image> imageHpGauge, imageManaGauge, imageAwakenCoolGauge, imageAwakenActiveGauge;
+  // The awaken gauges as shown and hidden: each fill with its back plate (the fill's own node
+  // when unset).
+  engine::Ref<engine::Node> goAwakenCoolGauge, goAwakenActiveGauge;
   engine::Ref<engine::Text> textHp, textMana;
   engine::Ref<engine::Node> goAuto, goAutoOn, goAutoOff, goGuideAuto, goGuideAwaken, goAwakenReadyEffect,
       goAwakenActiveEffect, goLockAwaken;

@@ -78,6 +78,8 @@ void LobbyTabRelicContent::Start() {
 }
 
 void LobbyTabRelicContent::BuildRows() {
+  if (rowsBuilt) return;
+  rowsBuilt = true;
   if (const std::vector<BookData>* books = DataManager::Book(); books && trBookParent) {
     for (const BookData& book : *books) {
       BookContentItem* row = BookContentItem::Build(trBookParent.Get(), "Book" + std::to_string(book.id));
@@ -105,6 +107,7 @@ void LobbyTabRelicContent::BuildRows() {
 
 void LobbyTabRelicContent::Show() {
   LobbyTabContentBase::Show();
+  BuildRows();
   InitData();
 }
 

@@ -60,6 +60,9 @@ class LobbyTabRelicContent : public LobbyTabContentBase {
   void Start() override;
 
  private:
+  // Makes the rows once: in the start-up, or at the first Show when that comes first (a panel
+  // built as its tab is opened).
   void BuildRows();
+  bool rowsBuilt = false;
   void UpdateLock(engine::Node* lock, engine::Text* text, ConfigType openStage);
 };

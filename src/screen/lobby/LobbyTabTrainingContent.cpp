@@ -258,7 +258,7 @@ void LobbyTabTrainingContent::UpdateHonorData() {
   }
 }
 
-bool LobbyTabTrainingContent::LevelUpReady() const {
+bool LobbyTabTrainingContent::LevelUpReady() {
   const UserData* user = DataManager::User();
   if (user == nullptr || user->level >= TopLevel()) return false;
   const LevelExpMetaData* row = LevelRow(user->level);
@@ -281,13 +281,13 @@ void LobbyTabTrainingContent::UpdateNoti() {
   ScreenKit::SetActive(goPromotionRedDot.Get(), DataManager::CanPromotion());
 }
 
-bool LobbyTabTrainingContent::CanUpdateTraining() const {
+bool LobbyTabTrainingContent::CanUpdateTraining() {
   if (LevelUpReady()) return true;
-  for (const auto& ref : itemList) {
-    if (const LobbyTabTrainingItem* item = ref.Get(); item && item->IsGoldItem() && item->CanUpdate()) return true;
-  }
-  for (const auto& ref : itemList) {
-    if (const LobbyTabTrainingItem* item = ref.Get(); item && !item->IsGoldItem() && item->CanUpdate()) return true;
+  // The panel's rows: one per line of the Training table.
+  if (const SpecDataManager* spec = SpecDataManager::Instance()) {
+    for (const TrainingMetaData& row : spec->Training()) {
+      if (LobbyTabTrainingItem::CanUpdate(LobbyTabTrainingItem::DataOf(row.id))) return true;
+    }
   }
   return DataManager::CanPromotion();
 }

@@ -62,8 +62,9 @@ class LobbyTabTrainingContent : public LobbyTabContentBase {
   void Show() override;
   void Init();
   void Refresh();
-  // Whether some training action is possible now (the tab's red dot).
-  virtual bool CanUpdateTraining() const;
+  // Whether some training action is possible now (the tab's red dot), read from the player's
+  // data: it holds whether the panel is built or not.
+  static bool CanUpdateTraining();
   virtual void UpdateTrainingData();
   virtual void UpdateNoti();
   void UpdatePromotionData();
@@ -80,6 +81,6 @@ class LobbyTabTrainingContent : public LobbyTabContentBase {
   void RemapRefs(const engine::CloneMap& map) override;
 
  private:
-  bool LevelUpReady() const;
+  static bool LevelUpReady();
   std::vector<base::Subscription> tabSubscriptions;
 };

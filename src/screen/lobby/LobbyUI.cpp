@@ -1,5 +1,6 @@
 #include "screen/lobby/LobbyUI.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/Format.h"
@@ -63,6 +64,21 @@ LobbyTabContentBase* LobbyUI::FindContent(eLobbyTabType type) {
   return nullptr;
 }
 
+LobbyTabContentBase* LobbyUI::BuildContent(eLobbyTabType type) {
+  if (LobbyTabContentBase* built = FindContent(type)) return built;
+  LobbyUI* lobby = Instance();
+  if (lobby == nullptr || !lobby->buildTabContent || type == eLobbyTabType::None) return nullptr;
+  LobbyTabContentBase* content = lobby->buildTabContent(type);
+  if (content == nullptr) return nullptr;
+  // In tab order, as the lobby screen lays the panels out.
+  auto& list = lobby->listTabContent;
+  auto at = std::find_if(list.begin(), list.end(), [type](const engine::Ref<LobbyTabContentBase>& c) {
+    return c.Get() != nullptr && static_cast<int>(c->Type()) > static_cast<int>(type);
+  });
+  list.emplace(at, content);
+  return content;
+}
+
 void LobbyUI::Init() {
   if (LobbyTop* t = top.Get()) t->Refresh();
   if (LobbyTabMainContent* main = tabMainContent.Get()) main->Refresh(true);
@@ -81,9 +97,9 @@ void LobbyUI::Refresh() {
   if (LobbyTop* t = top.Get()) t->Refresh();
   CheckLockTab();
   if (activeTab == eLobbyTabType::EQUIP) {
-    if (auto* equip = Content<LobbyTabEquipContent>(eLobbyTabType::EQUIP)) equip->InitData();
+    if (auto* equip = BuiltContent<LobbyTabEquipContent>(eLobbyTabType::EQUIP)) equip->InitData();
   } else if (activeTab == eLobbyTabType::TRAINING) {
-    if (auto* training = Content<LobbyTabTrainingContent>(eLobbyTabType::TRAINING)) {
+    if (auto* training = BuiltContent<LobbyTabTrainingContent>(eLobbyTabType::TRAINING)) {
       training->UpdateTrainingData();
       training->UpdateNoti();
     }
@@ -102,19 +118,19 @@ void LobbyUI::Refresh(eLobbyTabType lobbyType, bool isMain) {
       if (LobbyTabContentBase* content = FindContent(lobbyType)) content->UpdateData();
       break;
     case eLobbyTabType::KNIGHTS:
-      if (auto* knights = Content<LobbyTabKnightsContent>(lobbyType)) knights->InitData();
+      if (auto* knights = BuiltContent<LobbyTabKnightsContent>(lobbyType)) knights->InitData();
       break;
     case eLobbyTabType::TRAINING:
-      if (auto* training = Content<LobbyTabTrainingContent>(lobbyType)) {
+      if (auto* training = BuiltContent<LobbyTabTrainingContent>(lobbyType)) {
         training->UpdateTrainingData();
         training->UpdateNoti();
       }
       break;
     case eLobbyTabType::EQUIP:
-      if (auto* equip = Content<LobbyTabEquipContent>(lobbyType)) equip->InitData();
+      if (auto* equip = BuiltContent<LobbyTabEquipContent>(lobbyType)) equip->InitData();
       break;
     case eLobbyTabType::RELIC:
-      if (auto* relic = Content<LobbyTabRelicContent>(lobbyType)) relic->InitData();
+      if (auto* relic = BuiltContent<LobbyTabRelicContent>(lobbyType)) relic->InitData();
       break;
     default:
       break;
@@ -122,8 +138,8 @@ void LobbyUI::Refresh(eLobbyTabType lobbyType, bool isMain) {
 }
 
 void LobbyUI::UpdateRedDot() {
-  auto* training = Content<LobbyTabTrainingContent>(eLobbyTabType::TRAINING);
-  ScreenKit::SetActive(goRedDotTraining.Get(), training != nullptr && training->CanUpdateTraining());
+  // From the player's data, whether the training panel is built or not.
+  ScreenKit::SetActive(goRedDotTraining.Get(), DataManager::User() != nullptr && LobbyTabTrainingContent::CanUpdateTraining());
   const UserData* user = DataManager::User();
   ScreenKit::SetActive(goRedDotMission.Get(), user != nullptr && user->scroll > 0);
   ScreenKit::SetActive(goRedDotKnights.Get(), KnightsRedDot());
@@ -173,6 +189,8 @@ void LobbyUI::ChangeTab(eLobbyTabType tabID) {
     if (LobbyTabContentBase* content = FindContent(tabID)) content->Hide();
     activeTab = eLobbyTabType::None;
   } else {
+    // A tab's panel is built when it is first opened.
+    if (tabID != eLobbyTabType::None) BuildContent(tabID);
     activeTab = tabID;
     for (const auto& tab : listLobbyTab) {
       if (LobbyTab* t = tab.Get()) t->Type() == activeTab ? t->Active() : t->DeActive();

@@ -5,6 +5,11 @@
 // dimmer behind an open tab and the two intro dimmers. It exists only in the game scene: callers
 // that can run elsewhere test `Instance()` (the static accessors answer empty or None without
 // one). It keeps no player state beyond which tab is open.
+//
+// A tab's panel is built the first time it is opened (or asked for by `Content<T>`), through the
+// builder the lobby screen sets; until then the tab has no panel: the lobby's redraws of that tab
+// do nothing (its first Show draws it whole), the red dots are read from the player's data, and
+// `ContentList` lists the panels built so far, in tab order.
 #include <functional>
 #include <vector>
 
@@ -38,6 +43,8 @@ class LobbyUI : public SceneSingleton<LobbyUI> {
   engine::Ref<engine::Node> goChatInfo;
   engine::Ref<LobbyChatContent> chatContent;
   std::vector<engine::Ref<LobbyTabContentBase>> listTabContent;
+  // Builds the panel of a tab on first use (set by the lobby screen); nullptr for no panel.
+  std::function<LobbyTabContentBase*(eLobbyTabType)> buildTabContent;
   engine::Ref<engine::Node> goRedDotShop, goRedDotTraining, goRedDotEquipment, goRedDotKnights, goRedDotRelic,
       goRedDotMission;
   engine::Ref<engine::Node> goGuideShop, goGuideKnights, goGuideTraining, goGuideWeapon, goGuideDungeon,
@@ -53,10 +60,18 @@ class LobbyUI : public SceneSingleton<LobbyUI> {
   static LobbyTop* Top();
   static LobbyTabMainContent* MainTabContent();
   static eLobbyTabType ActiveTab();
-  // The panel of a tab (first match), or nullptr.
+  // The built panel of a tab (first match), or nullptr (also for a tab not built yet).
   static LobbyTabContentBase* FindContent(eLobbyTabType type);
+  // The panel of a tab, built now when it was not yet; nullptr without a lobby or a builder.
+  static LobbyTabContentBase* BuildContent(eLobbyTabType type);
+  // The panel of a tab as its class, for callers that work the panel: built when it was not yet.
   template <class T>
   static T* Content(eLobbyTabType type) {
+    return dynamic_cast<T*>(BuildContent(type));
+  }
+  // The same without building: nullptr while the tab has not been built.
+  template <class T>
+  static T* BuiltContent(eLobbyTabType type) {
     return dynamic_cast<T*>(FindContent(type));
   }
   // Redraws the main panel of the registered lobby (nothing without one).

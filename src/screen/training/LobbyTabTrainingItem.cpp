@@ -89,7 +89,7 @@ LobbyTabTrainingItem* LobbyTabTrainingItem::Build(Node* list, int32_t id) {
   return item;
 }
 
-TrainingData* LobbyTabTrainingItem::Data() const {
+TrainingData* LobbyTabTrainingItem::DataOf(int32_t id) {
   std::vector<TrainingData>* list = DataManager::TrainingList();
   if (list == nullptr) return nullptr;
   for (TrainingData& d : *list) {
@@ -135,8 +135,7 @@ void LobbyTabTrainingItem::UpdateData() {
                            !DataManager::IsMasteryMaxLevel(static_cast<int32_t>(eTrainingType::CRIT_RATE)));
 }
 
-bool LobbyTabTrainingItem::CanUpdate() const {
-  const TrainingData* d = Data();
+bool LobbyTabTrainingItem::CanUpdate(const TrainingData* d) {
   // A line at its top level has nothing to buy (no red dot for it).
   if (d == nullptr || d->IsMaxLevel()) return false;
   if (d->MetaData()->type == eTrainingCategory::MASTERY) {

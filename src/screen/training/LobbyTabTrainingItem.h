@@ -28,13 +28,16 @@ class LobbyTabTrainingItem : public UEListComponent {
 
   void SetData(LobbyTabTrainingContent* _parent);
   void UpdateData();
-  bool CanUpdate() const;
+  bool CanUpdate() const { return CanUpdate(Data()); }
+  // Whether the line's next level can be bought now (false without a record or at the top).
+  static bool CanUpdate(const TrainingData* d);
   void OnClickGoldUpgrade();
   void OnClickMasteryUpgrade();
   int32_t ID() const { return id; }
   bool IsGoldItem() const;
   // The player's record of the line (nullptr before a load or without one).
-  TrainingData* Data() const;
+  TrainingData* Data() const { return DataOf(id); }
+  static TrainingData* DataOf(int32_t id);
 
   void RemapRefs(const engine::CloneMap& map) override;
 
