@@ -311,15 +311,24 @@ SpritePtr ArtLibrary::Load(std::string_view role, size_t index, Team team, bool 
   if (team != Team::None || mirror) {
     std::unordered_map<uint32_t, uint32_t> swap;
     const uint32_t* range = team == Team::Hero ? blue_ : red_;
+    // Most of a frame is clear, and the set's markers are shades with red over green: such
+    // pixels are skipped without a look-up (only when every marker is such a shade).
+    bool redOverGreen = true;
     if (team != Team::None && !markers_.empty()) {
-      for (uint32_t m : markers_) swap[m] = Recolour(m, markers_.front(), range);
+      for (uint32_t m : markers_) {
+        swap[m] = Recolour(m, markers_.front(), range);
+        if (((m >> 16) & 0xFF) <= ((m >> 8) & 0xFF)) redOverGreen = false;
+      }
     }
     SDL_LockSurface(argb);
     for (int y = 0; y < argb->h; ++y) {
       auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(argb->pixels) + y * argb->pitch);
       if (!swap.empty()) {
         for (int x = 0; x < argb->w; ++x) {
-          if (auto it = swap.find(row[x] & 0xFFFFFF); it != swap.end()) row[x] = (row[x] & 0xFF000000u) | it->second;
+          const uint32_t px = row[x];
+          if ((px >> 24) == 0) continue;
+          if (redOverGreen && ((px >> 16) & 0xFF) <= ((px >> 8) & 0xFF)) continue;
+          if (auto it = swap.find(px & 0xFFFFFF); it != swap.end()) row[x] = (px & 0xFF000000u) | it->second;
         }
       }
       if (mirror) std::reverse(row, row + argb->w);
