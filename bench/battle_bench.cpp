@@ -1,5 +1,5 @@
-// The stage battle's CPU cost: one steady frame of the game scene with nine heroes fighting a
-// full wave (the HUD and the lobby are absent stand-ins), the skill storm (nine heroes casting
+// The stage battle's CPU cost: frames of the game scene with nine heroes fighting a full wave
+// (the HUD and the lobby are absent stand-ins), the walk between waves apart, the skill storm (nine heroes casting
 // their barrages back to back on ten enemies that never fall, damage numbers and shakes on), and
 // the party's stat sums on a grown account (every hero, item, book and rune owned).
 #include <benchmark/benchmark.h>
@@ -22,6 +22,7 @@
 #include "battle/UnitEnemy.h"
 #include "battle/InGameManager.h"
 #include "battle/UnitHero.h"
+#include "bench/BenchFrames.h"
 #include "data/DataManager.h"
 #include "data/QuestManager.h"
 #include "data/RewardManager.h"
@@ -111,6 +112,13 @@ class GrownBattle {
   bool ok = false;
 };
 
+size_t Heroes(BattleController* b) {
+  size_t heroes = 0;
+  for (const auto& ref : b->listBattleUnit) heroes += ref && ref->Team() == eUnitTeam::Ally ? 1 : 0;
+  return heroes;
+}
+
+// Frames of the fight against the full wave (kept alive: enemies and party healed each frame).
 void BM_StageFrameNineHeroes(benchmark::State& state) {
   GrownBattle battle;
   BattleController* b = InGameManager::Battle();
@@ -118,19 +126,32 @@ void BM_StageFrameNineHeroes(benchmark::State& state) {
     state.SkipWithError("the battle did not start");
     return;
   }
-  size_t heroes = 0;
-  for (const auto& ref : b->listBattleUnit) heroes += ref->Team() == eUnitTeam::Ally ? 1 : 0;
-  for (auto _ : state) battle.host.Step(1.0 / 30.0);
-  state.counters["heroes"] = static_cast<double>(heroes);
+  state.counters["heroes"] = static_cast<double>(Heroes(b));
+  bench::FrameSeries fight;
+  bench::RunFramesIn(
+      state, [&] {
+        bench::KeepWaveAlive();
+        battle.host.Step(1.0 / 30.0);
+      },
+      bench::FightsFullWave, fight);
+  fight.Report(state, "fight");
 }
-BENCHMARK(BM_StageFrameNineHeroes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StageFrameNineHeroes)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(3000);
 
-// CPU time of the calling thread, in microseconds.
-double ThreadCpuMicros() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+// Frames of the party's walk between waves (the waves fall as they do in play).
+void BM_StageFrameNineHeroesWalking(benchmark::State& state) {
+  GrownBattle battle;
+  BattleController* b = InGameManager::Battle();
+  if (!battle.ok || b == nullptr) {
+    state.SkipWithError("the battle did not start");
+    return;
+  }
+  state.counters["heroes"] = static_cast<double>(Heroes(b));
+  bench::FrameSeries walk;
+  bench::RunFramesIn(state, [&] { battle.host.Step(1.0 / 30.0); }, bench::Walks, walk, 30 * 600);
+  walk.Report(state, "walk");
 }
+BENCHMARK(BM_StageFrameNineHeroesWalking)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(600);
 
 // Every pooled object made so far, over all pools of the battle.
 int64_t PooledObjects() {
@@ -221,9 +242,9 @@ void BM_SkillStorm(benchmark::State& state) {
   double peak = 0.0;
   int64_t frames = 0;
   for (auto _ : state) {
-    const double start = ThreadCpuMicros();
+    const double start = bench::ThreadCpuMicros();
     storm();
-    peak = std::max(peak, ThreadCpuMicros() - start);
+    peak = std::max(peak, bench::ThreadCpuMicros() - start);
     ++frames;
   }
   state.counters["peak_frame_us"] = peak;

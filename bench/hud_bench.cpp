@@ -1,13 +1,39 @@
-// The HUD and the lobby over the stage battle: the game-scene frame with everything idle (no tab
-// open), the same frame with the HUD and the lobby switched off (the battle's own frame), a frame
-// with a tab panel open, and a kill's lobby refresh (the top bar and the lobby frame).
+// The game scene as a player has it: the stage battle under the HUD and the lobby. Every
+// benchmark starts from a fresh game scene of its own (a new guest, grown to nine heroes and out
+// of the intro, in a harness of its own), so none inherits what an earlier one left behind.
+//
+// * BM_GameFrameHudIdle: frames of the fight against the full wave (kept alive), HUD and lobby
+//   idle; BM_GameFrameHudIdleWalking: frames of the party's walk between waves.
+// * BM_GameFrameBattleOnly: the same fight with the HUD and the lobby switched off.
+// * BM_GameFrameTabOpen: the same fight with the knights tab open.
+// * BM_KillLobbyRefresh: a kill's refresh of the top bar and the lobby.
+// * BM_GameSkillStorm: the skill storm (nine casters back to back on ten enemies that never
+//   fall) under the HUD and the lobby; its peak frame.
+// * BM_GameSceneMemory: peak RSS and heap after 60 s of play. Run it alone (the peak is the
+//   process's), once with the art set and once with TAVRIN_ART_ROOT=off:
+//     bench_hud_bench --benchmark_filter=Memory
+//     TAVRIN_ART_ROOT=off bench_hud_bench --benchmark_filter=Memory
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
+#include "battle/BattleController.h"
+#include "battle/EnemyData.h"
 #include "battle/InGameManager.h"
+#include "battle/ObjectPoolManager.h"
+#include "battle/UnitEnemy.h"
+#include "battle/UnitHero.h"
+#include "bench/BenchFrames.h"
 #include "data/DataManager.h"
+#include "data/Pref.h"
+#include "data/records/BookData.h"
+#include "data/records/EquipData.h"
+#include "data/records/HeroData.h"
+#include "data/records/RuneData.h"
+#include "data/records/TrainingData.h"
 #include "data/records/UserData.h"
+#include "engine/ArtLibrary.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "screen/lobby/LobbyTop.h"
@@ -16,26 +42,59 @@
 
 namespace {
 
-// A new guest in the game scene with the stage battle running; made once for every benchmark.
-GameHarness* Game() {
-  static std::unique_ptr<GameHarness> game;
-  if (game) return game.get();
-  game = std::make_unique<GameHarness>();
+constexpr int kAllySlots = 9;
+
+// Every hero, item, book and rune owned and grown; the party is `deck` or the first nine heroes.
+void Grow(const std::vector<int32_t>& deck) {
+  UserData* user = DataManager::User();
+  if (user == nullptr) return;
+  user->isIntroView = false;
+  user->nickName = "Bench";
+  user->deck.clear();
+  for (HeroData& hero : *DataManager::HeroList()) {
+    hero.star = 5;
+    hero.level = 50;
+    hero.skillLevel = 20;
+    hero.ownLevel = 20;
+    if (user->deck.size() < static_cast<size_t>(kAllySlots) && hero.id < 90000) user->deck.push_back(hero.id);
+  }
+  if (!deck.empty()) user->deck = deck;
+  for (EquipData& equip : *DataManager::EquipList()) equip.lv = 30;
+  for (BookData& book : *DataManager::Book()) book.lv = 10;
+  for (RuneData& rune : *DataManager::Rune()) rune.lv = 10;
+  for (TrainingData& line : *DataManager::TrainingList()) line.lv = 50;
+}
+
+// A new guest with the grown account in the game scene, the stage battle fighting.
+std::unique_ptr<GameHarness> FreshGame(const std::vector<int32_t>& deck = {}) {
+  auto game = std::make_unique<GameHarness>();
   GameHarness& g = *game;
   g.Boot();
   g.StepUntil([&] { return g.IsActive("Title/GuestLogin"); }, 30);
   g.StepSeconds(1);
   g.Click("Title/GuestLogin");
   g.StepUntil([&] { return g.IsActive("Title/Start"); }, 30);
-  if (UserData* user = DataManager::User()) user->nickName = "Bench";
+  Grow(deck);
   g.StepUntil([&] { return !g.IsActive("Popup/Dim"); }, 2);
   g.Click("Title/Start");
-  g.StepUntil([&] { return g.IsActive("Popup/End/Close"); }, 20);
-  g.StepSeconds(1);
-  g.Click("Popup/End/Close");
-  g.StepUntil([] { return InGameManager::Battle() != nullptr; }, 10);
-  g.StepSeconds(5);
-  return game.get();
+  g.StepUntil([] { return InGameManager::Battle() != nullptr; }, 20);
+  g.StepUntil([] { return InGameManager::Battle() != nullptr && InGameManager::Battle()->State() == eBattleState::Battle; }, 30);
+  g.StepSeconds(2);
+  return game;
+}
+
+bool InGame(benchmark::State& state) {
+  BattleController* b = InGameManager::Battle();
+  int heroes = 0;
+  if (b != nullptr) {
+    for (const auto& ref : b->listBattleUnit) heroes += ref && ref->Team() == eUnitTeam::Ally ? 1 : 0;
+  }
+  state.counters["heroes"] = heroes;
+  if (b == nullptr || heroes < kAllySlots || LobbyUI::Instance() == nullptr) {
+    state.SkipWithError("the game scene did not reach the stage battle with nine heroes");
+    return false;
+  }
+  return true;
 }
 
 void SetOverlays(GameHarness& g, bool on) {
@@ -44,41 +103,162 @@ void SetOverlays(GameHarness& g, bool on) {
   }
 }
 
-void BM_GameFrameHudIdle(benchmark::State& state) {
-  GameHarness& g = *Game();
-  SetOverlays(g, true);
-  for (auto _ : state) g.StepFrames(1);
+size_t NodeCount(GameHarness& g) {
+  size_t n = 0;
+  g.GetEngine().ForEachNode([&](engine::Node*) { ++n; });
+  return n;
 }
-BENCHMARK(BM_GameFrameHudIdle)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// Fight frames against the full wave, kept alive.
+void MeasureFight(benchmark::State& state, GameHarness& g) {
+  bench::FrameSeries fight;
+  bench::RunFramesIn(
+      state, [&] {
+        bench::KeepWaveAlive();
+        g.StepFrames(1);
+      },
+      bench::FightsFullWave, fight);
+  fight.Report(state, "fight");
+  state.counters["nodes"] = static_cast<double>(NodeCount(g));
+}
+
+void BM_GameFrameHudIdle(benchmark::State& state) {
+  auto game = FreshGame();
+  if (!InGame(state)) return;
+  MeasureFight(state, *game);
+}
+BENCHMARK(BM_GameFrameHudIdle)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(3000);
+
+void BM_GameFrameHudIdleWalking(benchmark::State& state) {
+  auto game = FreshGame();
+  if (!InGame(state)) return;
+  bench::FrameSeries walk;
+  bench::RunFramesIn(state, [&] { game->StepFrames(1); }, bench::Walks, walk, 30 * 600);
+  walk.Report(state, "walk");
+}
+BENCHMARK(BM_GameFrameHudIdleWalking)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(600);
 
 void BM_GameFrameBattleOnly(benchmark::State& state) {
-  GameHarness& g = *Game();
-  SetOverlays(g, false);
-  for (auto _ : state) g.StepFrames(1);
-  SetOverlays(g, true);
+  auto game = FreshGame();
+  if (!InGame(state)) return;
+  SetOverlays(*game, false);
+  MeasureFight(state, *game);
 }
-BENCHMARK(BM_GameFrameBattleOnly)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_GameFrameBattleOnly)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(3000);
 
 void BM_GameFrameTabOpen(benchmark::State& state) {
-  GameHarness& g = *Game();
-  SetOverlays(g, true);
+  auto game = FreshGame();
+  if (!InGame(state)) return;
   LobbyUI::Instance()->SelectTab(eLobbyTabType::KNIGHTS);
-  g.StepSeconds(0.5);
-  for (auto _ : state) g.StepFrames(1);
-  LobbyUI::Instance()->SelectTab(eLobbyTabType::None);
-  g.StepSeconds(0.5);
+  game->StepSeconds(0.5);
+  MeasureFight(state, *game);
 }
-BENCHMARK(BM_GameFrameTabOpen)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_GameFrameTabOpen)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(3000);
 
 void BM_KillLobbyRefresh(benchmark::State& state) {
-  GameHarness& g = *Game();
-  SetOverlays(g, true);
+  auto game = FreshGame();
+  if (!InGame(state)) return;
   for (auto _ : state) {
     LobbyUI::Top()->Refresh();
     LobbyUI::Instance()->Refresh();
   }
 }
 BENCHMARK(BM_KillLobbyRefresh)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// Nine heroes whose skills rain many hits, charged in turn as soon as the one before has cast,
+// mana never running out, against ten enemies that never fall; damage numbers and shakes on.
+void BM_GameSkillStorm(benchmark::State& state) {
+  auto game = FreshGame({10001, 10005, 12001, 12002, 13003, 13005, 10006, 12003, 13006});
+  if (!InGame(state)) return;
+  GameHarness& g = *game;
+  DataManager* dm = DataManager::Instance();
+  dm->SetSetting(Pref::SETTING_DAMAGE_TEXT, true);
+  dm->SetSetting(Pref::SETTING_CAMERA_SHAKE, true);
+  dm->SetSetting(Pref::SETTING_SKILL_READY, false);
+  dm->isAutoPlay = true;
+  BattleController* b = InGameManager::Battle();
+  ObjectPoolManager* pools = ObjectPoolManager::Instance();
+  engine::Node* enemies = b->trSpawnEnemy.Get();
+  if (pools == nullptr || enemies == nullptr) {
+    state.SkipWithError("no pools");
+    return;
+  }
+  int32_t count = 0;
+  for (const auto& ref : b->listBattleUnit) count += ref && ref->Team() == eUnitTeam::Enemy ? 1 : 0;
+  for (int32_t i = count; i < 10; ++i) {
+    engine::Node* go = pools->GetObjectFromPool(ObjectPool::EnemyPoolObjectType::Enemy_10001, engine::Vector3::Zero());
+    auto* unit = go ? go->GetComponent<UnitEnemy>() : nullptr;
+    if (unit == nullptr) break;
+    go->SetParent(enemies, false);
+    go->localPosition = {0.3f * static_cast<float>(i), 0.0f, 0.0f};
+    unit->SetParent(enemies);
+    unit->Init();
+    EnemyData data;
+    data.hp = base::Decimal(int64_t{1000});
+    unit->SetData(data);
+    unit->SetTarget(UnitHero::Leader());
+    b->listBattleUnit.emplace_back(unit);
+    unit->AttackStart();
+  }
+  std::vector<engine::Ref<UnitHero>> casters;
+  for (const auto& ref : b->listBattleUnit) {
+    auto* hero = dynamic_cast<UnitHero*>(ref.Get());
+    if (hero != nullptr && hero->data != nullptr && hero->data->id != UnitHero::TITLE_HERO_ID) casters.emplace_back(hero);
+  }
+  size_t turn = 0;
+  bool charged = false;
+  auto storm = [&] {
+    BattleController* battle = InGameManager::Battle();
+    if (battle == nullptr) return;
+    battle->mana = static_cast<float>(battle->GetMaxMana());
+    battle->hp = battle->maxHp;
+    for (const auto& ref : battle->listBattleUnit) {
+      UnitBase* u = ref.Get();
+      if (u != nullptr && u->Team() == eUnitTeam::Enemy) u->hp = u->maxHp = base::Decimal(int64_t{1000000000000000});
+    }
+    if (!casters.empty()) {
+      UnitHero* next = casters[turn % casters.size()].Get();
+      if (charged && next != nullptr && next->skillCoolTime < next->data->SkillCoolTime()) {
+        charged = false;
+        next = casters[++turn % casters.size()].Get();
+      }
+      if (next != nullptr && next->skillCoolTime >= 0.0f) {
+        next->SetSkillCoolTimeCharge();
+        charged = true;
+      }
+    }
+    g.StepFrames(1);
+  };
+  for (int i = 0; i < 30 * 60; ++i) storm();
+  bench::FrameSeries frames;
+  for (auto _ : state) {
+    const double start = bench::ThreadCpuMicros();
+    storm();
+    const double us = bench::ThreadCpuMicros() - start;
+    frames.Add(us);
+    state.SetIterationTime(us / 1e6);
+  }
+  frames.Report(state, "storm");
+  state.counters["peak_frame_us"] = frames.Max();
+  state.counters["casts"] = static_cast<double>(turn);
+  state.counters["nodes"] = static_cast<double>(NodeCount(g));
+}
+BENCHMARK(BM_GameSkillStorm)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(30 * 60);
+
+// The process's memory after 60 s of play in the game scene (see the top of the file).
+void BM_GameSceneMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    auto game = FreshGame();
+    if (!InGame(state)) return;
+    game->StepSeconds(60);
+    state.counters["peak_rss_mb"] = bench::StatusMiB("VmHWM");
+    state.counters["rss_mb"] = bench::StatusMiB("VmRSS");
+    state.counters["heap_mb"] = bench::HeapMiB();
+    state.counters["nodes"] = static_cast<double>(NodeCount(*game));
+    state.counters["art"] = engine::ArtLibrary::Instance().Available() ? 1 : 0;
+  }
+}
+BENCHMARK(BM_GameSceneMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -501,7 +501,11 @@ float BattleController::HeroesManaRate() const {
 }
 
 std::string BattleController::HeroesHpState() {
-  return base::Format("{0:n00}/{1:n00}", hp, GetHerosMaxHp());
+  // While no title hero stands on the field (a give-up takes the party off until the next
+  // battle places it) the pool keeps the maximum it was filled to.
+  Decimal max = GetHerosMaxHp();
+  if (max <= Decimal::Zero()) max = maxHp;
+  return base::Format("{0:n00}/{1:n00}", hp, max);
 }
 
 std::string BattleController::HeroesManaState() const {

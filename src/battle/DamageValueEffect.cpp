@@ -96,21 +96,35 @@ void DamageValueEffect::Show(engine::Vector3 position, const DamageData& data, e
   };
   if (cg != nullptr) tweens.AlphaTo(cg, getAlpha, setAlpha, 1.0f, 0.5f).SetEase(engine::Ease::OutElastic);
 
+  // The rise and the return to the pool are the engine's delayed calls, owned by the number's
+  // node: they run whether or not the HUD above it is active (a component's own delayed calls
+  // stop while it is inactive, and the number would never go back to its pool).
   engine::Ref<engine::UiWorldAnchor> anchorRef(anchor);
   engine::Ref<engine::Node> self(GetNode());
-  runDamage = Invoke(0.3, [this, anchorRef, cgRef, getAlpha, setAlpha, self] {
-    auto& tw = GetEngine()->Tweens();
-    if (engine::UiWorldAnchor* a = anchorRef.Get()) {
-      float toY = a->offset.y + kRise;
-      tw.ValueTo(a, a->offset.y, toY, 1.0f,
-                 [anchorRef](float y) {
-                   if (anchorRef) anchorRef->offset.y = y;
-                 })
-          .SetEase(engine::Ease::OutCubic);
-    }
-    if (engine::CanvasGroup* c = cgRef.Get()) tw.AlphaTo(c, getAlpha, setAlpha, 0.0f, 0.5f);
-    runDamage = Invoke(1.0, [self] {
-      if (ObjectPoolManager* pool = ObjectPoolManager::Instance()) pool->ReturnObjectToPool(self.Get());
-    });
-  });
+  engine::Ref<DamageValueEffect> effect(this);
+  runDamage = eng->Invoke(
+      0.3,
+      [effect, anchorRef, cgRef, getAlpha, setAlpha, self] {
+        DamageValueEffect* fx = effect.Get();
+        engine::Engine* e = fx != nullptr ? fx->GetEngine() : nullptr;
+        if (e == nullptr) return;
+        auto& tw = e->Tweens();
+        if (engine::UiWorldAnchor* a = anchorRef.Get()) {
+          float toY = a->offset.y + kRise;
+          tw.ValueTo(a, a->offset.y, toY, 1.0f,
+                     [anchorRef](float y) {
+                       if (anchorRef) anchorRef->offset.y = y;
+                     })
+              .SetEase(engine::Ease::OutCubic);
+        }
+        if (engine::CanvasGroup* c = cgRef.Get()) tw.AlphaTo(c, getAlpha, setAlpha, 0.0f, 0.5f);
+        fx->runDamage = e->Invoke(
+            1.0,
+            [effect, self] {
+              if (DamageValueEffect* f = effect.Get()) f->runDamage = {};
+              if (ObjectPoolManager* pool = ObjectPoolManager::Instance()) pool->ReturnObjectToPool(self.Get());
+            },
+            engine::TimeMode::Scaled, engine::Ref<engine::Object>(self.Get()));
+      },
+      engine::TimeMode::Scaled, engine::Ref<engine::Object>(GetNode()));
 }

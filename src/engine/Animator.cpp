@@ -125,11 +125,9 @@ void Animator::Step(float dt) {
 }
 
 void Animator::StepAll(Engine& engine) {
-  if (InstanceCount<Animator>::Count() == 0) return;  // spares the frame a walk of every node
-  float dt = engine.GetClock().DeltaTime();
-  for (Animator* a : engine.FindObjectsOfType<Animator>()) {
-    if (a->enabled()) a->Step(dt);
-  }
+  // The engine lists the animators enabled on active nodes; no walk of the scene.
+  const float dt = engine.GetClock().DeltaTime();
+  engine.ForEachRegistered(Component::EngineRegistry::Animator, [dt](Component* c) { static_cast<Animator*>(c)->Step(dt); });
 }
 
 }  // namespace engine

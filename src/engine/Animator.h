@@ -23,6 +23,7 @@ class Engine;
 
 class Animator : public Component {
   ENGINE_COMPONENT(Animator)
+  ENGINE_KIND(Animator, Animator, Animator)
  public:
   float speed = 1.0f;
 

@@ -11,6 +11,7 @@ namespace engine {
 
 class Canvas : public Component {
   ENGINE_COMPONENT(Canvas)
+  ENGINE_KIND(Canvas, Canvas, Canvas)
  public:
   Vector2 referenceResolution{720.0f, 1280.0f};
   int sortingOrder = 0;

@@ -7,6 +7,7 @@ namespace engine {
 
 class CanvasGroup : public Component {
   ENGINE_COMPONENT(CanvasGroup)
+  ENGINE_KIND(CanvasGroup, CanvasGroup, None)
  public:
   float alpha = 1.0f;
   bool interactable = true;

@@ -18,8 +18,10 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 void Visit(CanvasVisit v, const std::function<bool(const CanvasVisit&)>& fn) {
   Node* node = v.node;
-  for (CanvasGroup* g : node->GetComponents<CanvasGroup>()) {
-    if (!g->enabled()) continue;
+  for (size_t i = 0; i < node->ComponentCount(); ++i) {
+    Component* c = node->GetComponentAt(i);
+    if (!c->IsKind(Component::EngineKind::CanvasGroup) || !c->enabled()) continue;
+    auto* g = static_cast<CanvasGroup*>(c);
     v.alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
     v.blocksRaycasts = v.blocksRaycasts && g->blocksRaycasts;
     v.interactable = v.interactable && g->interactable;
@@ -45,12 +47,15 @@ void Visit(CanvasVisit v, const std::function<bool(const CanvasVisit&)>& fn) {
 
 std::vector<Canvas*> CanvasWalker::RootCanvases(const Engine& engine) {
   std::vector<Canvas*> roots;
-  if (InstanceCount<Canvas>::Count() == 0) return roots;  // spares the frame a walk of every node
-  for (Canvas* c : engine.FindObjectsOfType<Canvas>()) {
-    if (c->enabled() && c->IsRootCanvas()) roots.push_back(c);
-  }
-  std::stable_sort(roots.begin(), roots.end(),
-                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  // The engine lists its enabled canvases on active nodes; no walk of the scene.
+  const_cast<Engine&>(engine).ForEachRegistered(Component::EngineRegistry::Canvas, [&](Component* c) {
+    auto* canvas = static_cast<Canvas*>(c);
+    if (canvas->IsRootCanvas()) roots.push_back(canvas);
+  });
+  std::sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return a->GetNode()->IsBeforeInTree(b->GetNode());
+  });
   return roots;
 }
 

@@ -6,11 +6,13 @@
 
 namespace engine {
 
-Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+Component::Component(const Component& other)
+    : Object(other), enabled_(other.enabled_), kinds_(other.kinds_), registry_(other.registry_) {}
 
 Component::~Component() {
   if (Engine* e = GetEngine()) {
     e->RemoveUpdatable(this);
+    e->Unregister(this);
     e->coroutines_.StopAll(this);
     e->delayed_.CancelHost(this);
   }
@@ -42,6 +44,13 @@ void Component::RefreshState() {
   const bool want = awoken_ && CanRun();
   if (want != activeAndEnabled_) {
     activeAndEnabled_ = want;
+    if (registry_ != EngineRegistry::None) {
+      if (want) {
+        e->Register(this);
+      } else {
+        e->Unregister(this);
+      }
+    }
     if (want) {
       if (started_) {
         e->AddUpdatable(this);

@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -61,8 +62,28 @@ class CloneMap {
 
 class Component : public Object {
  public:
+  // ---- kinds ----
+  // The engine's own kinds that per-frame paths look for: a bit test answers them (and
+  // GetComponent<T> of such a kind) without a cast. A subclass carries its base's bits.
+  enum class EngineKind : uint32_t {
+    RectTransform = 1u << 0,
+    Canvas = 1u << 1,
+    CanvasGroup = 1u << 2,
+    Graphic = 1u << 3,
+    LayoutElement = 1u << 4,
+    LayoutGroup = 1u << 5,
+    ContentSizeFitter = 1u << 6,
+    RectMask2D = 1u << 7,
+    Animator = 1u << 8,
+    Selectable = 1u << 9,
+  };
+  // The lists the engine keeps of its components that are enabled on active nodes, updated as
+  // they come, go, enable and disable, so that no frame walks the scene to find them.
+  enum class EngineRegistry : uint8_t { None, Canvas, Animator, Layout };
+  static constexpr size_t kRegistryCount = 4;
+
   Component() = default;
-  Component(const Component& other);  // copies the enabled flag only
+  Component(const Component& other);  // copies the enabled flag and the kind only
   Component& operator=(const Component&) = delete;
   ~Component() override;
 
@@ -72,6 +93,8 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool value);
   bool isActiveAndEnabled() const { return activeAndEnabled_; }
+  uint32_t Kinds() const { return kinds_; }
+  bool IsKind(EngineKind kind) const { return (kinds_ & static_cast<uint32_t>(kind)) != 0; }
 
   // Lookups on the node (defined in Node.h).
   template <class T>
@@ -131,6 +154,10 @@ class Component : public Object {
   // A child was added to, removed from or reordered under the node.
   virtual void OnTransformChildrenChanged() {}
 
+ protected:
+  explicit Component(EngineKind kind, EngineRegistry registry = EngineRegistry::None)
+      : kinds_(static_cast<uint32_t>(kind)), registry_(registry) {}
+
  private:
   friend class Engine;
   friend class Node;
@@ -147,6 +174,9 @@ class Component : public Object {
   bool activeAndEnabled_ = false;
   bool started_ = false;
   int updateIndex_ = -1;
+  uint32_t kinds_ = 0;
+  EngineRegistry registry_ = EngineRegistry::None;
+  int registryIndex_ = -1;
   int coroutineCount_ = 0;
   int invokeCount_ = 0;
   std::vector<std::pair<std::string, std::function<void()>>> methods_;
@@ -165,6 +195,32 @@ bool SendMessage(Node* node, std::string_view method);
   std::unique_ptr<::engine::Component> Clone() const override {       \
     return std::make_unique<Class>(*this);                            \
   }
+
+// Declares one of the engine's kinds (after ENGINE_COMPONENT, in a class without a constructor
+// of its own): GetComponent<Class> tests the kind's bit, and components of a registry are listed
+// by the engine while enabled on active nodes.
+#define ENGINE_KIND(Class, KindBit, RegistryKind)                                        \
+ public:                                                                                  \
+  using KindClass = Class;                                                                \
+  static constexpr uint32_t kKindBit = static_cast<uint32_t>(::engine::Component::EngineKind::KindBit); \
+  Class() : ::engine::Component(::engine::Component::EngineKind::KindBit,                 \
+                                ::engine::Component::EngineRegistry::RegistryKind) {}
+
+namespace engine {
+// T is one of the engine's kinds itself (not a subclass of one).
+template <class T>
+concept OwnComponentKind = requires { typename T::KindClass; } && std::is_same_v<typename T::KindClass, T>;
+
+// `c` as a T, or nullptr: a bit test for the engine's kinds, a cast for the rest.
+template <class T>
+T* ComponentAs(Component* c) {
+  if constexpr (OwnComponentKind<T>) {
+    return (c->Kinds() & T::kKindBit) != 0 ? static_cast<T*>(c) : nullptr;
+  } else {
+    return dynamic_cast<T*>(c);
+  }
+}
+}  // namespace engine
 
 // For components that cannot be copied (they hold something unique).
 #define ENGINE_COMPONENT_NO_COPY(Class)                               \

@@ -7,6 +7,7 @@ namespace engine {
 
 class ContentSizeFitter : public Component {
   ENGINE_COMPONENT(ContentSizeFitter)
+  ENGINE_KIND(ContentSizeFitter, ContentSizeFitter, Layout)
  public:
   LayoutRole GetLayoutRole() const override { return LayoutRole::Fitter; }
   enum class FitMode { Unconstrained, MinSize, PreferredSize };

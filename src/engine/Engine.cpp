@@ -106,6 +106,35 @@ void Engine::CompactUpdatables() {
   updatableHoles_ = 0;
 }
 
+void Engine::Register(Component* c) {
+  if (c->registryIndex_ >= 0 || c->registry_ == Component::EngineRegistry::None) return;
+  RegistryList& list = registries_[static_cast<size_t>(c->registry_)];
+  c->registryIndex_ = static_cast<int>(list.items.size());
+  list.items.push_back(c);
+}
+
+void Engine::Unregister(Component* c) {
+  if (c->registryIndex_ < 0) return;
+  RegistryList& list = registries_[static_cast<size_t>(c->registry_)];
+  list.items[static_cast<size_t>(c->registryIndex_)] = nullptr;
+  c->registryIndex_ = -1;
+  ++list.holes;
+  CompactRegistry(list);
+}
+
+void Engine::CompactRegistry(RegistryList& list) {
+  // Holes are closed once they are a good part of the list, keeping the order.
+  if (list.walking > 0 || list.holes == 0 || list.holes * 4 < list.items.size()) return;
+  size_t w = 0;
+  for (Component* c : list.items) {
+    if (!c) continue;
+    c->registryIndex_ = static_cast<int>(w);
+    list.items[w++] = c;
+  }
+  list.items.resize(w);
+  list.holes = 0;
+}
+
 void Engine::QueueStart(Component* c) { startQueue_.emplace_back(c); }
 
 void Engine::RunStarts() {

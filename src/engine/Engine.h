@@ -102,6 +102,25 @@ class Engine {
   // Every node of the active scene, then of the keep-alive area, depth first.
   void ForEachNode(const std::function<void(Node*)>& fn) const;
 
+  // ---- registries ----
+  // The components of `registry` that are enabled on active nodes, in the order they became so.
+  // One that leaves during the walk is skipped; one that comes during it waits for the next.
+  template <class Fn>
+  void ForEachRegistered(Component::EngineRegistry registry, Fn&& fn) {
+    RegistryList& list = registries_[static_cast<size_t>(registry)];
+    ++list.walking;
+    const size_t n = list.items.size();
+    for (size_t i = 0; i < n; ++i) {
+      if (Component* c = list.items[i]) fn(c);
+    }
+    --list.walking;
+    CompactRegistry(list);
+  }
+  size_t RegisteredCount(Component::EngineRegistry registry) const {
+    const RegistryList& list = registries_[static_cast<size_t>(registry)];
+    return list.items.size() - list.holes;
+  }
+
   // ---- scenes ----
   void RegisterScene(int index, SceneBuilder builder);
   // Takes effect at the end of the frame (the last request of a frame wins).
@@ -149,6 +168,14 @@ class Engine {
   void WakeTree(Node* root);
   void NotifyParentChanged(Node* node);
   void NotifyChildrenChanged(Node* node);
+  struct RegistryList {
+    std::vector<Component*> items;
+    size_t holes = 0;
+    int walking = 0;
+  };
+  void Register(Component* c);
+  void Unregister(Component* c);
+  static void CompactRegistry(RegistryList& list);
   void AddUpdatable(Component* c);
   void RemoveUpdatable(Component* c);
   void QueueStart(Component* c);
@@ -175,6 +202,7 @@ class Engine {
   std::map<int, SceneBuilder> builders_;
   std::optional<int> pendingScene_;
   bool keepAliveLost_ = false;
+  RegistryList registries_[Component::kRegistryCount];
   std::vector<Component*> updatables_;
   size_t updatableHoles_ = 0;
   int updating_ = 0;

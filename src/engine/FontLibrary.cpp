@@ -32,6 +32,7 @@ FontLibrary::FontLibrary() {
   files_[kKorean] = {cjk, 1};
   files_[kSimplifiedChinese] = {cjk, 2};
   files_[kTraditionalChinese] = {cjk, 3};
+  files_[kSymbols] = {EnvOr("TAVRIN_FONT_SYMBOLS", "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf"), 0};
 }
 
 std::vector<std::string> FontLibrary::Names() const {
@@ -52,6 +53,7 @@ void FontLibrary::SetFontFile(const std::string& name, std::string path, int fac
     }
   }
   files_[name] = {std::move(path), faceIndex};
+  if (name == kSymbols) symbolsPresent_ = -1;
 }
 
 TTF_Font* FontLibrary::Get(std::string_view name, int pixelSize) {
@@ -92,9 +94,20 @@ TTF_Font* FontLibrary::ForGlyph(std::string_view name, int pixelSize, char32_t c
   TTF_Font* primary = Get(name, pixelSize);
   if (codepoint < 0x80 || Provides(primary, codepoint)) return primary;
   static const char* kFallbacks[] = {kLatin, kKorean, kJapanese, kSimplifiedChinese,
-                                     kTraditionalChinese};
+                                     kTraditionalChinese, kSymbols};
   for (const char* fb : kFallbacks) {
     if (name == fb) continue;
+    if (fb == std::string_view(kSymbols)) {
+      if (symbolsPresent_ < 0) {
+        std::error_code ec;
+        symbolsPresent_ = std::filesystem::exists(files_[kSymbols].path, ec) ? 1 : 0;
+        if (!symbolsPresent_) {
+          base::Log::Info("FontLibrary: no symbol font at " + files_[kSymbols].path +
+                          "; characters outside the text fonts show as a replacement mark");
+        }
+      }
+      if (!symbolsPresent_) continue;
+    }
     TTF_Font* f = Get(fb, pixelSize);
     if (Provides(f, codepoint)) return f;
   }

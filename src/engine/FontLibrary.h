@@ -6,7 +6,9 @@
 // Files are found at their Debian paths; the settings TAVRIN_FONT_LATIN and TAVRIN_FONT_CJK
 // (environment) or SetFontFile point elsewhere. Opened faces are cached per pixel size.
 // A glyph that the chosen font lacks is drawn with the first other font that has it, so a
-// Korean name in a Latin label still reads. Main thread only.
+// Korean name in a Latin label still reads; the last fallback is a symbol font ("Symbols",
+// Debian's Symbola, setting TAVRIN_FONT_SYMBOLS) for emoji and signs, used only where it is
+// installed. Main thread only.
 #include <map>
 #include <string>
 #include <string_view>
@@ -24,6 +26,7 @@ class FontLibrary {
   static constexpr const char* kJapanese = "NotoSansCJK-JP";
   static constexpr const char* kSimplifiedChinese = "NotoSansCJK-SC";
   static constexpr const char* kTraditionalChinese = "NotoSansCJK-TC";
+  static constexpr const char* kSymbols = "Symbols";
 
   static FontLibrary& Instance();
 
@@ -50,6 +53,7 @@ class FontLibrary {
   std::map<std::pair<std::string, int>, TTF_Font*> open_;
   std::vector<std::string> warned_;
   bool ttfReady_ = false;
+  int symbolsPresent_ = -1;  // -1 not yet looked for
 };
 
 }  // namespace engine

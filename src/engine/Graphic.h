@@ -13,6 +13,7 @@ namespace engine {
 
 class Graphic : public Component {
   ENGINE_COMPONENT(Graphic)
+  ENGINE_KIND(Graphic, Graphic, None)
  public:
   Color color = Color::White();
   bool raycastTarget = true;

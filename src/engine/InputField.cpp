@@ -1,6 +1,8 @@
 #include "engine/InputField.h"
 #include "engine/Node.h"
 
+#include "engine/RectMask2D.h"
+#include "engine/RectTransform.h"
 #include "engine/RichText.h"
 #include "engine/TextLayout.h"
 #include "engine/UiSystem.h"
@@ -86,8 +88,36 @@ void InputField::OnPointerDown(PointerEventData& e) {
 }
 
 void InputField::Show() {
-  if (Text* t = textComponent.Get()) t->text = RichText::Escape(text_);
+  if (Text* t = textComponent.Get()) {
+    if (!styled_) {
+      // One line at its own size: while editing, a text longer than the box scrolls so that its
+      // end (where typing goes on) shows and the field clips the rest; otherwise it is cut with
+      // an ellipsis.
+      styled_ = true;
+      alignment_ = t->alignment;
+      t->wrap = false;
+      t->bestFit = false;
+      if (!GetNode()->GetComponent<RectMask2D>()) GetNode()->AddComponent<RectMask2D>();
+    }
+    t->text = RichText::Escape(text_);
+    RectTransform* rt = t->GetComponent<RectTransform>();
+    const bool scrolls = focused_ && rt && t->preferredWidth() > rt->rect().width;
+    t->ellipsis = !focused_;
+    t->alignment = scrolls ? RightAligned(alignment_) : alignment_;
+  }
   if (Graphic* p = placeholder.Get()) p->SetEnabled(text_.empty());
+}
+
+TextAnchor InputField::RightAligned(TextAnchor a) {
+  switch (a) {
+    case TextAnchor::UpperLeft:
+    case TextAnchor::UpperCenter:
+    case TextAnchor::UpperRight: return TextAnchor::UpperRight;
+    case TextAnchor::LowerLeft:
+    case TextAnchor::LowerCenter:
+    case TextAnchor::LowerRight: return TextAnchor::LowerRight;
+    default: return TextAnchor::MiddleRight;
+  }
 }
 
 void InputField::OnEnable() {

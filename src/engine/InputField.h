@@ -2,7 +2,9 @@
 // InputField: text entry. A press focuses it (the event system's selected node); typed text
 // (UiSystem::TypeText, the window's text input) goes into the focused field. The text is shown
 // as typed (tags in it are escaped), the placeholder shows while it is empty. characterLimit
-// counts code points (0: none); control characters and line breaks are dropped.
+// counts code points (0: none); control characters and line breaks are dropped. The text shows
+// on one line at its own size, clipped by the field: while editing, a text wider than its box
+// scrolls to show its end; otherwise it is cut with an ellipsis.
 #include <string>
 #include <string_view>
 
@@ -44,8 +46,11 @@ class InputField : public Selectable, public IPointerClickHandler {
 
  private:
   void Show();
+  static TextAnchor RightAligned(TextAnchor a);
   std::string text_;
   bool focused_ = false;
+  bool styled_ = false;
+  TextAnchor alignment_ = TextAnchor::MiddleLeft;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@ namespace engine {
 
 class LayoutElement : public Component {
   ENGINE_COMPONENT(LayoutElement)
+  ENGINE_KIND(LayoutElement, LayoutElement, None)
  public:
   bool ignoreLayout = false;
   float minWidth = -1, minHeight = -1;

@@ -18,6 +18,7 @@ struct RectOffset {
 };
 
 class LayoutGroup : public Component {
+  ENGINE_KIND(LayoutGroup, LayoutGroup, Layout)
  public:
   LayoutRole GetLayoutRole() const override { return LayoutRole::Group; }
   RectOffset padding;

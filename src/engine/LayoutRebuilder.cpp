@@ -15,34 +15,35 @@ namespace engine {
 
 namespace {
 
-// The node's first component of that role when it is enabled (the layout pass asks this of
-// every node, every frame).
+// The node's first component of that kind when it is enabled.
 template <class T>
-T* Enabled(const Node* node, Component::LayoutRole role) {
-  for (size_t i = 0; i < node->ComponentCount(); ++i) {
-    Component* c = node->GetComponentAt(i);
-    if (c->GetLayoutRole() == role) return c->enabled() ? static_cast<T*>(c) : nullptr;
-  }
-  return nullptr;
+T* Enabled(const Node* node) {
+  Component* c = node->FirstOfKind(static_cast<Component::EngineKind>(T::kKindBit));
+  return c && c->enabled() ? static_cast<T*>(c) : nullptr;
 }
+
+bool HasLayout(const Node* node) { return Enabled<LayoutGroup>(node) || Enabled<ContentSizeFitter>(node); }
 
 }  // namespace
 
 void LayoutRebuilder::Gather(Node* node, int axis, bool isRead) {
   if (!node->activeInHierarchy()) return;
-  LayoutGroup* group = Enabled<LayoutGroup>(node, Component::LayoutRole::Group);
+  LayoutGroup* group = Enabled<LayoutGroup>(node);
   const bool isGroup = group != nullptr;
   for (size_t i = 0; i < node->ChildCount(); ++i) Gather(node->GetChild(i), axis, isGroup);
   RectTransform* rt = RectTransform::Of(node);
   if (!rt) return;
   // A node's layout values are read only by a layout group above it, its own fitter and its own
   // group: elsewhere they are not measured (measuring a label shapes its text, every frame).
-  if (!isRead && !isGroup && !Enabled<ContentSizeFitter>(node, Component::LayoutRole::Fitter)) return;
+  if (!isRead && !isGroup && !Enabled<ContentSizeFitter>(node)) return;
   if (isGroup) {
     group->CalculateLayoutInput(axis);
   } else {
     float pref = 0.0f;
-    for (Graphic* g : node->GetComponents<Graphic>()) {
+    for (size_t i = 0; i < node->ComponentCount(); ++i) {
+      Component* c = node->GetComponentAt(i);
+      if (!c->IsKind(Component::EngineKind::Graphic)) continue;
+      auto* g = static_cast<Graphic*>(c);
       if (!g->enabled() || !g->HasPreferredSize()) continue;
       Vector2 s = g->PreferredSize(axis == 1 ? rt->rect().width : 0.0f);
       pref = std::max(pref, axis == 0 ? s.x : s.y);
@@ -51,7 +52,7 @@ void LayoutRebuilder::Gather(Node* node, int axis, bool isRead) {
     rt->layoutPreferred[axis] = pref;
     rt->layoutFlexible[axis] = 0.0f;
   }
-  if (auto* le = node->GetComponent<LayoutElement>(); le && le->enabled()) {
+  if (auto* le = static_cast<LayoutElement*>(node->FirstOfKind(Component::EngineKind::LayoutElement)); le && le->enabled()) {
     float mn = axis == 0 ? le->minWidth : le->minHeight;
     float pr = axis == 0 ? le->preferredWidth : le->preferredHeight;
     float fl = axis == 0 ? le->flexibleWidth : le->flexibleHeight;
@@ -65,7 +66,7 @@ void LayoutRebuilder::Gather(Node* node, int axis, bool isRead) {
 void LayoutRebuilder::Apply(Node* node, int axis) {
   if (!node->activeInHierarchy()) return;
   if (RectTransform* rt = RectTransform::Of(node)) {
-    if (auto* f = Enabled<ContentSizeFitter>(node, Component::LayoutRole::Fitter)) {
+    if (auto* f = Enabled<ContentSizeFitter>(node)) {
       auto mode = axis == 0 ? f->horizontalFit : f->verticalFit;
       if (mode != ContentSizeFitter::FitMode::Unconstrained) {
         float size = mode == ContentSizeFitter::FitMode::MinSize ? rt->layoutMin[axis]
@@ -73,7 +74,7 @@ void LayoutRebuilder::Apply(Node* node, int axis) {
         rt->SetSizeWithCurrentAnchors(axis, size);
       }
     }
-    if (LayoutGroup* g = Enabled<LayoutGroup>(node, Component::LayoutRole::Group)) g->SetLayout(axis);
+    if (LayoutGroup* g = Enabled<LayoutGroup>(node)) g->SetLayout(axis);
   }
   for (size_t i = 0; i < node->ChildCount(); ++i) Apply(node->GetChild(i), axis);
 }
@@ -91,8 +92,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
 // depth-first order. Nothing outside their subtrees reads or writes layout values.
 void LayoutRebuilder::FindLayoutRoots(Node* node, std::vector<Node*>& out) {
   if (!node->activeInHierarchy()) return;
-  if (Enabled<LayoutGroup>(node, Component::LayoutRole::Group) ||
-      Enabled<ContentSizeFitter>(node, Component::LayoutRole::Fitter)) {
+  if (HasLayout(node)) {
     out.push_back(node);
     return;
   }
@@ -100,15 +100,29 @@ void LayoutRebuilder::FindLayoutRoots(Node* node, std::vector<Node*>& out) {
 }
 
 void LayoutRebuilder::RebuildAll(Engine& engine) {
+  // The layout roots come from the engine's list of enabled groups and fitters on active nodes:
+  // those with no enabled group or fitter above them, under an enabled root canvas. Nothing else
+  // of the scene is visited.
   std::vector<Node*> roots;
-  for (Canvas* c : CanvasWalker::RootCanvases(engine)) {
-    roots.clear();
-    FindLayoutRoots(c->GetNode(), roots);
-    for (Node* node : roots) {
-      for (int axis = 0; axis < 2; ++axis) {
-        Gather(node, axis, false);
-        Apply(node, axis);
-      }
+  engine.ForEachRegistered(Component::EngineRegistry::Layout, [&](Component* c) {
+    Node* node = c->GetNode();
+    if (!HasLayout(node)) return;  // not the node's first of its kind, or a disabled one
+    Canvas* top = nullptr;
+    for (Node* n = node; n; n = n->GetParent()) {
+      if (n != node && HasLayout(n)) return;
+      if (Component* canvas = n->FirstOfKind(Component::EngineKind::Canvas)) top = static_cast<Canvas*>(canvas);
+    }
+    if (top == nullptr || !top->enabled()) return;
+    roots.push_back(node);
+  });
+  if (roots.empty()) return;
+  // A node with both a group and a fitter is listed once.
+  std::sort(roots.begin(), roots.end());
+  roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
+  for (Node* node : roots) {
+    for (int axis = 0; axis < 2; ++axis) {
+      Gather(node, axis, false);
+      Apply(node, axis);
     }
   }
 }

@@ -178,6 +178,26 @@ bool Node::IsChildOf(const Node* ancestor) const {
   return false;
 }
 
+bool Node::IsBeforeInTree(const Node* other) const {
+  if (this == other || !other) return false;
+  std::vector<const Node*> a, b;
+  for (const Node* n = this; n; n = n->parent_) a.push_back(n);
+  for (const Node* n = other; n; n = n->parent_) b.push_back(n);
+  if (a.back() != b.back()) {
+    // Different roots: the active scene comes before the keep-alive area, then root order.
+    const Node* ra = a.back();
+    const Node* rb = b.back();
+    if (ra->scene_ != rb->scene_) return !ra->scene_->IsKeepAlive();
+    return ra->GetSiblingIndex() < rb->GetSiblingIndex();
+  }
+  // Down from the shared root to where the chains part.
+  size_t i = a.size(), j = b.size();
+  while (i > 0 && j > 0 && a[i - 1] == b[j - 1]) --i, --j;
+  if (i == 0) return true;   // this is an ancestor of other
+  if (j == 0) return false;  // other is an ancestor of this
+  return a[i - 1]->GetSiblingIndex() < b[j - 1]->GetSiblingIndex();
+}
+
 Node* Node::GetRoot() {
   Node* n = this;
   while (n->parent_) n = n->parent_;

@@ -85,7 +85,7 @@ class Node final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = ComponentAs<T>(c.get())) return t;
     }
     return nullptr;
   }
@@ -93,7 +93,7 @@ class Node final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
     }
     return out;
   }
@@ -124,6 +124,16 @@ class Node final : public Object {
     return out;
   }
   size_t ComponentCount() const { return components_.size(); }
+  // The node's first component of one of the engine's kinds, or nullptr.
+  Component* FirstOfKind(Component::EngineKind kind) const {
+    for (const auto& c : components_) {
+      if (c->IsKind(kind)) return c.get();
+    }
+    return nullptr;
+  }
+  // True when this node comes before `other` in the depth-first order of the scenes (the active
+  // scene first, then the keep-alive area; parents before children, siblings in order).
+  bool IsBeforeInTree(const Node* other) const;
   Component* GetComponentAt(size_t index) const {
     return index < components_.size() ? components_[index].get() : nullptr;
   }
@@ -139,7 +149,7 @@ class Node final : public Object {
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
     }
     for (const auto& c : children_) c->template CollectInChildren<T>(out, includeInactive);
   }

@@ -7,6 +7,7 @@ namespace engine {
 
 class RectMask2D : public Component {
   ENGINE_COMPONENT(RectMask2D)
+  ENGINE_KIND(RectMask2D, RectMask2D, None)
 };
 
 }  // namespace engine

@@ -26,6 +26,7 @@ struct UiFrame {
 
 class RectTransform : public Component {
   ENGINE_COMPONENT(RectTransform)
+  ENGINE_KIND(RectTransform, RectTransform, None)
  public:
   Vector2 anchorMin{0.5f, 0.5f};
   Vector2 anchorMax{0.5f, 0.5f};

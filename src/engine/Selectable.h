@@ -24,6 +24,7 @@ class Selectable : public Component,
                    public IPointerEnterHandler,
                    public IPointerExitHandler {
   ENGINE_COMPONENT(Selectable)
+  ENGINE_KIND(Selectable, Selectable, None)
  public:
   enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 

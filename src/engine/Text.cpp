@@ -2,6 +2,9 @@
 #include "engine/Node.h"
 
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
 
 #include "engine/RichText.h"
 
@@ -22,8 +25,45 @@ TextStyle Text::Style() const {
   return s;
 }
 
+namespace {
+
+// The last sizes each label measured (the layout pass asks for its width, then its height at a
+// width, every frame), by the label's object slot: a label is measured again only when its text,
+// style or width changed. A slot's entry goes with the generation of the object that made it.
+struct Measured {
+  std::string text;
+  TextStyle style;
+  float width = -1.0f;
+  Vector2 size;
+};
+struct MeasuredSlot {
+  uint32_t generation = 0;
+  Measured sizes[2];
+  int next = 0;
+};
+std::unordered_map<uint32_t, MeasuredSlot>& MeasuredSlots() {
+  static std::unordered_map<uint32_t, MeasuredSlot> slots;
+  return slots;
+}
+
+}  // namespace
+
 Vector2 Text::PreferredSize(float width) const {
-  return TextLayout::PreferredSize(text, Style(), wrap ? width : 0.0f);
+  const float w = wrap ? width : 0.0f;
+  TextStyle style = Style();
+  MeasuredSlot& slot = MeasuredSlots()[ObjectIndex()];
+  if (slot.generation != ObjectGeneration()) {
+    slot = MeasuredSlot();
+    slot.generation = ObjectGeneration();
+  }
+  for (const Measured& m : slot.sizes) {
+    if (m.width == w && m.text == text && m.style == style) return m.size;
+  }
+  Measured& m = slot.sizes[slot.next];
+  slot.next = 1 - slot.next;
+  m.size = TextLayout::PreferredSize(text, style, w);
+  m.text = text, m.style = style, m.width = w;
+  return m.size;
 }
 
 float Text::preferredWidth() const { return PreferredSize(0.0f).x; }

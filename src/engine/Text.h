@@ -1,9 +1,10 @@
 #pragma once
 // Text: a UTF-8 label with a font chosen by name, size (canvas units), colour, alignment,
 // wrapping and the rich-text tags of RichText. Text from outside goes through
-// RichText::Escape first. What does not fit its rect can shrink (bestFit, down to minFontSize)
-// and then be cut with an ellipsis; an outline and a drop shadow (canvas units) help it read
-// over art.
+// RichText::Escape first. What does not fit its rect shrinks (bestFit, down to minFontSize,
+// by default 60 % of the size) and is then cut with an ellipsis, so every label fits its rect;
+// a label that must keep its size turns these off. An outline and a drop shadow (canvas units)
+// help it read over art.
 #include <memory>
 #include <string>
 
@@ -22,9 +23,9 @@ class Text : public Graphic {
   bool wrap = true;
   bool richText = true;
   float lineSpacing = 1.0f;
-  bool bestFit = false;
-  float minFontSize = 14.0f;
-  bool ellipsis = false;
+  bool bestFit = true;
+  float minFontSize = 0.0f;  // 0: TextLayout::MinFontSize's default
+  bool ellipsis = true;
   Color outlineColor = Color::Clear();
   float outlineWidth = 0.0f;
   Color shadowColor = Color::Clear();

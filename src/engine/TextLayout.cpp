@@ -19,7 +19,23 @@ struct Atom {
   bool space = false;
   bool newline = false;
   bool breakBefore = false;
+  bool ideograph = false;
+  int pixels = 0;
 };
+
+// A line's room for one face: its ascent and its height. The CJK faces carry a tall ascent and
+// descent (about 1.45 em in all) that their glyphs never fill; a line gives a face at most 1 em
+// above the baseline and a quarter em below, which is what the Latin faces use anyway, so
+// that a CJK label fits the same box as a Latin one. The glyph surface keeps its own metrics
+// (its blank top may lie above the line).
+float LineAscent(TTF_Font* font, int pixels) {
+  return std::min(static_cast<float>(TTF_FontAscent(font)), static_cast<float>(pixels));
+}
+
+float LineHeight(TTF_Font* font, int pixels) {
+  float descent = std::min(static_cast<float>(-TTF_FontDescent(font)), pixels * 0.25f);
+  return std::min(static_cast<float>(TTF_FontLineSkip(font)), LineAscent(font, pixels) + descent);
+}
 
 float Measure(TTF_Font* font, const std::string& text) {
   if (!font || text.empty()) return 0.0f;
@@ -28,13 +44,11 @@ float Measure(TTF_Font* font, const std::string& text) {
   return static_cast<float>(w);
 }
 
-void AppendCodepoint(std::string& out, std::string_view src, size_t from, size_t to) {
-  out.append(src.substr(from, to - from));
-}
-
-char32_t FirstCodepoint(const std::string& t) {
-  size_t p = 0;
-  return t.empty() ? 0 : TextLayout::NextCodepoint(t, p);
+char32_t LastCodepoint(const std::string& t) {
+  if (t.empty()) return 0;
+  size_t p = t.size() - 1;
+  while (p > 0 && (static_cast<unsigned char>(t[p]) & 0xC0) == 0x80) --p;
+  return TextLayout::NextCodepoint(t, p);
 }
 
 }  // namespace
@@ -84,10 +98,37 @@ bool TextLayout::IsCjk(char32_t c) {
          (c >= 0x20000 && c <= 0x2FFFF);
 }
 
+bool TextLayout::IsHangul(char32_t c) {
+  return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xA960 && c <= 0xA97F) ||
+         (c >= 0xAC00 && c <= 0xD7FF);
+}
+
+bool TextLayout::IsClosingPunctuation(char32_t c) {
+  static constexpr std::u32string_view closing =
+      U"\u3001\u3002\uFF0C\uFF0E\uFF1A\uFF1B\uFF01\uFF1F\uFF09\u300D\u300F\u3011\u3015\u3009\u300B"
+      U"\u201D\u2019\u30FB\u30FC\u3005\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087"
+      U"\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\uFF5E\u301C,.!?:;)]}\u2026%";
+  return c != 0 && closing.find(c) != std::u32string_view::npos;
+}
+
+bool TextLayout::IsOpeningPunctuation(char32_t c) {
+  static constexpr std::u32string_view opening = U"\uFF08\u300C\u300E\u3010\u3014\u3008\u300A\u201C\u2018([{";
+  return c != 0 && opening.find(c) != std::u32string_view::npos;
+}
+
 namespace {
 
 TextLayoutResult LayoutOnce(std::string_view text, const TextStyle& style, Vector2 boxSize,
-                            float scale);
+                            float scale, bool breakWords);
+
+TextLayoutResult At(std::string_view text, const TextStyle& style, float fontSize, Vector2 boxSize,
+                    float scale, bool breakWords) {
+  TextStyle s = style;
+  s.fontSize = fontSize;
+  TextLayoutResult r = LayoutOnce(text, s, boxSize, scale, breakWords);
+  r.fontSize = fontSize;
+  return r;
+}
 
 }  // namespace
 
@@ -96,38 +137,51 @@ bool TextLayout::Fits(const TextLayoutResult& r, Vector2 boxSize) {
          (boxSize.y <= 0.0f || r.contentSize.y <= boxSize.y + 0.5f);
 }
 
+float TextLayout::MinFontSize(const TextStyle& style) {
+  float min = style.minFontSize > 0.0f ? style.minFontSize : std::max(kSmallestFontSize, style.fontSize * 0.6f);
+  return std::min(min, style.fontSize);
+}
+
+// Fitting, in the order a reader minds least: the asked size with lines broken only between
+// words (and where Chinese and Japanese allow); then the largest smaller size, down to the
+// smallest allowed, that fits so; then, at the smallest size, a word too wide for a line
+// broken between its characters; then what still does not fit cut with an ellipsis.
 TextLayoutResult TextLayout::Layout(std::string_view text, const TextStyle& style,
                                     Vector2 boxSize, float scale) {
   if (scale <= 0.0f) scale = 1.0f;
-  TextLayoutResult r = LayoutOnce(text, style, boxSize, scale);
-  r.fontSize = style.fontSize;
-  if (Fits(r, boxSize) || (!style.bestFit && !style.ellipsis)) {
+  const bool fitting = style.bestFit || style.ellipsis;
+  TextLayoutResult r = At(text, style, style.fontSize, boxSize, scale, !fitting);
+  if (Fits(r, boxSize) || !fitting) {
     r.overflows = !Fits(r, boxSize);
     return r;
   }
-  TextStyle s = style;
+  float size = style.fontSize;
   if (style.bestFit) {
     // The largest whole pixel size between the smallest allowed and the asked one that fits.
-    int lo = std::max(1, static_cast<int>(std::ceil(std::min(style.minFontSize, style.fontSize) * scale)));
+    int lo = std::max(1, static_cast<int>(std::ceil(MinFontSize(style) * scale - 0.01f)));
     int hi = std::max(lo, static_cast<int>(std::lround(style.fontSize * scale)) - 1);
-    s.fontSize = static_cast<float>(lo) / scale;
-    TextLayoutResult best = LayoutOnce(text, s, boxSize, scale);
-    best.fontSize = s.fontSize;
+    TextLayoutResult best = At(text, style, static_cast<float>(lo) / scale, boxSize, scale, false);
     if (Fits(best, boxSize)) {
       while (lo < hi) {
         int mid = (lo + hi + 1) / 2;
-        TextStyle m = style;
-        m.fontSize = static_cast<float>(mid) / scale;
-        TextLayoutResult t = LayoutOnce(text, m, boxSize, scale);
+        TextLayoutResult t = At(text, style, static_cast<float>(mid) / scale, boxSize, scale, false);
         if (Fits(t, boxSize)) {
-          lo = mid, best = std::move(t), best.fontSize = m.fontSize;
+          lo = mid, best = std::move(t);
         } else {
           hi = mid - 1;
         }
       }
       return best;
     }
+    size = static_cast<float>(lo) / scale;
     r = std::move(best);
+  }
+  if (style.wrap && boxSize.x > 0.0f) {
+    TextLayoutResult broken = At(text, style, size, boxSize, scale, true);
+    if (Fits(broken, boxSize) || !style.ellipsis) {
+      broken.overflows = !Fits(broken, boxSize);
+      return broken;
+    }
   }
   if (!style.ellipsis) {
     r.overflows = true;
@@ -140,12 +194,12 @@ TextLayoutResult TextLayout::Layout(std::string_view text, const TextStyle& styl
     NextCodepoint(plain, i);
     cuts.push_back(i);
   }
+  TextStyle s = style;
   s.richText = false;
   auto attempt = [&](size_t n) {
     std::string t = plain.substr(0, n == 0 ? 0 : cuts[n - 1]);
-    while (!t.empty() && t.back() == ' ') t.pop_back();
-    TextLayoutResult lr = LayoutOnce(t + "\u2026", s, boxSize, scale);
-    lr.fontSize = s.fontSize;
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\n')) t.pop_back();
+    TextLayoutResult lr = At(t + "\u2026", s, size, boxSize, scale, false);
     lr.truncated = true;
     return lr;
   };
@@ -167,7 +221,7 @@ TextLayoutResult TextLayout::Layout(std::string_view text, const TextStyle& styl
 namespace {
 
 TextLayoutResult LayoutOnce(std::string_view text, const TextStyle& style, Vector2 boxSize,
-                            float scale) {
+                            float scale, bool breakWords) {
   TextLayoutResult result;
   if (scale <= 0.0f) scale = 1.0f;
   FontLibrary& fonts = FontLibrary::Instance();
@@ -189,32 +243,51 @@ TextLayoutResult LayoutOnce(std::string_view text, const TextStyle& style, Vecto
         continue;
       }
       bool space = cp == ' ' || cp == '\t' || cp == 0x3000;
-      bool cjk = TextLayout::IsCjk(cp);
+      // Chinese characters and kana each stand alone (a line may break between them); Hangul
+      // syllables, like letters, make words that break at spaces.
+      bool ideograph = TextLayout::IsCjk(cp) && !TextLayout::IsHangul(cp);
+      // Joiners and variation selectors only matter to a shaper, which this layout is not:
+      // they take no room (a face may draw them as a box).
+      if (cp == 0x200D || (cp >= 0xFE00 && cp <= 0xFE0F) || (cp >= 0xE0100 && cp <= 0xE01EF)) continue;
       TTF_Font* font = fonts.ForGlyph(style.fontName, pixels, cp);
+      std::string glyph = run.text.substr(start, i - start);
+      if (!fonts.Provides(font, cp) && cp >= 0x80) {
+        // A character no font has shows the replacement mark rather than an empty box.
+        glyph = "\uFFFD";
+        font = fonts.ForGlyph(style.fontName, pixels, 0xFFFD);
+      }
       Atom* last = atoms.empty() ? nullptr : &atoms.back();
-      bool lastIsWord = last && !last->newline && !last->space && !TextLayout::IsCjk(FirstCodepoint(last->text));
+      char32_t lastCp = last && !last->newline ? LastCodepoint(last->text) : 0;
+      bool lastIsWord = last && !last->newline && !last->space && !last->ideograph;
+      // A compound may break after its hyphen ("Spielzeit-" / "Event").
+      bool afterHyphen = lastIsWord && (lastCp == '-' || lastCp == 0x2010) && !space && cp >= 'A' &&
+                         !TextLayout::IsClosingPunctuation(cp) && last->text.size() > 1;
       bool extend = last && !last->newline && last->font == font && last->color == run.color &&
-                    !cjk && ((space && last->space) || (!space && lastIsWord));
+                    !ideograph && !afterHyphen && ((space && last->space) || (!space && lastIsWord));
       if (extend) {
-        AppendCodepoint(last->text, run.text, start, i);
+        last->text.append(glyph);
       } else {
         Atom a;
         a.font = font;
         a.color = run.color;
         a.space = space;
-        AppendCodepoint(a.text, run.text, start, i);
-        // A line may break after a space and on either side of a CJK character, not inside a
-        // word whose style changes.
-        a.breakBefore = !space && (cjk || !lastIsWord);
+        a.ideograph = ideograph;
+        a.pixels = pixels;
+        a.text.append(glyph);
+        // A line may break after a space and on either side of a Chinese or Japanese
+        // character, never inside a word whose style changes, before closing punctuation or
+        // after opening punctuation.
+        a.breakBefore = afterHyphen || (!space && (ideograph || !lastIsWord) && !TextLayout::IsClosingPunctuation(cp) &&
+                                        !TextLayout::IsOpeningPunctuation(lastCp));
         atoms.push_back(std::move(a));
       }
     }
   }
   for (Atom& a : atoms) a.width = a.newline ? 0.0f : Measure(a.font, a.text);
 
-  // 2. Words wider than the box break between their characters.
+  // 2. Words wider than the box break between their characters (when that is allowed).
   const float maxWidth = style.wrap && boxSize.x > 0.0f ? boxSize.x : 0.0f;
-  if (maxWidth > 0.0f) {
+  if (maxWidth > 0.0f && breakWords) {
     std::vector<Atom> split;
     for (Atom& a : atoms) {
       if (a.space || a.newline || a.width <= maxWidth) {
@@ -246,8 +319,8 @@ TextLayoutResult LayoutOnce(std::string_view text, const TextStyle& style, Vecto
   };
   std::vector<Line> lines;
   TTF_Font* baseFont = fonts.Get(style.fontName, basePixels);
-  float baseAscent = baseFont ? static_cast<float>(TTF_FontAscent(baseFont)) : basePixels * 0.8f;
-  float baseHeight = baseFont ? static_cast<float>(TTF_FontLineSkip(baseFont)) : basePixels * 1.2f;
+  float baseAscent = baseFont ? LineAscent(baseFont, basePixels) : basePixels * 0.8f;
+  float baseHeight = baseFont ? LineHeight(baseFont, basePixels) : basePixels * 1.2f;
   Line cur;
   float pendingSpace = 0.0f;
   auto finish = [&](size_t end) {
@@ -258,11 +331,15 @@ TextLayoutResult LayoutOnce(std::string_view text, const TextStyle& style, Vecto
     cur.begin = end;
     pendingSpace = 0.0f;
   };
+  // The last place in the current line where it may break, and the line's width before it.
+  size_t lastBreak = 0;
+  float widthAtBreak = 0.0f;
   for (size_t k = 0; k < atoms.size(); ++k) {
     const Atom& a = atoms[k];
     if (a.newline) {
       finish(k);
       cur.begin = k + 1;
+      lastBreak = 0;
       continue;
     }
     if (a.space) {
@@ -270,16 +347,27 @@ TextLayoutResult LayoutOnce(std::string_view text, const TextStyle& style, Vecto
       cur.end = k + 1;
       continue;
     }
-    if (maxWidth > 0.0f && a.breakBefore && cur.width > 0.0f &&
-        cur.width + pendingSpace + a.width > maxWidth + 0.01f) {
-      finish(k);
+    if (maxWidth > 0.0f && cur.width > 0.0f && cur.width + pendingSpace + a.width > maxWidth + 0.01f) {
+      if (a.breakBefore) {
+        finish(k);
+        lastBreak = 0;
+      } else if (lastBreak > cur.begin) {
+        // No break before this atom (closing punctuation, the rest of a word in another
+        // style): the line ends at its last break and the atoms after it start the next.
+        cur.width = widthAtBreak;
+        finish(lastBreak);
+        k = lastBreak - 1;
+        lastBreak = 0;
+        continue;
+      }
     }
+    if (a.breakBefore && cur.width > 0.0f) lastBreak = k, widthAtBreak = cur.width;
     cur.width += pendingSpace + a.width;
     pendingSpace = 0.0f;
     cur.end = k + 1;
     if (a.font) {
-      cur.ascent = std::max(cur.ascent, static_cast<float>(TTF_FontAscent(a.font)));
-      cur.height = std::max(cur.height, static_cast<float>(TTF_FontLineSkip(a.font)));
+      cur.ascent = std::max(cur.ascent, LineAscent(a.font, a.pixels));
+      cur.height = std::max(cur.height, LineHeight(a.font, a.pixels));
     }
   }
   finish(atoms.size());
@@ -336,7 +424,7 @@ Vector2 TextLayout::PreferredSize(std::string_view text, const TextStyle& style,
   s.alignment = TextAnchor::UpperLeft;
   if (wrapWidth <= 0.0f) s.wrap = false;
   s.bestFit = false, s.ellipsis = false;
-  TextLayoutResult r = Layout(text, s, {wrapWidth > 0.0f ? wrapWidth : 0.0f, 0.0f}, 1.0f);
+  TextLayoutResult r = LayoutOnce(text, s, {wrapWidth > 0.0f ? wrapWidth : 0.0f, 0.0f}, 1.0f, true);
   return r.contentSize;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // Text layout with SDL_ttf: rich-text runs, glyph fallback between fonts, line wrapping (at
-// spaces, and between any two CJK characters), alignment, preferred size.
+// spaces, and between Chinese and Japanese characters where the language allows: never before
+// closing or after opening punctuation; Korean, like the alphabetic scripts, breaks at spaces),
+// fitting into a box (shrink, then break a too-wide word, then ellipsis), alignment, preferred
+// size.
 // Positions are in pixels of the target, relative to the top-left corner of the text's box.
 #include <memory>
 #include <string>
@@ -23,10 +26,12 @@ struct TextStyle {
   bool wrap = true;
   bool richText = true;
   float lineSpacing = 1.0f;
-  // Overflow: with bestFit the size shrinks (down to minFontSize) until the text fits the box;
-  // with ellipsis what still does not fit is cut and ends in "…".
+  // Overflow: with bestFit the size shrinks (down to minFontSize; 0 or less: 60 % of the size,
+  // but not under kSmallestFontSize) until the text fits the box with lines broken only between
+  // words; at the smallest size a word wider than a line breaks between its characters; with
+  // ellipsis what still does not fit is cut and ends in "…".
   bool bestFit = false;
-  float minFontSize = 14.0f;
+  float minFontSize = 0.0f;
   bool ellipsis = false;
   bool operator==(const TextStyle&) const = default;
 };
@@ -52,6 +57,9 @@ struct TextLayoutResult {
 
 class TextLayout {
  public:
+  // The smallest size (canvas units) a text shrinks to unless its style says otherwise.
+  static constexpr float kSmallestFontSize = 14.0f;
+  static float MinFontSize(const TextStyle& style);
   // Lays `text` out in a box of `boxSize` pixels; `scale` is pixels per canvas unit (font sizes
   // are in canvas units). A box width of 0 or less never wraps.
   static TextLayoutResult Layout(std::string_view text, const TextStyle& style, Vector2 boxSize,
@@ -65,6 +73,10 @@ class TextLayout {
   // Decodes one code point at `i` (advancing it); malformed bytes read as U+FFFD.
   static char32_t NextCodepoint(std::string_view s, size_t& i);
   static bool IsCjk(char32_t c);
+  static bool IsHangul(char32_t c);
+  // Punctuation that may not start a line / end one.
+  static bool IsClosingPunctuation(char32_t c);
+  static bool IsOpeningPunctuation(char32_t c);
 };
 
 }  // namespace engine

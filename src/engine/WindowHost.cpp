@@ -89,9 +89,23 @@ void WindowHost::Pump() {
             engine_.PostAppEvent(AppEvent::FocusGained);
             SetPaused(false);
             break;
-          case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
-          case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            hidden_ = true;
+            SetPaused(true);
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+            hidden_ = false;
+            exposed_ = true;
+            SetPaused(false);
+            break;
+          case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_EXPOSED:
+            hidden_ = false;
+            exposed_ = true;
+            break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
+            exposed_ = true;
             viewport_ = Viewport(e.window.data1, e.window.data2);
             ui_->GetScreen().SetSize(static_cast<int>(viewport_.width),
                                      static_cast<int>(viewport_.height));
@@ -135,19 +149,61 @@ void WindowHost::Pump() {
   }
 }
 
-void WindowHost::Present() {
+namespace {
+
+bool SameColor(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool SameRect(const Rect& a, const Rect& b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+// The two commands draw the same pixels.
+bool SameDraw(const DrawCommand& a, const DrawCommand& b) {
+  if (a.kind != b.kind || !SameRect(a.rect, b.rect) || !SameColor(a.color, b.color) || a.clipped != b.clipped ||
+      (a.clipped && !SameRect(a.clip, b.clip)) || a.sprite != b.sprite || a.fill != b.fill ||
+      a.fillAmount != b.fillAmount || a.fillOrigin != b.fillOrigin || a.fillClockwise != b.fillClockwise ||
+      a.flash != b.flash || a.flipX != b.flipX || a.rotation != b.rotation || a.size.x != b.size.x ||
+      a.size.y != b.size.y || a.blend != b.blend) {
+    return false;
+  }
+  if (a.kind != DrawKind::Text) return true;
+  return (a.text == b.text || a.plainText == b.plainText) && SameColor(a.shadowColor, b.shadowColor) &&
+         a.shadowOffset.x == b.shadowOffset.x && a.shadowOffset.y == b.shadowOffset.y &&
+         SameColor(a.outlineColor, b.outlineColor) && a.outlineWidth == b.outlineWidth;
+}
+
+bool SameList(const std::vector<DrawCommand>& a, const std::vector<DrawCommand>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (!SameDraw(a[i], b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void WindowHost::Present(bool force) {
   int w = static_cast<int>(viewport_.width), h = static_cast<int>(viewport_.height);
-  surface_.Render(ui_->BuildDrawList(), w, h, ui_->clearColor);
+  std::vector<DrawCommand> list = ui_->BuildDrawList();
   SDL_Surface* s = surface_.Surface();
+  const bool sameSize = s != nullptr && s->w == w && s->h == h;
+  const bool changed = !sameSize || !texture_ || !SameList(list, lastList_);
+  if (!changed && !force) return;  // the window shows it already
+  if (changed) {
+    surface_.Render(list, w, h, ui_->clearColor);
+    lastList_ = std::move(list);
+  }
+  s = surface_.Surface();
   if (!s) return;
   if (!texture_ || textureW_ != s->w || textureH_ != s->h) {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                  s->w, s->h);
     textureW_ = s->w, textureH_ = s->h;
+    if (texture_) SDL_UpdateTexture(texture_, nullptr, s->pixels, s->pitch);
+  } else if (changed) {
+    SDL_UpdateTexture(texture_, nullptr, s->pixels, s->pitch);
   }
   if (!texture_) return;
-  SDL_UpdateTexture(texture_, nullptr, s->pixels, s->pitch);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_Rect dst{static_cast<int>(viewport_.x), static_cast<int>(viewport_.y), s->w, s->h};
@@ -166,7 +222,14 @@ int WindowHost::Run(int sceneIndex) {
     engine_.Frame();
     ++frames;
     if (engine_.IsQuitting()) break;
-    Present();
+    const double now = static_cast<double>(SDL_GetPerformanceCounter()) /
+                       static_cast<double>(SDL_GetPerformanceFrequency());
+    // Hidden: nothing to draw. Unfocused: a low rate. The system's redraw requests are honoured.
+    if (!hidden_ && (!paused_ || exposed_ || now - lastDraw_ >= 0.5)) {
+      Present(exposed_);
+      exposed_ = false;
+      lastDraw_ = now;
+    }
     double budget = 1.0 / LimitFor(engine_.TargetFrameRate());
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) /
                    static_cast<double>(SDL_GetPerformanceFrequency());

@@ -4,8 +4,13 @@
 // back key (Backspace deletes while an input field has the focus); keyboard text goes to the
 // focused input field; focus loss or minimising pauses, restoring resumes; closing the window
 // quits. Frames are limited to the engine's target frame rate (30, 45 or 60).
+//
+// Drawing: a frame whose draw list is the last one's is neither drawn nor uploaded (the window
+// keeps showing it, redrawn when the system asks); a hidden or minimised window draws nothing;
+// an unfocused one runs 10 frames a second and draws 2 of them.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Rect.h"
@@ -38,7 +43,7 @@ class WindowHost {
 
  private:
   void Pump();
-  void Present();
+  void Present(bool force);
   void SetPaused(bool paused);
   Vector2 ToScreen(int x, int y) const;
 
@@ -51,6 +56,10 @@ class WindowHost {
   int textureW_ = 0, textureH_ = 0;
   Rect viewport_;
   bool paused_ = false;
+  bool hidden_ = false;
+  bool exposed_ = true;  // the system asks for a redraw
+  double lastDraw_ = -1e9;
+  std::vector<DrawCommand> lastList_;
   bool mouseDown_ = false;
 };
 

@@ -80,8 +80,9 @@ Node* Progress(Node* parent, Vector2 position, float width, float height) {
 Node* PopupQuest::BuildRow(Node* parent, const std::string& name, bool isQuest) {
   Node* row = PopupStyle::CreateInset(parent, name, {}, kRowSize);
   RewardUI::Build(row, "Cell", {-240, 0}, 104);
-  PopupStyle::CreateLabel(row, "Title", {-40, 32}, {340, 44}, 24, PopupStyle::kBodyText, engine::TextAnchor::MiddleLeft);
-  Progress(row, {-40, -28}, 340, 28);
+  // Between the reward cell (to x -188) and the button (from x 147), with a gap to each.
+  PopupStyle::CreateLabel(row, "Title", {-22, 32}, {304, 44}, 24, PopupStyle::kBodyText, engine::TextAnchor::MiddleLeft);
+  Progress(row, {-22, -28}, 304, 28);
   engine::Button* get = PopupStyle::CreateButton(row, "Get", {222, 0}, {150, 84}, PopupStyle::ButtonKind::Confirm);
   PopupStyle::SetText(PopupStyle::ButtonLabel(get), LanguageID::COMMON_CLAIM);
   ScreenKit::GuideArrow(get->GetNode(), "Guide");

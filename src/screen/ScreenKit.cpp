@@ -189,16 +189,14 @@ std::string ScreenKit::Text(LanguageID id) {
 
 void ScreenKit::FitWidth(engine::Text* label, float width, float minSize) {
   if (label == nullptr) return;
-  while (label->fontSize > minSize && label->preferredWidth() > width) label->fontSize -= 1.0f;
-  if (label->preferredWidth() <= width) return;
-  // Still too long at the smallest size: two lines, growing the label downwards from its top.
-  auto* rt = engine::RectTransform::Of(label->GetNode());
-  if (rt == nullptr) return;
+  // The label fits itself when drawn, in whatever language it then shows: it breaks between
+  // words where its rect has room for more lines, shrinks down to minSize, and ends in an
+  // ellipsis what still does not fit. Its rect stays as the screen placed it.
+  (void)width;
   label->wrap = true;
-  const float top = rt->anchoredPosition.y + rt->sizeDelta.y * 0.5f;
-  rt->sizeDelta = {width, label->fontSize * 2.5f};
-  rt->anchoredPosition.y = top - rt->sizeDelta.y * 0.5f + label->fontSize * 0.4f;
-  while (label->fontSize > 7.0f && label->preferredHeight() > rt->sizeDelta.y) label->fontSize -= 1.0f;
+  label->bestFit = true;
+  label->ellipsis = true;
+  label->minFontSize = minSize;
 }
 
 void ScreenKit::SetActive(Node* node, bool active) {

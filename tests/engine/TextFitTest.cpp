@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <SDL_ttf.h>
+
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -54,6 +57,7 @@ TEST(TextFitTest, BestFitShrinksToTheLargestSizeThatFitsThenCutsWithAnEllipsis) 
       // One pixel larger would not fit.
       TextStyle bigger = s;
       bigger.bestFit = false;
+      bigger.wrap = false;  // one line, the word whole
       bigger.fontSize = r.fontSize + 1.0f;
       EXPECT_FALSE(TextLayout::Fits(TextLayout::Layout(german, bigger, c.box, 1.0f), c.box));
     }
@@ -64,6 +68,96 @@ TEST(TextFitTest, BestFitShrinksToTheLargestSizeThatFitsThenCutsWithAnEllipsis) 
       EXPECT_TRUE(german.starts_with(shown.substr(0, shown.size() - 3))) << shown;
     }
   }
+}
+
+// The lines of a layout, as drawn (pieces of one line share their top).
+std::vector<std::string> Lines(const TextLayoutResult& r) {
+  std::vector<std::string> lines;
+  float y = -1e9f;
+  for (const TextPiece& p : r.pieces) {
+    float baseline = p.y + static_cast<float>(TTF_FontAscent(p.font));
+    if (lines.empty() || std::fabs(baseline - y) > 1.0f) lines.emplace_back();
+    lines.back() += p.text;
+    y = baseline;
+  }
+  return lines;
+}
+
+// Fitting keeps words whole: a label first shrinks (down to its smallest size), lines break
+// only between words (Korean at its spaces; Chinese and Japanese between characters, but not
+// before closing punctuation); only a word too wide for a line at the smallest size breaks
+// inside; what still does not fit ends in an ellipsis.
+TEST(TextFitTest, FittingShrinksBeforeItBreaksAWordAndFollowsEachLanguagesLineBreaks) {
+  struct Case {
+    const char* what;
+    const char* text;
+    const char* font;
+    float size;
+    Vector2 box;
+    std::vector<std::string> lines;  // as drawn; empty: only checked to fit
+    bool shrinks;
+  };
+  const Case cases[] = {
+      {"a word that fits alone shrinks instead of breaking", "Achievements", FontLibrary::kLatin, 20, {110, 50}, {"Achievements"}, true},
+      {"words wrap at full size when the lines fit", "Sound effects", FontLibrary::kLatin, 20, {120, 56}, {"Sound", "effects"}, false},
+      {"German compound: shrinks, stays whole", "Soundeffekte", FontLibrary::kLatin, 30, {150, 40}, {"Soundeffekte"}, true},
+      {"Korean breaks at its spaces", "스킬 준비 알림", FontLibrary::kKorean, 30, {130, 90}, {"스킬 준비", "알림"}, false},
+      {"Japanese keeps the full stop on its line", "ゲームを始める。", FontLibrary::kJapanese, 30, {212, 90}, {}, false},
+      {"a word too wide at the smallest size breaks inside", "Ausrüstungsverbesserung", FontLibrary::kLatin, 30, {90, 200}, {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TextStyle s = Style(c.size, true);
+    s.fontName = c.font;
+    s.minFontSize = 0.0f;  // the default: 60 % of the size, at least kSmallestFontSize
+    s.ellipsis = true;
+    TextLayoutResult r = TextLayout::Layout(c.text, s, c.box, 1.0f);
+    EXPECT_TRUE(TextLayout::Fits(r, c.box)) << r.contentSize.x << "x" << r.contentSize.y;
+    EXPECT_FALSE(r.truncated);
+    EXPECT_EQ(r.fontSize < c.size, c.shrinks) << r.fontSize;
+    EXPECT_GE(r.fontSize, TextLayout::MinFontSize(s));
+    std::vector<std::string> lines = Lines(r);
+    if (!c.lines.empty()) {
+      EXPECT_EQ(lines, c.lines);
+    }
+    for (size_t i = 1; i < lines.size(); ++i) {
+      EXPECT_FALSE(lines[i].starts_with("。")) << "a line starts with the full stop";
+    }
+  }
+  // Smaller than the smallest size allows: cut with an ellipsis, words kept as far as they go.
+  TextStyle s = Style(24, true);
+  s.ellipsis = true;
+  s.minFontSize = 0.0f;
+  TextLayoutResult cut = TextLayout::Layout("Compensation for the server maintenance", s, {150, 30}, 1.0f);
+  EXPECT_TRUE(cut.truncated);
+  EXPECT_TRUE(TextLayout::Fits(cut, {150, 30}));
+  EXPECT_EQ(cut.fontSize, 15.0f) << "the smallest whole size at or above 60 % of 24";
+}
+
+// A character that no text font has (an emoji in a player's name) is drawn with the symbol font
+// where one is installed, else as the replacement mark; joiners and variation selectors vanish.
+TEST(TextFitTest, ACharacterOutsideTheTextFontsFallsBackToASymbolFontOrAVisibleMark) {
+  TextStyle s = Style(28, false);
+  s.bestFit = false;
+  // A slice of pizza: in no text font, in the symbol font.
+  TextLayoutResult r = TextLayout::Layout("Ann\U0001F355\u200D", s, {0, 0}, 1.0f);
+  FontLibrary& fonts = FontLibrary::Instance();
+  std::string drawn;
+  bool shown = false;
+  for (const TextPiece& p : r.pieces) {
+    drawn += p.text;
+    if (p.text == "\U0001F355") shown = fonts.Provides(p.font, 0x1F355);
+    if (p.text == "\uFFFD") shown = fonts.Provides(p.font, 0xFFFD);
+  }
+  EXPECT_TRUE(drawn == "Ann\U0001F355" || drawn == "Ann\uFFFD") << drawn;
+  EXPECT_TRUE(shown) << "drawn with a font that has no glyph for it";
+  // Without the symbol font: the mark.
+  fonts.SetFontFile(FontLibrary::kSymbols, std::string(TAVRIN_BUILD_DIR) + "/no-such-font.ttf", 0);
+  TextLayoutResult mark = TextLayout::Layout("\U0001F355", s, {0, 0}, 1.0f);
+  ASSERT_EQ(mark.pieces.size(), 1u);
+  EXPECT_EQ(mark.pieces[0].text, "\uFFFD");
+  EXPECT_TRUE(fonts.Provides(mark.pieces[0].font, 0xFFFD));
+  fonts.SetFontFile(FontLibrary::kSymbols, "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf", 0);
 }
 
 // Every text of the game's Language table, in all seven languages, laid into the room the

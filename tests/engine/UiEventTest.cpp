@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/HeadlessHost.h"
@@ -166,6 +168,41 @@ TEST(UiEventTest, TypingGoesToTheFocusedInputFieldAsTyped) {
   EXPECT_FALSE(field->isFocused());
   EXPECT_EQ(ended, "<b>가나");
   EXPECT_FALSE(s.ui.TypeText("x"));
+}
+
+// A typed text longer than its field scrolls to show its end while editing, clipped by the
+// field; once the edit ends it shows its start, cut with an ellipsis.
+TEST(UiEventTest, AnInputFieldClipsAndScrollsItsTypedText) {
+  Scene s;
+  Node* n = UiBuilder::CreateRect(s.canvas, "Nick", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {200, 60});
+  n->AddComponent<Image>();
+  auto* field = n->AddComponent<InputField>();
+  Text* text = UiBuilder::CreateText(n, "Text", "", 28, Color::White(), TextAnchor::MiddleCenter);
+  field->textComponent = Ref<Text>(text);
+  s.host.Step(0.016);
+  ASSERT_TRUE(s.ui.ClickPath("Title/Nick").ok);
+  ASSERT_TRUE(s.ui.TypeText("Sir Longername of the North"));
+  s.host.Step(0.016);
+  EXPECT_NE(n->GetComponent<RectMask2D>(), nullptr);
+  EXPECT_EQ(text->alignment, TextAnchor::MiddleRight);
+  EXPECT_FLOAT_EQ(text->fontSize, 28.0f) << "typing does not shrink the text";
+  std::vector<DrawCommand> list = s.ui.BuildDrawList();
+  auto drawn = std::find_if(list.begin(), list.end(), [](const DrawCommand& c) { return c.kind == DrawKind::Text; });
+  ASSERT_NE(drawn, list.end());
+  EXPECT_TRUE(drawn->clipped);
+  ASSERT_FALSE(drawn->text->pieces.empty());
+  const TextPiece& last = drawn->text->pieces.back();
+  EXPECT_NEAR(last.x + last.width, drawn->rect.width, 1.0f) << "the end of the text shows";
+  // The edit ends: the start shows, cut to the box.
+  s.ui.PointerDown({5, 5});
+  s.ui.PointerUp({5, 5});
+  s.host.Step(0.016);
+  EXPECT_EQ(text->alignment, TextAnchor::MiddleCenter);
+  list = s.ui.BuildDrawList();
+  drawn = std::find_if(list.begin(), list.end(), [](const DrawCommand& c) { return c.kind == DrawKind::Text; });
+  ASSERT_NE(drawn, list.end());
+  EXPECT_TRUE(drawn->text->truncated);
+  EXPECT_LE(drawn->text->contentSize.x, drawn->rect.width + 0.5f);
 }
 
 TEST(UiEventTest, BackKeyIsOneKeyDownWithoutRepeats) {

@@ -35,6 +35,14 @@ void SimpleKind(Node* root, const std::string& name, float side, Ref<Node>& obj,
 
 void Show(const Ref<Node>& obj, bool show) { ScreenKit::SetActive(obj.Get(), show); }
 
+// A reward's name above its cell, no wider than the cell and a little more: cells stand side
+// by side (a pack row's five), so a longer name shrinks, then ends in an ellipsis.
+engine::Text* NameLabel(Node* parent, float side) {
+  engine::Text* name = ScreenKit::Label(parent, "Name", {0, side * 0.5f + 12}, {side + 12, 22}, 16);
+  name->minFontSize = 11.0f;
+  return name;
+}
+
 }  // namespace
 
 RewardUI* RewardUI::Build(Node* parent, const std::string& name, Vector2 position, float side) {
@@ -54,19 +62,19 @@ RewardUI* RewardUI::Build(Node* parent, const std::string& name, Vector2 positio
   Node* hero = ScreenKit::Fill(root, "Hero");
   cell->heroObj = Ref<Node>(hero);
   cell->lobbyCard = Ref<LobbyCard>(LobbyCard::Build(hero, "Card", {0, side * 0.08f}, cardSize));
-  cell->heroNameText = Ref<Text>(ScreenKit::Label(hero, "Name", {0, side * 0.5f + 12}, {side * 1.4f, 22}, 16));
+  cell->heroNameText = Ref<Text>(NameLabel(hero, side));
   cell->heroValueText = Ref<Text>(ScreenKit::Label(hero, "Value", {0, -side * 0.5f + 14}, {side, 24}, 18));
   hero->SetActive(false);
   Node* equip = ScreenKit::Fill(root, "Equip");
   cell->equipObj = Ref<Node>(equip);
   cell->equipCard = Ref<EquipCard>(EquipCard::Build(equip, "Card", {0, side * 0.08f}, cardSize));
-  cell->equipNameText = Ref<Text>(ScreenKit::Label(equip, "Name", {0, side * 0.5f + 12}, {side * 1.4f, 22}, 16));
+  cell->equipNameText = Ref<Text>(NameLabel(equip, side));
   cell->equipValueText = Ref<Text>(ScreenKit::Label(equip, "Value", {0, -side * 0.5f + 14}, {side, 24}, 18));
   equip->SetActive(false);
   Node* book = ScreenKit::Fill(root, "Book");
   cell->bookObj = Ref<Node>(book);
   cell->bookCard = Ref<BookCard>(BookCard::Build(book, "Card", {0, side * 0.08f}, cardSize));
-  cell->bookNameText = Ref<Text>(ScreenKit::Label(book, "Name", {0, side * 0.5f + 12}, {side * 1.4f, 22}, 16));
+  cell->bookNameText = Ref<Text>(NameLabel(book, side));
   cell->bookValueText = Ref<Text>(ScreenKit::Label(book, "Value", {0, -side * 0.5f + 14}, {side, 24}, 18));
   book->SetActive(false);
   return cell;

@@ -44,6 +44,14 @@ constexpr Color kBlue = Color::FromRgba(0x2B4A7EFF);
 engine::Button* TopLeftButton(Node* hud, const std::string& name, Vector2 centre, Vector2 size, Color face,
                               const std::string& icon, LanguageID label, std::function<void()> onClick) {
   engine::Button* button = ScreenKit::Button(hud, name, {}, size, face, icon, label);
+  if (Node* text = button->GetNode()->FindChild("Label"); text && !icon.empty()) {
+    // Under the icon, two lines' room: a long name ("Spielzeit-Event") wraps between its words
+    // before it shrinks, and shrinks no further than still reads.
+    auto* textRt = engine::RectTransform::Of(text);
+    textRt->sizeDelta = {size.x - 4, size.y * 0.4f};
+    textRt->anchoredPosition.y = -size.y * 0.29f;
+    text->GetComponent<engine::Text>()->minFontSize = 11.0f;
+  }
   auto* rt = engine::RectTransform::Of(button->GetNode());
   rt->anchorMin = rt->anchorMax = {0, 1};
   rt->anchoredPosition = {centre.x, -centre.y};
@@ -221,7 +229,9 @@ Node* HudScreen::Build(engine::Engine& engine) {
       Ref<Node>(right("Ranking", 2, "icon_ranking", LanguageID::COMMON_RANKING, [ui] { ui->OnClickRanking(); }));
   Node* limit = right("LimitProduct", 3, "icon_limit", LanguageID{}, [ui] { ui->OnClickLimitProduct(); });
   ui->goLimitProductButton = Ref<Node>(limit);
-  ui->textLimitProductTime = Ref<engine::Text>(ScreenKit::Label(limit, "Time", {0, -30}, {84, 22}, 15, ScreenKit::kGold));
+  engine::Text* limitTime = ScreenKit::Label(limit, "Time", {0, -30}, {84, 22}, 15, ScreenKit::kGold);
+  limitTime->minFontSize = 10.0f;  // "23시간 59분" and the like stay inside the button
+  ui->textLimitProductTime = Ref<engine::Text>(limitTime);
 
   // Battle controls along the bottom of the battle view.
   Node* speed = TopLeftButton(hud, "Speed", {668, 790}, {84, 64}, kBlue, "", LanguageID{}, [ui] { ui->OnClickSpeed(); })

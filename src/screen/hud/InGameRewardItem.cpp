@@ -48,7 +48,7 @@ float InGameRewardItem::PlaceY(int32_t idx) {
 float InGameRewardItem::PlaceScale(int32_t idx) { return idx <= 0 ? 1.0f : 1.0f - 0.1f * static_cast<float>(idx); }
 
 void InGameRewardItem::Show(const RewardData& _data, InGameReward* _parent) {
-  StopCoroutine(life);
+  GetEngine()->CancelInvoke(life);
   rtItem = Ref<engine::RectTransform>(engine::RectTransform::Of(GetNode()));
   cgItem = Ref<engine::CanvasGroup>(GetNode()->GetComponent<engine::CanvasGroup>());
   data = _data;
@@ -89,7 +89,7 @@ void InGameRewardItem::Show(const RewardData& _data, InGameReward* _parent) {
     rt->anchoredZ = 0.0f;
   }
   Move(0);
-  life = StartCoroutine(Life());
+  Live();
 }
 
 void InGameRewardItem::Move(int32_t _idx) {
@@ -110,28 +110,45 @@ void InGameRewardItem::Move(int32_t _idx) {
   tweens.ScaleTo(GetNode(), {s, s, s}, MOVE_SPEED).SetTimeMode(engine::TimeMode::Real);
 }
 
-engine::Task InGameRewardItem::Life() {
-  engine::TweenLibrary& tweens = GetEngine()->Tweens();
-  auto fade = [&](float to) {
-    if (engine::CanvasGroup* group = cgItem.Get()) {
-      tweens.AlphaTo(group, [group] { return group->alpha; }, [group](const float& a) { group->alpha = a; }, to,
-                     MOVE_SPEED)
-          .SetTimeMode(engine::TimeMode::Real);
-    }
-  };
-  fade(1.0f);
-  co_await engine::WaitForSeconds{MOVE_SPEED};
-  co_await engine::WaitForSeconds{1.0};
-  fade(0.0f);
-  co_await engine::WaitForSeconds{MOVE_SPEED};
-  if (InGameReward* feed = parent.Get()) feed->RemoveReward(this);
+void InGameRewardItem::FadeTo(float to) {
+  if (engine::CanvasGroup* group = cgItem.Get()) {
+    GetEngine()
+        ->Tweens()
+        .AlphaTo(group, [group] { return group->alpha; }, [group](const float& a) { group->alpha = a; }, to,
+                 MOVE_SPEED)
+        .SetTimeMode(engine::TimeMode::Real);
+  }
+}
+
+void InGameRewardItem::Live() {
+  engine::Engine* eng = GetEngine();
+  eng->CancelInvoke(life);
+  FadeTo(1.0f);
+  engine::Ref<InGameRewardItem> self(this);
+  engine::Ref<engine::Object> owner(GetNode());
+  life = eng->Invoke(
+      MOVE_SPEED + 1.0,
+      [self, owner] {
+        InGameRewardItem* item = self.Get();
+        if (item == nullptr) return;
+        item->FadeTo(0.0f);
+        item->life = item->GetEngine()->Invoke(
+            MOVE_SPEED,
+            [self] {
+              InGameRewardItem* it = self.Get();
+              if (it == nullptr) return;
+              it->life = {};
+              if (InGameReward* feed = it->parent.Get()) feed->RemoveReward(it);
+            },
+            engine::TimeMode::Scaled, owner);
+      },
+      engine::TimeMode::Scaled, owner);
 }
 
 void InGameRewardItem::OnDisable() {
   engine::TweenLibrary& tweens = GetEngine()->Tweens();
   if (engine::RectTransform* rt = rtItem.Get()) tweens.Kill(rt);
   tweens.Kill(GetNode());
-  StopCoroutine(life);
 }
 
 void InGameRewardItem::RemapRefs(const engine::CloneMap& map) {

@@ -45,7 +45,10 @@ class InGameRewardItem : public engine::Component {
   void RemapRefs(const engine::CloneMap& map) override;
 
  private:
-  engine::Task Life();
+  // The line's life on the feed: in, held, out, then back to its pool. Engine delayed calls owned
+  // by the line's node, so the line leaves whether or not the HUD above it is active.
+  void Live();
+  void FadeTo(float to);
   std::optional<RewardData> data;
-  engine::Coroutine life;
+  engine::DelayedCall life;
 };

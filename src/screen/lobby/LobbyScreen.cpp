@@ -101,6 +101,7 @@ LobbyTabMainContent* BuildMain(Node* lobby) {
     engine::Image* image = ScreenKit::Gauge(panel, name, {x, 112}, {330, 30}, colour);
     fill = Ref<engine::Image>(image);
     text = Ref<engine::Text>(ScreenKit::Label(image->GetNode()->GetParent(), "Text", {}, {320, 28}, 18));
+    text->minFontSize = 11.0f;  // a grown party's pools run to fifteen digits each
   };
   gauge("HpGauge", -177, Color::FromRgba(0xD84343FF), main->imageHpGauge, main->textHp);
   gauge("ManaGauge", 177, Color::FromRgba(0x3F7FD8FF), main->imageManaGauge, main->textMana);

@@ -116,7 +116,10 @@ LobbyTabTrainingContent* LobbyTabTrainingContent::Build(Node* panel) {
   content->goMateryRedDot = Ref<Node>(ScreenKit::RedDot(content->masteryTabBtn->GetNode(), "RedDot"));
   content->goPromotionRedDot = Ref<Node>(ScreenKit::RedDot(content->promotionTabBtn->GetNode(), "RedDot"));
   Node* honorLock = ScreenKit::Cover(content->honorTabBtn->GetNode(), "Lock", Color::FromRgba(0x05070BE0));
-  content->textHonorLock = Ref<engine::Text>(ScreenKit::Label(honorLock, "Text", {}, {164, 50}, 14));
+  // Two lines over the tab button, at a size that reads; the label fits itself in each language.
+  engine::Text* honorLockText = ScreenKit::Label(honorLock, "Text", {}, {164, 52}, 20);
+  honorLockText->minFontSize = 12.0f;
+  content->textHonorLock = Ref<engine::Text>(honorLockText);
   honorLock->AddComponent<engine::Button>()->onClick.Add([self] {
     if (LobbyTabTrainingContent* c = self.Get(); c && c->textHonorLock) ToastPop::Show(c->textHonorLock->text);
   });
@@ -245,7 +248,6 @@ void LobbyTabTrainingContent::UpdatePromotionData() {
   const UserData* user = DataManager::User();
   const int32_t openStage = dm ? dm->GetIntConfig(ConfigType::bandit_open_stage) : 0;
   ScreenKit::SetText(textHonorLock.Get(), base::Format(ScreenKit::Text(LanguageID::MSG_STAGE_CLEAR_CONDITION), openStage));
-  ScreenKit::FitWidth(textHonorLock.Get(), 164, 9);
   ScreenKit::SetActive(goHonorLock.Get(), user == nullptr || openStage >= user->stage);
   for (const auto& item : listPromotionItem) {
     if (LobbyTabPromotionItem* row = item.Get()) row->InitData();

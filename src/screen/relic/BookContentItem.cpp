@@ -29,7 +29,7 @@ BookContentItem* BookContentItem::Build(Node* parent, const std::string& name) {
   };
   item->textName = label("Name", {-85, 46}, 230, 24, ScreenKit::kGold);
   item->textLevel = label("Level", {90, 46}, 100, 22, ScreenKit::kText);
-  item->textMaxLevel = label("MaxLevel", {90, 18}, 140, 18, ScreenKit::kText);
+  item->textMaxLevel = label("MaxLevel", {112, 18}, 124, 18, ScreenKit::kText);  // clear of the stat line (to x 40)
   item->textCurrentStat = label("CurrentStat", {-80, 6}, 240, 20, ScreenKit::kText);
   item->goArrow = Ref<Node>(
       ScreenKit::Label(root, "Arrow", {-80, -22}, {240, 28}, 20, ScreenKit::kGold, TextAnchor::MiddleLeft)->GetNode());

@@ -28,7 +28,7 @@ RuneContentItem* RuneContentItem::Build(Node* parent, const std::string& name) {
   };
   item->textName = label("Name", {-85, 76}, 230, 24, ScreenKit::kGold);
   item->textLevel = label("Level", {90, 76}, 100, 22, ScreenKit::kText);
-  item->textMaxLevel = label("MaxLevel", {90, 50}, 140, 18, ScreenKit::kText);
+  item->textMaxLevel = label("MaxLevel", {112, 50}, 124, 18, ScreenKit::kText);  // clear of the stat line (to x 40)
   item->textCurrentStat = label("CurrentStat", {-80, 40}, 240, 20, ScreenKit::kText);
   item->goArrow = Ref<Node>(
       ScreenKit::Label(root, "Arrow", {-80, 12}, {240, 26}, 20, ScreenKit::kGold, TextAnchor::MiddleLeft)->GetNode());
