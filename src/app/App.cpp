@@ -17,6 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/HeadlessHost.h"
 #include "engine/ScriptRunner.h"
+#include "engine/SpriteLibrary.h"
 #include "engine/WindowHost.h"
 #include "platform/DeviceInfo.h"
 #include "platform/GameServicesSignInStandIn.h"
@@ -209,6 +210,8 @@ void App::Shutdown() {
     AwaitSaves();
     runner_.reset();
     engine.Shutdown();
+    // What the run drew without art, in one line (0 with the art set installed).
+    if (started_) base::Log::Info("Art: " + engine::SpriteLibrary::Instance().PlaceholderSummary());
   }
   platform::WebClient::Shutdown();
   host_.reset();

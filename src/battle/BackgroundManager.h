@@ -1,6 +1,7 @@
 #pragma once
 // The scenery of the current stage or mode: a sky and two ground tiles that leapfrog ahead of the
-// camera so the ground never ends.
+// camera so the ground never ends. With the art set, a background is dressed when first shown:
+// the painted sky stays with the camera, the far strip and the ground tiles scroll with the walk.
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +18,9 @@ class BackgroundManager : public SceneSingleton<BackgroundManager> {
  public:
   static constexpr float BG_CHAGE_VALUE = 16.92f;  // width of one ground tile
   static constexpr float kTileY = 0.45f;
+  static constexpr float kSkyHeight = 8.0f;            // the painted sky covers the view
+  static constexpr float kStripHeight = 1.7f;          // the far strip over the ground
+  static constexpr float kScenePixelsPerUnit = 56.0f;  // the set's ground tiles at the units' size
 
   engine::Ref<engine::Node> trCamera;
   engine::Ref<engine::Node> trSkyAnchor;

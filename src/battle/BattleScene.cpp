@@ -24,6 +24,7 @@
 #include "battle/UnitIntroBoss.h"
 #include "battle/UnitIntroDarknight.h"
 #include "battle/UnitIntroHero.h"
+#include "battle/UnitLabel.h"
 #include "battle/UnitStatus.h"
 #include "data/SpecDataManager.h"
 #include "data/spec/BossMetaData.h"
@@ -32,6 +33,7 @@
 #include "data/spec/IntroStageMetaData.h"
 #include "data/spec/MonsterPoolMetaData.h"
 #include "data/spec/StageMetaData.h"
+#include "engine/AnimationClipLibrary.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/CanvasGroup.h"
@@ -47,7 +49,6 @@ namespace {
 
 using engine::Node;
 using engine::Vector3;
-using Pose = UnitFigure::Pose;
 using Kind = UnitFigure::Kind;
 
 constexpr int kUnitLayer = 1;
@@ -60,35 +61,21 @@ constexpr Vector3 kAllySlotPositions[BattleScene::kAllySlots] = {
     {-1.8f, 0.0f, 0.0f},   {-2.25f, 0.3f, 0.1f},  {-2.25f, -0.3f, -0.1f},
 };
 
-engine::AnimationClip Clip(const std::string& state, std::vector<engine::SpritePtr> frames, float length,
-                           bool loop, std::vector<engine::AnimationEvent> events = {}) {
-  engine::AnimationClip clip;
-  clip.name = state;
-  clip.length = length;
-  clip.loop = loop;
-  clip.frameRate = static_cast<float>(frames.size()) / length;
-  clip.frames = std::move(frames);
-  clip.events = std::move(events);
-  return clip;
-}
-
-// A unit's body: the figure's poses as the animator's states, with the attack and skill events.
-void AddBody(Node* unit, const std::string& name, const std::string& label, Kind kind, float scale) {
+// A unit's body: its clips and frame events from the clip content (the art set's frames for its
+// role, else the drawn figure's poses), at the unit's scale; its name label above it.
+void AddBody(Node* unit, const std::string& unitId, const std::string& figure, Kind kind, float scale,
+             UnitLabel::Source labelSource = UnitLabel::Source::None, int32_t labelId = 0) {
   Node* body = unit->CreateChild("Body");
   body->localPosition = {0.0f, 0.4f * scale, 0.0f};
+  body->localScale = {scale, scale, 1.0f};
   auto* renderer = body->AddComponent<engine::SpriteRenderer>();
-  renderer->sprite = UnitFigure::Get(name, label, kind, Pose::Stand);
-  renderer->size = {0.6f * scale, 0.8f * scale};
   renderer->sortingLayer = kUnitLayer;
   auto* anim = body->AddComponent<engine::Animator>();
-  auto pose = [&](Pose p) { return UnitFigure::Get(name, label, kind, p); };
-  anim->AddClip(Clip("Idle", {pose(Pose::Stand)}, 1.0f, true));
-  anim->AddClip(Clip("Run", {pose(Pose::RunA), pose(Pose::RunB)}, 0.4f, true));
-  anim->AddClip(Clip("Attack", {pose(Pose::Windup), pose(Pose::Strike)}, 0.5f, false,
-                     {{0.25f, "OnAttackEvent", 0}, {0.5f, "OnAttackEndEvent", 0}}));
-  anim->AddClip(Clip("Skill", {pose(Pose::Cast), pose(Pose::Strike)}, 0.8f, false,
-                     {{0.4f, "OnSkillEvent", 0}, {0.8f, "OnSkillEndEvent", 0}}));
-  anim->AddClip(Clip("Death", {pose(Pose::Down)}, 1.2f, false));
+  engine::AnimationClipLibrary::Instance().Apply(
+      *anim, unitId, [&](std::string_view animation) { return UnitFigure::Frames(figure, kind, animation); });
+  if (const engine::AnimationClip* idle = anim->GetClip("Idle"); idle != nullptr && !idle->frames.empty()) {
+    renderer->sprite = idle->frames.front();
+  }
   body->AddComponent<UnitAniEvent>();
   auto* unitBase = unit->GetComponent<UnitBase>();
   unitBase->trBody = body;
@@ -99,6 +86,19 @@ void AddBody(Node* unit, const std::string& name, const std::string& label, Kind
   top->localPosition = {0.0f, 0.8f * scale, 0.0f};
   unitBase->trCenterEffectAnchor = center;
   unitBase->trTopEffectAnchor = top;
+  if (labelSource != UnitLabel::Source::None) {
+    Node* labelNode = unit->CreateChild("Label");
+    labelNode->localPosition = {0.0f, 0.98f * scale, -0.03f};
+    auto* labelRenderer = labelNode->AddComponent<engine::SpriteRenderer>();
+    labelRenderer->sortingLayer = kUnitLayer;
+    labelRenderer->sortingOrder = 3;
+    labelRenderer->flipX = kind != Kind::Hero;  // enemies face left by their node's scale
+    labelRenderer->SetEnabled(false);
+    auto* label = labelNode->AddComponent<UnitLabel>();
+    label->source = labelSource;
+    label->id = labelId;
+    label->renderer = labelRenderer;
+  }
   // The health bar: 6 units wide at full health, shown at a tenth of that.
   Node* gaugeNode = unit->CreateChild("Gauge");
   gaugeNode->localPosition = {-0.3f * scale, 0.86f * scale, -0.02f};
@@ -126,11 +126,6 @@ Node* Template(Node* parent, const std::string& name) {
   return node;
 }
 
-std::string HeroLabel(const HeroMetaData& row, const std::string& kindName) {
-  std::string name = row.GetName();
-  return name.empty() ? kindName : name;
-}
-
 // The hero class a template carries, by hero id, and the extra animator states it plays.
 UnitHero* AddHeroUnit(Node* node, int32_t id, bool intro) {
   if (intro) {
@@ -149,38 +144,8 @@ UnitHero* AddHeroUnit(Node* node, int32_t id, bool intro) {
   }
 }
 
-void AddHeroStates(Node* node, int32_t id, const std::string& name) {
-  auto* anim = node->GetComponent<UnitBase>()->animator.Get();
-  auto pose = [&](Pose p) { return UnitFigure::Get(name, name, Kind::Hero, p); };
-  auto attack = [&](const std::string& state) {
-    anim->AddClip(Clip(state, {pose(Pose::Windup), pose(Pose::Strike)}, 0.5f, false,
-                       {{0.25f, "OnAttackEvent", 0}, {0.5f, "OnAttackEndEvent", 0}}));
-  };
-  // Skills that act on extra events of the skill animation: the assassin leaps in (0) and back
-  // (1); the soul drain's and the frost's final hits come after the skill event.
-  if (id == 11003) {
-    anim->AddClip(Clip("Skill", {pose(Pose::Cast), pose(Pose::Strike)}, 0.8f, false,
-                       {{0.2f, "OnSkillExtraEvent", 0},
-                        {0.4f, "OnSkillEvent", 0},
-                        {0.65f, "OnSkillExtraEvent", 1},
-                        {0.8f, "OnSkillEndEvent", 0}}));
-  } else if (id == 11001 || id == 13005) {
-    anim->AddClip(Clip("Skill", {pose(Pose::Cast), pose(Pose::Strike)}, 0.8f, false,
-                       {{0.4f, "OnSkillEvent", 0}, {0.6f, "OnSkillExtraEvent", 0}, {0.8f, "OnSkillEndEvent", 0}}));
-  }
-  if (id == 12005) {
-    for (const char* state : {"Attack1", "Attack2", "Attack3"}) attack(state);
-  } else if (id == 13002) {
-    attack("SkillAttack");
-  } else if (id == 13004) {
-    attack("Attack_c");
-    anim->AddClip(Clip("Idle_c", {pose(Pose::Cast)}, 1.0f, true));
-    anim->AddClip(Clip("Run_c", {pose(Pose::RunA), pose(Pose::RunB)}, 0.3f, true));
-  }
-}
-
 // The template of hero `id`; with `intro`, the prologue's version of it in its intro pool.
-Node* HeroTemplate(Node* templates, int32_t id, const std::string& label, bool intro = false) {
+Node* HeroTemplate(Node* templates, int32_t id, bool intro = false) {
   const int32_t kind = intro ? IntroBattleController::GetIntoHeroType(id) : id;
   std::string kindName = ObjectPool::ToName(static_cast<ObjectPool::HeroPoolObjectType>(kind));
   Node* node = Template(templates, kindName);
@@ -190,8 +155,7 @@ Node* HeroTemplate(Node* templates, int32_t id, const std::string& label, bool i
   hero->soundSkill = eSoundID::sfx_hero_skill_active;
   // The prologue's heroes look like the heroes they are.
   const std::string figure = ObjectPool::ToName(static_cast<ObjectPool::HeroPoolObjectType>(id));
-  AddBody(node, figure, label, Kind::Hero, 1.0f);
-  AddHeroStates(node, id, figure);
+  AddBody(node, "hero." + std::to_string(id), figure, Kind::Hero, 1.0f, UnitLabel::Source::Hero, id);
   Node* glow = node->CreateChild("Awaken");
   glow->localPosition = {0.0f, 0.4f, 0.05f};
   auto* r = glow->AddComponent<engine::SpriteRenderer>();
@@ -204,13 +168,14 @@ Node* HeroTemplate(Node* templates, int32_t id, const std::string& label, bool i
   return node;
 }
 
+// An enemy's template; `unitId` is its clip and art id ("monster.10001", "boss.30000", "chest.stage").
 template <class Unit>
-Node* EnemyTemplate(Node* templates, const std::string& kindName, const std::string& label, Kind kind,
-                    float scale) {
+Node* EnemyTemplate(Node* templates, const std::string& kindName, const std::string& unitId, Kind kind, float scale,
+                    UnitLabel::Source labelSource = UnitLabel::Source::None, int32_t labelId = 0) {
   Node* node = Template(templates, kindName);
   node->AddComponent<Unit>();
   node->AddComponent<UnitStatus>();
-  AddBody(node, kindName, label, kind, scale);
+  AddBody(node, unitId, kindName, kind, scale, labelSource, labelId);
   return node;
 }
 
@@ -311,20 +276,6 @@ void SetIntroSkillTimes(Node* node, int32_t introKind) {
   set(node->GetComponent<UnitIntroDarknight>());
 }
 
-// The prologue's boss: its attack animation carries the scripted blows (the freezing one, then the
-// final one) in place of the ordinary strike.
-Node* IntroBossTemplate(Node* templates, const std::string& kindName, const std::string& label) {
-  Node* node = EnemyTemplate<UnitIntroBoss>(templates, kindName, label, Kind::Boss, 1.8f);
-  auto* anim = node->GetComponent<UnitBase>()->animator.Get();
-  auto pose = [&](Pose p) { return UnitFigure::Get(kindName, label, Kind::Boss, p); };
-  anim->AddClip(Clip("Attack", {pose(Pose::Windup), pose(Pose::Windup), pose(Pose::Strike), pose(Pose::Strike)}, 3.0f,
-                     false,
-                     {{0.6f, "OnIntroBossAttackEvent", 0},
-                      {2.6f, "OnIntroBossFinalAttackEvent", 0},
-                      {3.0f, "OnAttackEndEvent", 0}}));
-  return node;
-}
-
 bool IsMember(const std::string& name) { return !name.empty() && !std::isdigit(static_cast<unsigned char>(name[0])); }
 
 }  // namespace
@@ -389,10 +340,10 @@ engine::Node* BattleScene::Build(engine::Scene& scene) {
         base::Log::Warning("Battle scene: hero " + std::to_string(row.id) + " has no unit kind; it cannot fight");
         continue;
       }
-      pool->heroPoolInfo.push_back({kind, HeroTemplate(templates, row.id, HeroLabel(row, kindName)), 1, false});
+      pool->heroPoolInfo.push_back({kind, HeroTemplate(templates, row.id), 1, false});
       const int32_t introKind = IntroBattleController::GetIntoHeroType(row.id);
       if (introKind != row.id) {
-        Node* intro = HeroTemplate(templates, row.id, HeroLabel(row, kindName), true);
+        Node* intro = HeroTemplate(templates, row.id, true);
         SetIntroSkillTimes(intro, introKind);
         pool->heroPoolInfo.push_back({static_cast<ObjectPool::HeroPoolObjectType>(introKind), intro, 1, false});
       }
@@ -412,7 +363,7 @@ engine::Node* BattleScene::Build(engine::Scene& scene) {
         continue;
       }
       pool->enemyPoolInfo.push_back(
-          {kind, EnemyTemplate<UnitEnemy>(templates, kindName, "Monster " + std::to_string(id), Kind::Monster, 1.0f), 5,
+          {kind, EnemyTemplate<UnitEnemy>(templates, kindName, "monster." + std::to_string(id), Kind::Monster, 1.0f), 5,
            false});
     }
     std::set<int32_t> introBosses;
@@ -426,14 +377,18 @@ engine::Node* BattleScene::Build(engine::Scene& scene) {
         base::Log::Warning("Battle scene: boss " + std::to_string(row.id) + " has no unit kind; it is left out");
         continue;
       }
-      std::string label = row.GetName().empty() ? kindName : row.GetName();
-      Node* boss = introBosses.count(row.id) != 0 ? IntroBossTemplate(templates, kindName, label)
-                                                  : EnemyTemplate<UnitBoss>(templates, kindName, label, Kind::Boss, 1.8f);
+      // The prologue's boss plays its scripted blows from its own attack clip.
+      const std::string unitId = "boss." + std::to_string(row.id);
+      Node* boss = introBosses.count(row.id) != 0
+                       ? EnemyTemplate<UnitIntroBoss>(templates, kindName, unitId, Kind::Boss, 1.8f,
+                                                      UnitLabel::Source::Boss, row.id)
+                       : EnemyTemplate<UnitBoss>(templates, kindName, unitId, Kind::Boss, 1.8f,
+                                                 UnitLabel::Source::Boss, row.id);
       pool->bossPoolInfo.push_back({kind, boss, 1, false});
     }
   }
   pool->enemyPoolInfo.push_back({ObjectPool::EnemyPoolObjectType::StageChest,
-                                 EnemyTemplate<UnitEnemy>(templates, "StageChest", "Chest", Kind::Chest, 1.0f), 1,
+                                 EnemyTemplate<UnitEnemy>(templates, "StageChest", "chest.stage", Kind::Chest, 1.0f), 1,
                                  false});
   pool->enemyPoolInfo.back().prefab->GetComponent<UnitEnemy>()->isAttack = false;
 

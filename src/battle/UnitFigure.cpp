@@ -11,6 +11,7 @@
 
 #include "engine/FontLibrary.h"
 #include "engine/SpriteLibrary.h"
+#include "engine/TextLayout.h"
 
 namespace {
 
@@ -78,73 +79,79 @@ class Canvas {
   int pitch_;
 };
 
-// `mirrored`: written backwards, for a unit whose node is flipped to face left.
-void DrawLabel(SDL_Surface* surf, const std::string& label, bool mirrored) {
-  int pixels = 15;
-  TTF_Font* font = nullptr;
-  for (; pixels > 7; --pixels) {
-    font = engine::FontLibrary::Instance().Get(engine::FontLibrary::kLatin, pixels);
-    int w = 0, h = 0;
-    if (!font || TTF_SizeUTF8(font, label.c_str(), &w, &h) != 0 || w <= surf->w - 4) break;
-  }
-  if (font == nullptr) return;
-  SDL_Surface* dark = TTF_RenderUTF8_Blended(font, label.c_str(), SDL_Color{20, 20, 20, 255});
-  SDL_Surface* light = TTF_RenderUTF8_Blended(font, label.c_str(), SDL_Color{255, 255, 255, 255});
-  if (mirrored) {
-    for (SDL_Surface* t : {dark, light}) {
-      if (t == nullptr) continue;
-      SDL_Surface* m = SDL_ConvertSurfaceFormat(t, SDL_PIXELFORMAT_ARGB8888, 0);
-      if (m == nullptr) continue;
-      SDL_LockSurface(m);
-      auto* px = static_cast<Uint32*>(m->pixels);
-      int pitch = m->pitch / 4;
-      for (int y = 0; y < m->h; ++y) std::reverse(px + y * pitch, px + y * pitch + m->w);
-      SDL_UnlockSurface(m);
-      SDL_SetSurfaceBlendMode(m, SDL_BLENDMODE_NONE);
-      SDL_BlitSurface(m, nullptr, t, nullptr);
-      SDL_FreeSurface(m);
-    }
-  }
-  if (dark && light) {
-    SDL_Rect at{(surf->w - light->w) / 2, surf->h - light->h - 1, light->w, light->h};
-    for (int oy = -1; oy <= 1; ++oy) {
-      for (int ox = -1; ox <= 1; ++ox) {
-        SDL_Rect o{at.x + ox, at.y + oy, at.w, at.h};
-        SDL_BlitSurface(dark, nullptr, surf, &o);
-      }
-    }
-    SDL_BlitSurface(light, nullptr, surf, &at);
-  }
-  if (dark) SDL_FreeSurface(dark);
-  if (light) SDL_FreeSurface(light);
-}
-
-const char* PoseSuffix(UnitFigure::Pose pose) {
-  switch (pose) {
-    case UnitFigure::Pose::RunA: return "run1";
-    case UnitFigure::Pose::RunB: return "run2";
-    case UnitFigure::Pose::Windup: return "attack1";
-    case UnitFigure::Pose::Strike: return "attack2";
-    case UnitFigure::Pose::Cast: return "skill";
-    case UnitFigure::Pose::Down: return "die";
-    default: return "idle";
-  }
-}
-
 }  // namespace
 
-engine::SpritePtr UnitFigure::Get(std::string_view name, std::string_view label, Kind kind, Pose pose) {
-  static std::map<std::tuple<std::string, int>, engine::SpritePtr> cache;
-  auto key = std::make_tuple(std::string(name), static_cast<int>(pose));
+engine::SpritePtr UnitFigure::Get(std::string_view name, Kind kind, Pose pose) {
+  static std::map<std::tuple<std::string, int, int>, engine::SpritePtr> cache;
+  auto key = std::make_tuple(std::string(name), static_cast<int>(kind), static_cast<int>(pose));
   if (auto it = cache.find(key); it != cache.end()) return it->second;
-  engine::SpritePtr art =
-      engine::SpriteLibrary::Instance().Get("units", std::string(name) + "-" + PoseSuffix(pose));
-  if (!art || art->placeholder) art = Draw(name, label, kind, pose);
-  cache[key] = art;
-  return art;
+  engine::SpritePtr figure = Draw(name, kind, pose);
+  engine::SpriteLibrary::Instance().NotePlaceholder("units/" + std::string(name));
+  cache[key] = figure;
+  return figure;
 }
 
-engine::SpritePtr UnitFigure::Draw(std::string_view name, std::string_view label, Kind kind, Pose pose) {
+std::vector<engine::SpritePtr> UnitFigure::Frames(std::string_view name, Kind kind, std::string_view animation) {
+  std::vector<Pose> poses{Pose::Stand};
+  if (animation == "walk") poses = {Pose::RunA, Pose::RunB};
+  if (animation == "attack") poses = {Pose::Windup, Pose::Strike};
+  if (animation == "skill") poses = {Pose::Cast, Pose::Strike};
+  if (animation == "die") poses = {Pose::Down};
+  if (kind == Kind::Chest && animation != "die") poses = {Pose::Stand};
+  std::vector<engine::SpritePtr> out;
+  for (Pose p : poses) out.push_back(Get(name, kind, p));
+  return out;
+}
+
+engine::SpritePtr UnitFigure::Label(const std::string& text, const std::string& font) {
+  static std::map<std::pair<std::string, std::string>, engine::SpritePtr> cache;
+  auto key = std::make_pair(text, font);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  engine::TextStyle style;
+  style.fontName = font;
+  style.fontSize = static_cast<float>(kLabelPixels);
+  style.wrap = false;
+  style.richText = false;
+  engine::TextLayoutResult laid = engine::TextLayout::Layout(text, style, {0.0f, 0.0f}, 1.0f);
+  const int w = static_cast<int>(std::ceil(laid.contentSize.x)) + 4;
+  const int h = static_cast<int>(std::ceil(laid.contentSize.y)) + 4;
+  engine::SpritePtr result;
+  SDL_Surface* surf = text.empty() ? nullptr : SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surf != nullptr) {
+    SDL_FillRect(surf, nullptr, 0);
+    for (const engine::TextPiece& piece : laid.pieces) {
+      if (piece.font == nullptr || piece.text.empty()) continue;
+      SDL_Surface* dark = TTF_RenderUTF8_Blended(piece.font, piece.text.c_str(), SDL_Color{20, 20, 20, 255});
+      SDL_Surface* light = TTF_RenderUTF8_Blended(piece.font, piece.text.c_str(), SDL_Color{255, 255, 255, 255});
+      const int x = static_cast<int>(piece.x) + 2, y = static_cast<int>(piece.y) + 2;
+      if (dark) {
+        for (int oy = -2; oy <= 2; oy += 2) {
+          for (int ox = -2; ox <= 2; ox += 2) {
+            SDL_Rect o{x + ox, y + oy, dark->w, dark->h};
+            SDL_BlitSurface(dark, nullptr, surf, &o);
+          }
+        }
+        SDL_FreeSurface(dark);
+      }
+      if (light) {
+        SDL_Rect at{x, y, light->w, light->h};
+        SDL_BlitSurface(light, nullptr, surf, &at);
+        SDL_FreeSurface(light);
+      }
+    }
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->atlas = "label";
+    sprite->name = text;
+    sprite->pixelsPerUnit = kLabelPixelsPerUnit;
+    sprite->region = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+    sprite->surface = std::shared_ptr<SDL_Surface>(surf, [](SDL_Surface* p) { SDL_FreeSurface(p); });
+    result = sprite;
+  }
+  cache[key] = result;
+  return result;
+}
+
+engine::SpritePtr UnitFigure::Draw(std::string_view name, Kind kind, Pose pose) {
   auto sprite = std::make_shared<engine::Sprite>();
   sprite->atlas = "units";
   sprite->name = std::string(name);
@@ -199,7 +206,6 @@ engine::SpritePtr UnitFigure::Draw(std::string_view name, std::string_view label
     if (pose == Pose::Cast) c.Disc(ax + 6, ay - 24, 6, Argb({1.0f, 0.95f, 0.5f}), Argb({1.0f, 0.7f, 0.2f}));
   }
   SDL_UnlockSurface(surf);
-  DrawLabel(surf, std::string(label), kind != Kind::Hero);
   sprite->surface = std::shared_ptr<SDL_Surface>(surf, [](SDL_Surface* p) { SDL_FreeSurface(p); });
   return sprite;
 }

@@ -1,9 +1,11 @@
 #pragma once
-// The drawn stand-in of a unit whose art file is missing: a small figure in a pose, coloured from
-// its name (heroes in cool tones, monsters in warm ones), with the name written under its feet.
-// A chest is a box. Sprites are made once per name and pose.
+// The drawn stand-in of a unit that the art set does not draw (no set, TAVRIN_ART_ROOT=off,
+// tests): a small figure in a pose, coloured from its name (heroes in cool tones, monsters in warm
+// ones); a chest is a box. Also the name label over a unit, drawn with the UI's fonts and their
+// glyph fall-backs. Sprites are made once per name and pose (labels once per text and font).
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Sprite.h"
 
@@ -14,12 +16,19 @@ class UnitFigure {
 
   static constexpr int kWidth = 96;
   static constexpr int kHeight = 128;
-  static constexpr float kPixelsPerUnit = 128.0f;
+  // 0.6 x 0.8 world units, as large as the set's figures drawn at the unit's scale.
+  static constexpr float kPixelsPerUnit = 160.0f;
+  static constexpr int kLabelPixels = 30;
+  static constexpr float kLabelPixelsPerUnit = 300.0f;  // about 15 pixels high on the battle view
 
-  // The art file of the unit when there is one (atlas "units", the name and the pose's suffix),
-  // else the drawn figure.
-  static engine::SpritePtr Get(std::string_view name, std::string_view label, Kind kind, Pose pose);
+  // The drawn figure of the unit `name` (noted as a placeholder: the art set does not draw it).
+  static engine::SpritePtr Get(std::string_view name, Kind kind, Pose pose);
+  // The figure's frames standing in for an art animation ("idle", "walk", "attack", "skill",
+  // "hit", "die", "base").
+  static std::vector<engine::SpritePtr> Frames(std::string_view name, Kind kind, std::string_view animation);
+  // `text` in `font` (glyphs it lacks from the fall-back fonts), light on a dark outline.
+  static engine::SpritePtr Label(const std::string& text, const std::string& font);
 
  private:
-  static engine::SpritePtr Draw(std::string_view name, std::string_view label, Kind kind, Pose pose);
+  static engine::SpritePtr Draw(std::string_view name, Kind kind, Pose pose);
 };

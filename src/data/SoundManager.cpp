@@ -5,6 +5,31 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 
+namespace {
+
+constexpr std::string_view kTitleBgm = "bgm_title";
+constexpr std::string_view kIntroMovie = "intro";
+constexpr std::string_view kIntroBgm = "bgm_intro";
+constexpr std::string_view kStageBgm = "bgm_stage";
+constexpr std::string_view kBossBgm = "bgm_boss";
+constexpr std::string_view kDungeonBgm = "bgm_stage_2";
+constexpr std::string_view kClick = "sfx_click";
+
+}  // namespace
+
+const std::vector<std::string_view>& SoundManager::MusicIds() {
+  static const std::vector<std::string_view> ids{kTitleBgm, kIntroMovie, kIntroBgm, kStageBgm, kBossBgm, kDungeonBgm};
+  return ids;
+}
+
+std::vector<std::string_view> SoundManager::EffectIds() {
+  std::vector<std::string_view> ids{kClick};
+  for (int32_t i = 1; i <= static_cast<int32_t>(eSoundID::sfx_sickle_hit_supercritical); ++i) {
+    ids.push_back(base::EnumName(static_cast<eSoundID>(i)));
+  }
+  return ids;
+}
+
 engine::AudioToolkit* SoundManager::Toolkit() { return engine::AudioToolkit::Current(); }
 
 void SoundManager::PlayEffect(std::string_view id) {
@@ -31,17 +56,17 @@ void SoundManager::PlaySFX(eSoundID sfx, bool forceInSilence) {
   PlayEffect(base::EnumName(sfx));
 }
 
-void SoundManager::PlayClick() { PlayEffect("sfx_click"); }
+void SoundManager::PlayClick() { PlayEffect(kClick); }
 
 void SoundManager::PlayTitleBgm() {
-  if (engine::AudioToolkit* toolkit = Toolkit()) toolkit->PlayMusic("bgm_title", 1.0f);
+  if (engine::AudioToolkit* toolkit = Toolkit()) toolkit->PlayMusic(kTitleBgm, 1.0f);
 }
 
-void SoundManager::PlayIntroMovie() { PlayMusicUnlessCurrent("intro"); }
-void SoundManager::PlayIntroBgm() { PlayMusicUnlessCurrent("bgm_intro"); }
-void SoundManager::PlayStageBgm() { PlayMusicUnlessCurrent("bgm_stage"); }
-void SoundManager::PlayBossBgm() { PlayMusicUnlessCurrent("bgm_boss"); }
-void SoundManager::PlayDungeon() { PlayMusicUnlessCurrent("bgm_stage_2"); }
+void SoundManager::PlayIntroMovie() { PlayMusicUnlessCurrent(kIntroMovie); }
+void SoundManager::PlayIntroBgm() { PlayMusicUnlessCurrent(kIntroBgm); }
+void SoundManager::PlayStageBgm() { PlayMusicUnlessCurrent(kStageBgm); }
+void SoundManager::PlayBossBgm() { PlayMusicUnlessCurrent(kBossBgm); }
+void SoundManager::PlayDungeon() { PlayMusicUnlessCurrent(kDungeonBgm); }
 
 void SoundManager::SetBGMVolume(float f) {
   if (engine::AudioToolkit* toolkit = Toolkit()) {

@@ -3,6 +3,7 @@
 // "Music" and "SFX" volume categories and the one current music track. Effects are named by
 // eSoundID (the member's name is the audio id). Without a toolkit every call does nothing.
 #include <string_view>
+#include <vector>
 
 #include "data/SceneSingleton.h"
 #include "data/eSoundID.h"
@@ -28,6 +29,11 @@ class SoundManager : public SceneSingleton<SoundManager> {
   virtual void SetBGMVolume(float f);
   virtual void SetSFXVolume(float f);
   void Stop();
+
+  // The audio ids of the music tracks the game plays, and of every sound effect (eSoundID's
+  // members and the click).
+  static const std::vector<std::string_view>& MusicIds();
+  static std::vector<std::string_view> EffectIds();
 
  private:
   static engine::AudioToolkit* Toolkit();

@@ -142,19 +142,30 @@ const AnimationClipLibrary::Entry* AnimationClipLibrary::Find(std::string_view u
   return s == defaults_.end() ? nullptr : &s->second;
 }
 
-std::vector<SpritePtr> AnimationClipLibrary::FramesFor(std::string_view unitId, const std::string& animation) {
+bool AnimationClipLibrary::HasArt(std::string_view unitId) {
+  ArtLibrary& art = ArtLibrary::Instance();
+  std::string role = art.UnitRole(unitId);
+  return !role.empty() && art.HasRole(role + ".base");
+}
+
+std::vector<SpritePtr> AnimationClipLibrary::FramesFor(std::string_view unitId, const std::string& animation,
+                                                       const FrameSource& standIn) {
   ArtLibrary& art = ArtLibrary::Instance();
   std::string role = art.UnitRole(unitId);
   if (!role.empty()) {
     for (const std::string& a : FallbackChain(animation.empty() ? "base" : animation)) {
-      std::vector<SpritePtr> frames = art.Frames(role + "." + a, ArtLibrary::TeamOf(role));
+      std::vector<SpritePtr> frames = art.Frames(role + "." + a, ArtLibrary::TeamOf(role), false);
       if (!frames.empty()) return frames;
     }
+  }
+  if (standIn) {
+    std::vector<SpritePtr> frames = standIn(animation.empty() ? "base" : animation);
+    if (!frames.empty()) return frames;
   }
   return {SpriteLibrary::Instance().Get("units", unitId)};
 }
 
-AnimationClip AnimationClipLibrary::Clip(std::string_view unitId, std::string_view state) {
+AnimationClip AnimationClipLibrary::Clip(std::string_view unitId, std::string_view state, const FrameSource& standIn) {
   const Entry* e = Find(unitId, state);
   AnimationClip clip;
   std::string animation = "base";
@@ -174,7 +185,7 @@ AnimationClip AnimationClipLibrary::Clip(std::string_view unitId, std::string_vi
     clip.length = 1.0f;
     clip.loop = false;
   }
-  clip.frames = FramesFor(unitId, animation);
+  clip.frames = FramesFor(unitId, animation, standIn);
   if (!rateGiven && clip.length > 0.0f) {
     clip.frameRate = static_cast<float>(clip.frames.size()) / clip.length;
   }
@@ -187,7 +198,7 @@ std::vector<std::string> AnimationClipLibrary::States() const {
   return out;
 }
 
-void AnimationClipLibrary::Apply(Animator& animator, std::string_view unitId) {
+std::vector<std::string> AnimationClipLibrary::StatesOf(std::string_view unitId) const {
   std::vector<std::string> states = States();
   std::string_view kind = unitId.substr(0, unitId.find('.'));
   for (std::string_view key : {kind, unitId}) {
@@ -197,7 +208,11 @@ void AnimationClipLibrary::Apply(Animator& animator, std::string_view unitId) {
       }
     }
   }
-  for (const std::string& s : states) animator.AddClip(Clip(unitId, s));
+  return states;
+}
+
+void AnimationClipLibrary::Apply(Animator& animator, std::string_view unitId, const FrameSource& standIn) {
+  for (const std::string& s : StatesOf(unitId)) animator.AddClip(Clip(unitId, s, standIn));
 }
 
 }  // namespace engine

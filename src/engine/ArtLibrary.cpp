@@ -70,6 +70,27 @@ uint32_t Recolour(uint32_t marker, uint32_t reference, const uint32_t range[3]) 
   return out;
 }
 
+// The smallest square (inside the image where it can) around the pixels that are not clear.
+Rect TrimmedSquare(SDL_Surface* s) {
+  int minX = s->w, minY = s->h, maxX = -1, maxY = -1;
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      if ((row[x] >> 24) > 16) {
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        minY = std::min(minY, y), maxY = std::max(maxY, y);
+      }
+    }
+  }
+  SDL_UnlockSurface(s);
+  if (maxX < 0) return {0, 0, static_cast<float>(s->w), static_cast<float>(s->h)};
+  const int side = std::min(std::max(maxX - minX, maxY - minY) + 3, std::min(s->w, s->h));
+  auto place = [side](int lo, int hi, int limit) { return std::clamp((lo + hi + 1 - side) / 2, 0, limit - side); };
+  return {static_cast<float>(place(minX, maxX, s->w)), static_cast<float>(place(minY, maxY, s->h)),
+          static_cast<float>(side), static_cast<float>(side)};
+}
+
 }  // namespace
 
 ArtLibrary& ArtLibrary::Instance() {
@@ -98,7 +119,7 @@ bool ArtLibrary::ConfigureDefault() {
 
 void ArtLibrary::Disable() {
   available_ = false;
-  roles_.clear(), units_.clear(), sprites_.clear(), sounds_.clear(), cache_.clear();
+  roles_.clear(), units_.clear(), sprites_.clear(), sounds_.clear(), cache_.clear(), backdrops_.clear();
 }
 
 bool ArtLibrary::Configure(std::string dataRoot, const std::string& roleMapFile,
@@ -137,6 +158,18 @@ bool ArtLibrary::Configure(std::string dataRoot, const std::string& roleMapFile,
   table("units", units_);
   table("sprites", sprites_);
   table("sounds", sounds_);
+  if (ids.contains("backgrounds") && ids["backgrounds"].is_object()) {
+    for (auto it = ids["backgrounds"].begin(); it != ids["backgrounds"].end(); ++it) {
+      if (!it->is_object()) continue;
+      char* end = nullptr;
+      long id = std::strtol(it.key().c_str(), &end, 10);
+      if (end == it.key().c_str() || *end != '\0') continue;
+      auto text = [&](const char* key) {
+        return it->contains(key) && (*it)[key].is_string() ? (*it)[key].get<std::string>() : std::string();
+      };
+      backdrops_[static_cast<int32_t>(id)] = {text("sky"), text("strip"), text("ground")};
+    }
+  }
   ReadTeamColours();
   available_ = true;
   base::Log::Info("ArtLibrary: art set at " + root_ + " (" + std::to_string(roles_.size()) + " roles)");
@@ -174,8 +207,10 @@ std::vector<std::string> ArtLibrary::Files(std::string_view role) const {
 
 std::string ArtLibrary::RoleForSprite(std::string_view atlas, std::string_view name) const {
   if (!available_) return {};
+  // By atlas and name, else by the name alone (the screens' icons, whichever atlas asks).
   std::string key = std::string(atlas) + "/" + std::string(name);
   auto it = sprites_.find(key);
+  if (it == sprites_.end()) it = sprites_.find(name);
   return it == sprites_.end() ? std::string() : it->second;
 }
 
@@ -192,6 +227,62 @@ std::string ArtLibrary::SoundFile(std::string_view id) const {
   return files.empty() ? std::string() : files.front();
 }
 
+const ArtLibrary::Backdrop* ArtLibrary::BackdropOf(int32_t backgroundId) const {
+  if (!available_) return nullptr;
+  auto it = backdrops_.find(backgroundId);
+  return it == backdrops_.end() ? nullptr : &it->second;
+}
+
+SpritePtr ArtLibrary::Tiled(std::string_view role, int width, int height, bool hexes) {
+  if (width <= 0 || height <= 0 || width > 8192 || height > 4096) return nullptr;
+  std::string key = "tiled:" + std::string(role) + "#" + std::to_string(width) + "x" + std::to_string(height) +
+                    (hexes ? "h" : "");
+  if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+  std::vector<SpritePtr> frames = Frames(role, Team::None, false);
+  if (frames.empty()) {
+    cache_[key] = nullptr;
+    return nullptr;
+  }
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return nullptr;
+  SDL_FillRect(out, nullptr, 0);
+  // A fixed pattern of the variants, so the ground does not look stamped.
+  uint32_t pick = 2166136261u;
+  auto next = [&] {
+    pick = (pick ^ 0x9E37u) * 16777619u;
+    return frames[(pick >> 8) % frames.size()];
+  };
+  const SpritePtr& first = frames.front();
+  const int fw = std::max(1, static_cast<int>(first->region.width));
+  const int fh = std::max(1, static_cast<int>(first->region.height));
+  if (hexes) {
+    // Hexes: columns three quarters of a tile apart, every other one half a tile lower.
+    const int step = std::max(1, fw * 3 / 4);
+    for (int col = -1; col * step < width; ++col) {
+      for (int y = (col & 1) ? -fh / 2 : 0; y < height; y += fh) {
+        SpritePtr f = next();
+        SDL_Rect at{col * step, y, fw, fh};
+        SDL_BlitSurface(f->surface.get(), nullptr, out, &at);
+      }
+    }
+  } else {
+    // A strip: frames side by side, scaled to the height, overlapping a little.
+    const int w = std::max(1, fw * height / fh);
+    for (int x = 0; x < width; x += std::max(1, w * 7 / 8)) {
+      SpritePtr f = next();
+      SDL_Rect at{x, 0, w, height};
+      SDL_BlitScaled(f->surface.get(), nullptr, out, &at);
+    }
+  }
+  auto sprite = std::make_shared<Sprite>();
+  sprite->atlas = "art";
+  sprite->name = key;
+  sprite->region = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+  sprite->surface = std::shared_ptr<SDL_Surface>(out, [](SDL_Surface* p) { SDL_FreeSurface(p); });
+  cache_[key] = sprite;
+  return sprite;
+}
+
 ArtLibrary::Team ArtLibrary::TeamOf(std::string_view role) {
   if (role.ends_with(".portrait")) return Team::None;
   if (role.starts_with("hero.")) return Team::Hero;
@@ -200,9 +291,13 @@ ArtLibrary::Team ArtLibrary::TeamOf(std::string_view role) {
 }
 
 SpritePtr ArtLibrary::Load(std::string_view role, size_t index, Team team) {
+  return Load(role, index, team, team == Team::Monster);
+}
+
+SpritePtr ArtLibrary::Load(std::string_view role, size_t index, Team team, bool mirror) {
   std::vector<std::string> files = Files(role);
   if (index >= files.size()) return nullptr;
-  std::string key = files[index] + "#" + std::to_string(static_cast<int>(team));
+  std::string key = files[index] + "#" + std::to_string(static_cast<int>(team)) + (mirror ? "m" : "");
   if (auto it = cache_.find(key); it != cache_.end()) return it->second;
   SDL_Surface* loaded = IMG_Load(files[index].c_str());
   if (!loaded) {
@@ -213,19 +308,30 @@ SpritePtr ArtLibrary::Load(std::string_view role, size_t index, Team team) {
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
   if (!argb) return nullptr;
-  if (team != Team::None) {
+  if (team != Team::None || mirror) {
     std::unordered_map<uint32_t, uint32_t> swap;
     const uint32_t* range = team == Team::Hero ? blue_ : red_;
-    for (uint32_t m : markers_) swap[m] = Recolour(m, markers_.front(), range);
+    // Most of a frame is clear, and the set's markers are shades with red over green: such
+    // pixels are skipped without a look-up (only when every marker is such a shade).
+    bool redOverGreen = true;
+    if (team != Team::None && !markers_.empty()) {
+      for (uint32_t m : markers_) {
+        swap[m] = Recolour(m, markers_.front(), range);
+        if (((m >> 16) & 0xFF) <= ((m >> 8) & 0xFF)) redOverGreen = false;
+      }
+    }
     SDL_LockSurface(argb);
     for (int y = 0; y < argb->h; ++y) {
       auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(argb->pixels) + y * argb->pitch);
       if (!swap.empty()) {
         for (int x = 0; x < argb->w; ++x) {
-          if (auto it = swap.find(row[x] & 0xFFFFFF); it != swap.end()) row[x] = (row[x] & 0xFF000000u) | it->second;
+          const uint32_t px = row[x];
+          if ((px >> 24) == 0) continue;
+          if (redOverGreen && ((px >> 16) & 0xFF) <= ((px >> 8) & 0xFF)) continue;
+          if (auto it = swap.find(px & 0xFFFFFF); it != swap.end()) row[x] = (px & 0xFF000000u) | it->second;
         }
       }
-      if (team == Team::Monster) std::reverse(row, row + argb->w);
+      if (mirror) std::reverse(row, row + argb->w);
     }
     SDL_UnlockSurface(argb);
   }
@@ -233,6 +339,8 @@ SpritePtr ArtLibrary::Load(std::string_view role, size_t index, Team team) {
   sprite->atlas = "art";
   sprite->name = std::string(role) + (index ? "#" + std::to_string(index) : "");
   sprite->region = {0, 0, static_cast<float>(argb->w), static_cast<float>(argb->h)};
+  // Item icons sit small inside their frame: show the square around what they draw.
+  if (role.starts_with("icon.")) sprite->region = TrimmedSquare(argb);
   sprite->surface = std::shared_ptr<SDL_Surface>(argb, [](SDL_Surface* s) { SDL_FreeSurface(s); });
   if (team != Team::None) sprite->pixelsPerUnit = kUnitPixelsPerUnit;
   cache_[key] = sprite;
@@ -240,10 +348,14 @@ SpritePtr ArtLibrary::Load(std::string_view role, size_t index, Team team) {
 }
 
 std::vector<SpritePtr> ArtLibrary::Frames(std::string_view role, Team team) {
+  return Frames(role, team, team == Team::Monster);
+}
+
+std::vector<SpritePtr> ArtLibrary::Frames(std::string_view role, Team team, bool mirror) {
   std::vector<SpritePtr> out;
   size_t n = Files(role).size();
   for (size_t i = 0; i < n; ++i) {
-    if (SpritePtr s = Load(role, i, team)) out.push_back(std::move(s));
+    if (SpritePtr s = Load(role, i, team, mirror)) out.push_back(std::move(s));
   }
   return out;
 }

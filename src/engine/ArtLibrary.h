@@ -49,9 +49,23 @@ class ArtLibrary {
   std::string UnitRole(std::string_view unitId) const;
   // The file of a sound effect the game plays by `id` ("" when the set has none).
   std::string SoundFile(std::string_view id) const;
-  // Frame `index` of `role`, recoloured and mirrored for `team`; nullptr without the set.
+  // Frame `index` of `role`, recoloured for `team` and mirrored for monsters (or as `mirror`
+  // says: battle units turn by their node and want the set's own facing); nullptr without the
+  // set. Decoded on first use and kept.
   SpritePtr Load(std::string_view role, size_t index = 0, Team team = Team::None);
+  SpritePtr Load(std::string_view role, size_t index, Team team, bool mirror);
   std::vector<SpritePtr> Frames(std::string_view role, Team team = Team::None);
+  std::vector<SpritePtr> Frames(std::string_view role, Team team, bool mirror);
+  // A stage's scenery by its background id: the painted sky, the far strip and the ground tiles.
+  struct Backdrop {
+    std::string sky, strip, ground;
+  };
+  const Backdrop* BackdropOf(int32_t backgroundId) const;
+  // One surface of `width` x `height` pixels covered with the frames of `role` (hex ground tiles
+  // in staggered columns, or side by side for a strip), made once and shared by every tile that
+  // draws it; nullptr without the set.
+  SpritePtr Tiled(std::string_view role, int width, int height, bool hexes);
+
   // Which team a role's sprites are drawn for ("hero." -> Hero, "monster."/"boss." -> Monster).
   static Team TeamOf(std::string_view role);
   void Clear() { cache_.clear(); }
@@ -66,6 +80,7 @@ class ArtLibrary {
   std::map<std::string, std::string, std::less<>> units_;
   std::map<std::string, std::string, std::less<>> sprites_;
   std::map<std::string, std::string, std::less<>> sounds_;
+  std::map<int32_t, Backdrop> backdrops_;
   std::map<std::string, SpritePtr, std::less<>> cache_;
   std::vector<uint32_t> markers_;  // 0xRRGGBB, the first is the reference shade
   uint32_t blue_[3] = {0x2E419B, 0xFFFFFF, 0x0F0F0F};  // mid, max, min

@@ -12,6 +12,7 @@
 #include "base/Log.h"
 #include "engine/ArtLibrary.h"
 #include "engine/FontLibrary.h"
+#include "engine/IconPainter.h"
 
 namespace engine {
 namespace {
@@ -98,12 +99,28 @@ SpritePtr SpriteLibrary::Get(std::string_view atlas, std::string_view name) {
   if (!sprite && safe) {
     ArtLibrary& art = ArtLibrary::Instance();
     if (std::string role = art.RoleForSprite(atlas, name); !role.empty()) {
-      sprite = art.Load(role, 0, ArtLibrary::TeamOf(role));
+      sprite = IconPainter::IsDrawnRole(role) ? IconPainter::Draw(std::string_view(role).substr(6))
+                                              : art.Load(role, 0, ArtLibrary::TeamOf(role));
     }
   }
-  if (!sprite) sprite = MakePlaceholder(atlas, name);
+  if (!sprite) {
+    sprite = MakePlaceholder(atlas, name);
+    NotePlaceholder(key.first + "/" + key.second);
+  }
   cache_[key] = sprite;
   return sprite;
+}
+
+void SpriteLibrary::NotePlaceholder(std::string name) { placeholders_.insert(std::move(name)); }
+
+std::string SpriteLibrary::PlaceholderSummary() const {
+  std::string line = std::to_string(placeholders_.size()) + " sprites drawn as placeholders";
+  const char* sep = ": ";
+  for (const std::string& n : placeholders_) {
+    line += sep + n;
+    sep = ", ";
+  }
+  return line;
 }
 
 SpritePtr SpriteLibrary::MakePlaceholder(std::string_view atlas, std::string_view name, int size) {

@@ -3,11 +3,15 @@
 // when it exists; otherwise a placeholder is generated so every screen still draws: its shape
 // and colour come from a hash of the name and it carries a short label (the last part of the
 // name). Between the two, a sprite that the art set's id table maps (ArtLibrary) comes from the
-// installed art set. Sprites are cached; the same atlas and name give the same object. Main thread only.
+// installed art set, or is an icon of our own drawn in code (IconPainter) where the table says so.
+// Sprites are cached; the same atlas and name give the same object. Every placeholder handed out
+// is noted by name, so the game can say at exit what it drew without art. Main thread only.
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/Sprite.h"
 
@@ -23,6 +27,13 @@ class SpriteLibrary {
   const std::string& ArtDir() const { return artDir_; }
   void Clear() { cache_.clear(); }
 
+  // A generated stand-in was handed out for `name` ("atlas/name"); the names noted so far.
+  void NotePlaceholder(std::string name);
+  const std::set<std::string>& PlaceholderNames() const { return placeholders_; }
+  // One line: "<n> sprites drawn as placeholders: a, b, ...".
+  std::string PlaceholderSummary() const;
+  void ClearPlaceholderNames() { placeholders_.clear(); }
+
   // The generated stand-in (also what a missing file gives).
   static SpritePtr MakePlaceholder(std::string_view atlas, std::string_view name, int size = 128);
   // The label a placeholder shows for `name`.
@@ -35,6 +46,7 @@ class SpriteLibrary {
   SpriteLibrary();
   std::string artDir_;
   std::map<std::pair<std::string, std::string>, SpritePtr> cache_;
+  std::set<std::string> placeholders_;
 };
 
 }  // namespace engine

@@ -63,6 +63,18 @@ class SkillTest : public StageBattleFixture {
     return hero;
   }
 
+  // Starts `hero`'s skill as the game does (the battle pays the mana and plays the skill clip,
+  // whose events make the skill act) and steps until the clip has played.
+  // The leader (the title hero) is never cast by the battle: its unit plays the clip itself.
+  void Cast(UnitHero* hero) {
+    Battle()->mana = 1.0e6f;
+    if (hero->data->id == UnitHero::TITLE_HERO_ID) {
+      ASSERT_TRUE(hero->SkillReady());
+      return;
+    }
+    ASSERT_TRUE(Battle()->StartHeroSkill(*hero->data));
+  }
+
   // The living enemies, nearest to `from` first.
   static std::vector<UnitBase*> Enemies(const UnitBase* from) { return Battle()->FindUnitListForAttack(from, 1); }
   static size_t PartySize() {
@@ -82,8 +94,10 @@ class SkillTest : public StageBattleFixture {
       std::istringstream in(trace[i]);
       std::vector<std::string> t;
       for (std::string w; in >> w;) t.push_back(w);
-      // Hits on enemies only: the party's shared pool takes its own.
+      // Hits on enemies only: the party's shared pool takes its own; a blow's hit (the caster
+      // back in its slot strikes once before its stopped cadence holds it) is no skill's.
       if (t.size() < 5 || t[1] != "hit" || t[2].rfind("enemy:", 0) != 0) continue;
+      if (i > from && trace[i - 1].find(" attack ") != std::string::npos) continue;
       hits.push_back({t[2], Decimal::Parse(t[t.size() - 2]).value_or(Decimal::Zero()), t.back()});
     }
     return hits;
@@ -93,62 +107,56 @@ class SkillTest : public StageBattleFixture {
 TEST_F(SkillTest, EveryDamagingSkillLandsItsHitsWithItsRoll) {
   const size_t enemies = Enemies(UnitHero::Leader()).size();
   ASSERT_EQ(enemies, 3u) << "the first stage's wave";
+  // Expected amounts of the new account (no training, equipment or relics), as literal numbers:
+  // the party's attack 20 (Tavrin's) times the caster's rate, times the skill's rate, with the
+  // owned heroes' bonuses, rounded half to even; a critical hit doubles (critical damage 2.0).
+  // Worked by hand for the slash: 20 x Tavrin's rate 1.0 x (2.0 + 0.1 x skill level 1) = 42,
+  // critical 84; the others keep the skills' own ratios: the soul drain's final hit 10 times
+  // its first, the root attack 1, 3 and 5 times its rate, the frozen bomb's blast at rate 10
+  // against its barrage's 1.5. `plain` and `crit` list hit i's amount; the last holds after.
   struct Case {
     int32_t hero;
     const char* name;
     size_t hits;  // against three enemies that do not die
     bool alwaysCrit;
-    // The expected amount of hit i, by the rolled kind.
-    std::function<Decimal(SkillBase*, eCriticalType, size_t)> amount;
-    int extraEvent = -1;  // the animation's extra event, raised after the skill event
-    double seconds = 5.0;
+    std::vector<int64_t> plain;
+    std::vector<int64_t> crit;
   };
-  auto plain = [](SkillBase* s, eCriticalType k, size_t) { return s->GetHeroSkillDamage(k); };
   const std::vector<Case> cases = {
-      {10001, "slash", 1, false, plain},
-      {10003, "issen", 3, true, plain},
-      {10006, "cat scratch", 3, true, plain},
-      {11001, "soul drain", 2, false,
-       [](SkillBase* s, eCriticalType k, size_t i) {
-         return i == 0 ? s->GetHeroSkillDamage(k) : s->GetHeroSkillDamage(k) * Decimal(int32_t{10});
-       },
-       0},
-      {11005, "sentence", 3, false, plain},
-      {12003, "root attack", 3, false,
-       [](SkillBase* s, eCriticalType k, size_t i) {
-         return static_cast<SkillRootAttack*>(s)->GetSkillDamage(k, static_cast<int>(i));
-       }},
-      {12002, "meteor", 3, false, plain},
-      {10005, "fire strike", 12, false, plain},
-      {12001, "lightning storm", 20, false, plain},
-      {13003, "will of knights", 0, false, plain},  // one hit per hero of the party
-      {13005, "frozen bomb", 13, false,
-       [](SkillBase* s, eCriticalType k, size_t i) {
-         return i < 3 ? s->GetHeroSkillDamageForRate(k, 10.0f) : s->GetHeroSkillDamage(k);
-       },
-       0},
+      {10001, "slash", 1, false, {42}, {84}},
+      {10003, "issen", 3, true, {60}, {60}},
+      {10006, "cat scratch", 3, true, {60}, {60}},
+      {11001, "soul drain", 2, false, {44, 440}, {88, 880}},
+      {11005, "sentence", 3, false, {44}, {88}},
+      {12003, "root attack", 3, false, {66, 198, 330}, {132, 396, 660}},
+      {12002, "meteor", 3, false, {50}, {99}},
+      {10005, "fire strike", 12, false, {22}, {45}},
+      {12001, "lightning storm", 20, false, {50}, {99}},
+      {13003, "will of knights", 0, false, {75}, {150}},  // one hit per hero of the party
+      {13005, "frozen bomb", 13, false, {500, 500, 500, 75}, {1000, 1000, 1000, 150}},
+      // The final strike of its skill clip's extra event, on every enemy once.
+      {13004, "wind assassin's final strike", 3, false, {60}, {120}},
   };
   for (const Case& c : cases) {
     for (bool crit : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (crit ? " critical" : " plain"));
       ForceCrit(crit);
       UnitHero* hero = Caster(c.hero);
-      SkillBase* skill = hero->skill.Get();
-      ASSERT_NE(skill, nullptr);
       size_t from = trace.size();
-      skill->StartSkill(hero);
-      if (c.extraEvent >= 0) skill->SkillExtra(c.extraEvent);
-      StepSeconds(c.seconds);
+      // Cast as the game does: the battle starts it, the skill clip's events make it act.
+      ASSERT_NO_FATAL_FAILURE(Cast(hero));
+      StepSeconds(5.0);
       auto hits = HitsSince(from);
       ASSERT_EQ(hits.size(), c.hits > 0 ? c.hits : PartySize()) << TraceSince(from);
       eCriticalType k = (crit || c.alwaysCrit) ? eCriticalType::Crit : eCriticalType::None;
+      const std::vector<int64_t>& want = k == eCriticalType::Crit ? c.crit : c.plain;
       std::map<std::string, int> perTarget;
       for (size_t i = 0; i < hits.size(); ++i) {
         EXPECT_EQ(hits[i].crit, k == eCriticalType::Crit ? "crit" : "-") << i;
-        EXPECT_EQ(hits[i].amount, c.amount(skill, k, i)) << i;
+        EXPECT_EQ(hits[i].amount, Decimal(want[std::min(i, want.size() - 1)])) << i;
         ++perTarget[hits[i].target];
       }
-      if (c.hero == 12002) {
+      if (c.hero == 12002 || c.hero == 13004) {
         EXPECT_EQ(perTarget.size(), 3u) << "every enemy once";
       }
       if (c.hero == 10006) {
@@ -177,7 +185,7 @@ TEST_F(SkillTest, StrikeSequencesKeepTheirPaceAndSkipTheDead) {
   Step(4);
   auto hits = HitsSince(from);
   ASSERT_EQ(hits.size(), 2u);
-  EXPECT_EQ(hits[1].amount, static_cast<SkillRootAttack*>(skill)->GetSkillDamage(eCriticalType::None, 2));
+  EXPECT_EQ(hits[1].amount, Decimal(int64_t{330})) << "five times the rate, as the third hit";
   enemies[1]->state = was;
 
   // The issen strikes 0.1 s apart: one hit now, the next ones after three frames each.
