@@ -51,7 +51,7 @@ engine::Rect FigureRect(UnitBase* unit) {
   engine::Camera* camera = CameraManager::RenderCamera();
   if (renderer == nullptr || camera == nullptr) return {};
   const engine::Vector3 c = body->GetPosition();
-  const engine::Vector2 half = renderer->size * 0.5f;
+  const engine::Vector2 half = renderer->WorldSize() * 0.5f;
   engine::Vector2 a = camera->WorldToScreenPoint({c.x - half.x, c.y - half.y, c.z});
   engine::Vector2 b = camera->WorldToScreenPoint({c.x + half.x, c.y + half.y, c.z});
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
