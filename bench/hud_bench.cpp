@@ -9,10 +9,16 @@
 // * BM_KillLobbyRefresh: a kill's refresh of the top bar and the lobby.
 // * BM_GameSkillStorm: the skill storm (nine casters back to back on ten enemies that never
 //   fall) under the HUD and the lobby; its peak frame.
-// * BM_GameSceneMemory: peak RSS and heap after 60 s of play. Run it alone (the peak is the
-//   process's), once with the art set and once with TAVRIN_ART_ROOT=off:
-//     bench_hud_bench --benchmark_filter=Memory
-//     TAVRIN_ART_ROOT=off bench_hud_bench --benchmark_filter=Memory
+// * BM_GameSceneMemory: peak RSS and heap after 60 s of play; /0 headless (nothing drawn, so art
+//   that is decoded on first use stays encoded), /1 every frame drawn by the software rasteriser
+//   as a window would (its 720 x 1280 target and caches count). Run each alone (the peak is the
+//   process's), with the art set and with TAVRIN_ART_ROOT=off:
+//     bench_hud_bench --benchmark_filter=Memory/0
+//     bench_hud_bench --benchmark_filter=Memory/1
+//     TAVRIN_ART_ROOT=off bench_hud_bench --benchmark_filter=Memory/0
+//   The devserver runs in the same process (its threads, SQLite and the spec it serves); the
+//   benchmark cannot tell its bytes apart, so they count. rss_anon_mb and rss_file_mb split the
+//   final RSS into heap-like and mapped pages (code, fonts).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -35,7 +41,9 @@
 #include "data/records/UserData.h"
 #include "engine/ArtLibrary.h"
 #include "engine/Engine.h"
+#include "engine/HeadlessHost.h"
 #include "engine/Node.h"
+#include "engine/SurfaceBackend.h"
 #include "screen/lobby/LobbyTop.h"
 #include "screen/lobby/LobbyUI.h"
 #include "tests/support/GameHarness.h"
@@ -250,15 +258,20 @@ void BM_GameSceneMemory(benchmark::State& state) {
   for (auto _ : state) {
     auto game = FreshGame();
     if (!InGame(state)) return;
+    engine::SurfaceBackend surface;
+    if (state.range(0) != 0) game->GetApp().Host().GetUi().SetBackend(&surface);
     game->StepSeconds(60);
+    game->GetApp().Host().GetUi().SetBackend(nullptr);
     state.counters["peak_rss_mb"] = bench::StatusMiB("VmHWM");
     state.counters["rss_mb"] = bench::StatusMiB("VmRSS");
+    state.counters["rss_anon_mb"] = bench::StatusMiB("RssAnon");
+    state.counters["rss_file_mb"] = bench::StatusMiB("RssFile");
     state.counters["heap_mb"] = bench::HeapMiB();
     state.counters["nodes"] = static_cast<double>(NodeCount(*game));
     state.counters["art"] = engine::ArtLibrary::Instance().Available() ? 1 : 0;
   }
 }
-BENCHMARK(BM_GameSceneMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GameSceneMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
