@@ -1,6 +1,6 @@
 // The game in an SDL window as a player runs it: the window host, SDL's software renderer, 60
 // frames a second, a new guest grown to nine heroes, the stage battle fighting with the HUD and
-// the lobby idle. It reports the share of one core the game's process takes (utime + stime of
+// the lobby idle (the notice that opens as the game starts closed). It reports the share of one core the game's process takes (utime + stime of
 // /proc/self/stat over the wall time, every thread of the game counted) and its peak RSS, first
 // with the window focused for `seconds`, then with the window unfocused for `seconds / 2`.
 //
@@ -114,7 +114,8 @@ int StartDevServer(pid_t& child, const std::filesystem::path& data) {
   return port;
 }
 
-// Every hero, item, book and rune owned and grown; the first nine heroes in the party.
+// Every hero, item, book and rune owned and grown; the first nine heroes in the party; the frame
+// rate setting at 60.
 void Grow() {
   UserData* user = DataManager::User();
   if (user == nullptr) return;
@@ -129,6 +130,8 @@ void Grow() {
   for (BookData& book : *DataManager::Book()) book.lv = 10;
   for (RuneData& rune : *DataManager::Rune()) rune.lv = 10;
   for (TrainingData& line : *DataManager::TrainingList()) line.lv = 50;
+  // 60 frames a second, as the settings offer.
+  if (DataManager* data = DataManager::Instance()) data->SetSettingFrame(2);
 }
 
 // Drives the window's game from its PreUpdate hook: sign in, grow, start, and measure.
@@ -157,6 +160,8 @@ class Driver {
         break;
       }
       case Phase::Settle:
+        // The notice shown as the game starts is closed, as a player does.
+        if (Active("Popup/End/Close")) Click("Popup/End/Close"), since_ = now;
         if (Waited(now, 2.0)) Begin(now), Next(Phase::Focused, now);
         break;
       case Phase::Focused:

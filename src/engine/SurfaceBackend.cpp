@@ -75,7 +75,7 @@ void SurfaceBackend::Render(const std::vector<DrawCommand>& commands, int width,
   if (!Prepare(width, height)) return;
   lastValid_ = false;
   last_.clear(), lastBounds_.clear();
-  DrawRegion(commands, nullptr, {0, 0, width, height}, clear);
+  DrawRegion(commands, nullptr, {0, 0, width, height}, 0, clear);
 }
 
 namespace {
@@ -144,83 +144,135 @@ std::vector<SurfaceBackend::Region> SurfaceBackend::RenderChanges(const std::vec
                                                                   int width, int height, Color clear) {
   width = std::max(1, width), height = std::max(1, height);
   if (!Prepare(width, height)) return {};
+  const int cols = (width + kTile - 1) / kTile, rows = (height + kTile - 1) / kTile;
+  const size_t tiles = static_cast<size_t>(cols * rows);
   std::vector<Region> bounds;
   bounds.reserve(commands.size());
-  for (const DrawCommand& c : commands) bounds.push_back(Bounds(c));
-  std::vector<Region> regions;
-  if (!lastValid_ || !SameColor(clear, lastClear_)) {
-    regions.push_back({0, 0, width, height});
+  // The last opaque box that covers each whole tile: what lies under it never shows there.
+  std::vector<int> cover(tiles, -1);
+  for (size_t i = 0; i < commands.size(); ++i) {
+    const DrawCommand& c = commands[i];
+    bounds.push_back(Bounds(c));
+    const bool opaqueBox = c.kind == DrawKind::Rect && c.color.a >= 1.0f && c.fill == FillMethod::None &&
+                           c.blend == BlendMode::Normal && !(c.rotation != 0.0f && c.size.x > 0.0f && c.size.y > 0.0f);
+    if (!opaqueBox) continue;
+    SDL_Rect box = ToPixels(c.rect);
+    if (c.clipped) {
+      SDL_Rect clip = ToPixels(c.clip);
+      if (!SDL_IntersectRect(&box, &clip, &box)) continue;
+    }
+    const int c0 = std::max(0, (box.x + kTile - 1) / kTile), r0 = std::max(0, (box.y + kTile - 1) / kTile);
+    const int c1 = std::min(cols, (box.x + box.w) / kTile), r1 = std::min(rows, (box.y + box.h) / kTile);
+    for (int y = r0; y < r1; ++y) {
+      for (int x = c0; x < c1; ++x) {
+        // A tile cut by the target's edge counts when the box covers the part inside.
+        cover[static_cast<size_t>(y * cols + x)] = static_cast<int>(i);
+      }
+    }
+    // The last column and row may be cut by the target's edge.
+    const int xe = cols - 1, ye = rows - 1;
+    const bool coversRight = box.x + box.w >= width && (xe * kTile) >= box.x;
+    const bool coversBottom = box.y + box.h >= height && (ye * kTile) >= box.y;
+    if (coversRight) {
+      for (int y = r0; y < (coversBottom ? rows : r1); ++y) cover[static_cast<size_t>(y * cols + xe)] = static_cast<int>(i);
+    }
+    if (coversBottom) {
+      for (int x = c0; x < (coversRight ? cols : c1); ++x) cover[static_cast<size_t>(ye * cols + x)] = static_cast<int>(i);
+    }
+  }
+  std::vector<uint8_t> dirty(tiles, 0);
+  if (!lastValid_ || !SameColor(clear, lastClear_) || lastCover_.size() != tiles) {
+    std::fill(dirty.begin(), dirty.end(), 1);
   } else {
-    // A pixel whose commands are the same at every index of both lists keeps its colour, so only
-    // the bounds of the commands that differ (old and new) are redrawn, on a grid of tiles.
-    const int cols = (width + kTile - 1) / kTile, rows = (height + kTile - 1) / kTile;
-    std::vector<uint8_t> dirty(static_cast<size_t>(cols * rows), 0);
-    auto mark = [&](const Region& r) {
-      if (r.w <= 0 || r.h <= 0) return;
+    // A tile keeps its pixels when the same box covers it in both frames and every command
+    // drawn over that box is the same at its index in both lists; so only the bounds of the
+    // commands that differ (old and new) count, where no box covers them.
+    for (size_t t = 0; t < tiles; ++t) dirty[t] = cover[t] != lastCover_[t];
+    // A flat box that moved but kept its colour paints the tiles it covers in both frames alike.
+    int sameBox = -1;
+    auto mark = [&](const Region& r, int index, const std::vector<int>& over) {
+      if (r.w <= 0 || r.h <= 0 || r.x + r.w <= 0 || r.y + r.h <= 0 || r.x >= width || r.y >= height) return;
       const int c0 = std::clamp(r.x / kTile, 0, cols - 1), c1 = std::clamp((r.x + r.w - 1) / kTile, 0, cols - 1);
       const int r0 = std::clamp(r.y / kTile, 0, rows - 1), r1 = std::clamp((r.y + r.h - 1) / kTile, 0, rows - 1);
-      if (r.x + r.w <= 0 || r.y + r.h <= 0 || r.x >= width || r.y >= height) return;
-      for (int y = r0; y <= r1; ++y) std::fill(&dirty[y * cols + c0], &dirty[y * cols + c1] + 1, 1);
+      for (int y = r0; y <= r1; ++y) {
+        for (int x = c0; x <= c1; ++x) {
+          const size_t t = static_cast<size_t>(y * cols + x);
+          if (index >= over[t] && !(index == sameBox && cover[t] == index && lastCover_[t] == index)) dirty[t] = 1;
+        }
+      }
     };
     const size_t common = std::min(commands.size(), last_.size());
     for (size_t i = 0; i < common; ++i) {
-      if (!SameDraw(commands[i], last_[i])) mark(lastBounds_[i]), mark(bounds[i]);
-    }
-    for (size_t i = common; i < last_.size(); ++i) mark(lastBounds_[i]);
-    for (size_t i = common; i < commands.size(); ++i) mark(bounds[i]);
-    // Runs of dirty tiles in a row, joined with the run of the row above when they match.
-    int dirtyTiles = 0;
-    std::vector<size_t> above;  // regions that end at the row above
-    for (int y = 0; y < rows; ++y) {
-      std::vector<size_t> here;
-      for (int x = 0; x < cols;) {
-        if (!dirty[y * cols + x]) {
-          ++x;
-          continue;
-        }
-        int end = x;
-        while (end < cols && dirty[y * cols + end]) ++end;
-        dirtyTiles += end - x;
-        Region run{x * kTile, y * kTile, std::min(end * kTile, width) - x * kTile,
-                   std::min((y + 1) * kTile, height) - y * kTile};
-        bool joined = false;
-        for (size_t k : above) {
-          Region& r = regions[k];
-          if (r.x == run.x && r.w == run.w) {
-            r.h += run.h;
-            here.push_back(k);
-            joined = true;
-            break;
-          }
-        }
-        if (!joined) {
-          here.push_back(regions.size());
-          regions.push_back(run);
-        }
-        x = end;
+      if (!SameDraw(commands[i], last_[i])) {
+        const DrawCommand &a = commands[i], &b = last_[i];
+        sameBox = a.kind == DrawKind::Rect && b.kind == DrawKind::Rect && SameColor(a.color, b.color) &&
+                          a.fill == FillMethod::None && b.fill == FillMethod::None
+                      ? static_cast<int>(i)
+                      : -1;
+        mark(lastBounds_[i], static_cast<int>(i), lastCover_);
+        mark(bounds[i], static_cast<int>(i), cover);
       }
-      above = std::move(here);
     }
-    // When most of the frame changed, one pass over all of it is cheaper than many.
-    if (dirtyTiles * 10 > cols * rows * 7) regions.assign(1, {0, 0, width, height});
+    sameBox = -1;
+    for (size_t i = common; i < last_.size(); ++i) mark(lastBounds_[i], static_cast<int>(i), lastCover_);
+    for (size_t i = common; i < commands.size(); ++i) mark(bounds[i], static_cast<int>(i), cover);
   }
-  for (const Region& r : regions) DrawRegion(commands, &bounds, r, clear);
+  // Runs of dirty tiles of one cover in a row, joined with a run of the row above when they
+  // match; each is drawn from its cover on.
+  std::vector<Region> regions;
+  std::vector<int> firsts;
+  std::vector<size_t> above;  // regions that end at the row above
+  for (int y = 0; y < rows; ++y) {
+    std::vector<size_t> here;
+    for (int x = 0; x < cols;) {
+      const size_t t = static_cast<size_t>(y * cols + x);
+      if (!dirty[t]) {
+        ++x;
+        continue;
+      }
+      int end = x;
+      while (end < cols && dirty[static_cast<size_t>(y * cols + end)] && cover[static_cast<size_t>(y * cols + end)] == cover[t]) {
+        ++end;
+      }
+      Region run{x * kTile, y * kTile, std::min(end * kTile, width) - x * kTile,
+                 std::min((y + 1) * kTile, height) - y * kTile};
+      bool joined = false;
+      for (size_t k : above) {
+        Region& r = regions[k];
+        if (r.x == run.x && r.w == run.w && firsts[k] == cover[t]) {
+          r.h += run.h;
+          here.push_back(k);
+          joined = true;
+          break;
+        }
+      }
+      if (!joined) {
+        here.push_back(regions.size());
+        regions.push_back(run);
+        firsts.push_back(cover[t]);
+      }
+      x = end;
+    }
+    above = std::move(here);
+  }
+  for (size_t k = 0; k < regions.size(); ++k) DrawRegion(commands, &bounds, regions[k], firsts[k], clear);
   SDL_SetClipRect(target_, nullptr);
   last_ = commands;
   lastBounds_ = std::move(bounds);
+  lastCover_ = std::move(cover);
   lastClear_ = clear;
   lastValid_ = true;
   return regions;
 }
 
 void SurfaceBackend::DrawRegion(const std::vector<DrawCommand>& commands, const std::vector<Region>* bounds,
-                                const Region& region, Color clear) {
+                                const Region& region, int first, Color clear) {
   const SDL_Rect area{region.x, region.y, region.w, region.h};
   SDL_SetClipRect(target_, &area);
   SDL_FillRect(target_, &area,
                SDL_MapRGBA(target_->format, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255));
   const bool whole = region.x == 0 && region.y == 0 && region.w == target_->w && region.h == target_->h;
-  for (size_t i = 0; i < commands.size(); ++i) {
+  for (size_t i = static_cast<size_t>(std::max(0, first)); i < commands.size(); ++i) {
     const DrawCommand& c = commands[i];
     if (bounds && !whole) {
       const Region& b = (*bounds)[i];
@@ -409,6 +461,10 @@ void SurfaceBackend::Stretch(SDL_Surface* src, SDL_Rect s, const SDL_Rect& d, Ui
       const Uint32 p = row[columns[static_cast<size_t>(x)]];
       Uint32 a = p >> 24;
       if (a == 0) continue;
+      if (a == 255 && ca == 255 && !tinted && !add) {
+        out[area.x + x] = p;  // what blending an opaque pixel gives
+        continue;
+      }
       a = a * ca / 255;
       if (a == 0) continue;
       Uint32 r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;

@@ -44,9 +44,9 @@ class SurfaceBackend : public RenderBackend {
 
  private:
   bool Prepare(int width, int height);
-  // Draws `commands` inside `region` of the target, on the clear colour.
+  // Draws `commands` from index `first` on inside `region` of the target, on the clear colour.
   void DrawRegion(const std::vector<DrawCommand>& commands, const std::vector<Region>* bounds,
-                  const Region& region, Color clear);
+                  const Region& region, int first, Color clear);
   void FillRect(const DrawCommand& c);
   void DrawSprite(const DrawCommand& c);
   void DrawRadial(SDL_Surface* src, const DrawCommand& c);
@@ -67,6 +67,7 @@ class SurfaceBackend : public RenderBackend {
   // What RenderChanges drew last, and the bounds of each of its commands.
   std::vector<DrawCommand> last_;
   std::vector<Region> lastBounds_;
+  std::vector<int> lastCover_;  // per tile: the last opaque box over all of it (-1: none)
   Color lastClear_;
   bool lastValid_ = false;
   std::unordered_map<std::string, SDL_Surface*> glyphs_;

@@ -170,7 +170,8 @@ TEST(RenderSurfaceTest, RedrawingOnlyTheChangesGivesTheFullFramesPixels) {
     return std::make_shared<const TextLayoutResult>(TextLayout::Layout(s, style, {300, 60}, 1.0f));
   };
   // Frame A, then frame B: a unit moves, one turns, a label changes, a clipped row scrolls, a
-  // flash starts, a spark is added and a box goes. Nothing else changes.
+  // flash starts, a panel moves with an icon over it, a spark is added and a box goes. Nothing
+  // else changes. The target's size is no whole number of tiles.
   auto frame = [&](bool b) {
     std::vector<DrawCommand> list;
     list.push_back(SpriteAt(backdrop, {0, 0, 720, 1280}));
@@ -195,6 +196,12 @@ TEST(RenderSurfaceTest, RedrawingOnlyTheChangesGivesTheFullFramesPixels) {
     label.outlineColor = Color::Black();
     label.outlineWidth = 2;
     list.push_back(label);
+    // An opaque panel over part of the scene, which moves: what it hides need not be drawn.
+    DrawCommand panel;
+    panel.rect = {0, b ? 620.0f : 600.0f, 710, 700};
+    panel.color = Color::FromRgba(0x203040FF);
+    list.push_back(panel);
+    list.push_back(SpriteAt(icon, {b ? 330.0f : 320.0f, 1200, 64, 64}));
     if (!b) {
       DrawCommand box;
       box.rect = {600, 40, 80, 30};
@@ -209,24 +216,27 @@ TEST(RenderSurfaceTest, RedrawingOnlyTheChangesGivesTheFullFramesPixels) {
   };
   SurfaceBackend changes, full;
   const Color clear = Color::FromRgba(0x102030FF);
-  EXPECT_EQ(changes.RenderChanges(frame(false), 720, 1280, clear).size(), 1u);  // the first frame is all drawn
-  std::vector<SurfaceBackend::Region> redrawn = changes.RenderChanges(frame(true), 720, 1280, clear);
-  full.Render(frame(true), 720, 1280, clear);
-  int area = 0, wrong = 0;
+  int area = 0;
+  for (const auto& r : changes.RenderChanges(frame(false), 710, 1270, clear)) area += r.w * r.h;
+  EXPECT_EQ(area, 710 * 1270) << "the first frame is drawn whole";
+  std::vector<SurfaceBackend::Region> redrawn = changes.RenderChanges(frame(true), 710, 1270, clear);
+  full.Render(frame(true), 710, 1270, clear);
+  int wrong = 0;
+  area = 0;
   for (const auto& r : redrawn) area += r.w * r.h;
-  for (int y = 0; y < 1280; ++y) {
-    for (int x = 0; x < 720; ++x) wrong += changes.PixelAt(x, y) != full.PixelAt(x, y);
+  for (int y = 0; y < 1270; ++y) {
+    for (int x = 0; x < 710; ++x) wrong += changes.PixelAt(x, y) != full.PixelAt(x, y);
   }
   EXPECT_EQ(wrong, 0);
   EXPECT_GT(area, 0);
-  EXPECT_LT(area, 720 * 1280 / 3);
+  EXPECT_LT(area, 710 * 1270 / 3);
   // The same list again: nothing to draw.
-  EXPECT_TRUE(changes.RenderChanges(frame(true), 720, 1280, clear).empty());
+  EXPECT_TRUE(changes.RenderChanges(frame(true), 710, 1270, clear).empty());
   // Only a colour tag of the label changes: its plain text is the same, its pixels are not.
   std::vector<DrawCommand> recoloured = frame(true);
   style.color = Color::FromRgba(0xFFD040FF);
   recoloured[5].text = text("Gold 1,250");
-  EXPECT_FALSE(changes.RenderChanges(recoloured, 720, 1280, clear).empty());
+  EXPECT_FALSE(changes.RenderChanges(recoloured, 710, 1270, clear).empty());
 }
 
 }  // namespace
