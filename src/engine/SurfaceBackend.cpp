@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "base/Log.h"
@@ -335,12 +336,23 @@ void SurfaceBackend::FillRect(const DrawCommand& c) {
   SDL_Rect area;
   if (!SDL_IntersectRect(&r, &clip, &area)) return;
   Uint32 cr = Byte(c.color.r), cg = Byte(c.color.g), cb = Byte(c.color.b), ca = Byte(c.color.a);
+  if (ca == 0) return;
+  // One colour at one coverage: each channel's result depends on the channel under it alone, so
+  // it is looked up (the values Blend gives).
+  Uint32 lr[256], lg[256], lb[256], la[256];
+  for (Uint32 v = 0; v < 256; ++v) {
+    const Uint32 mixed = Blend((v << 24) | (v << 16) | (v << 8) | v, cr, cg, cb, ca);
+    la[v] = mixed & 0xFF000000u, lr[v] = mixed & 0x00FF0000u, lg[v] = mixed & 0x0000FF00u, lb[v] = mixed & 0xFFu;
+  }
   SDL_LockSurface(target_);
   auto* px = static_cast<Uint32*>(target_->pixels);
   int pitch = target_->pitch / 4;
   for (int y = area.y; y < area.y + area.h; ++y) {
     Uint32* row = px + y * pitch;
-    for (int x = area.x; x < area.x + area.w; ++x) row[x] = Blend(row[x], cr, cg, cb, ca);
+    for (int x = area.x; x < area.x + area.w; ++x) {
+      const Uint32 d = row[x];
+      row[x] = la[d >> 24] | lr[(d >> 16) & 0xFF] | lg[(d >> 8) & 0xFF] | lb[d & 0xFF];
+    }
   }
   SDL_UnlockSurface(target_);
 }
@@ -452,19 +464,29 @@ void SurfaceBackend::Stretch(SDL_Surface* src, SDL_Rect s, const SDL_Rect& d, Ui
   auto* px = static_cast<Uint32*>(target_->pixels);
   const int pitch = target_->pitch / 4;
   const bool tinted = cr != 255 || cg != 255 || cb != 255;
+  const bool plain = ca == 255 && !tinted && !add;
+  int lastSy = -1;
+  bool lastOpaque = false;  // every pixel of the last row was an opaque copy
   for (int y = area.y; y < area.y + area.h; ++y) {
     const long long at = (2LL * (y - d.y) + 1) * s.h / (2LL * d.h);
     const int sy = s.y + static_cast<int>(std::min<long long>(at, s.h - 1));
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(src->pixels) + sy * src->pitch);
     Uint32* out = px + y * pitch;
+    if (plain && lastOpaque && sy == lastSy) {
+      // The same source row, all opaque: the same pixels as the row above.
+      std::memcpy(out + area.x, out - pitch + area.x, static_cast<size_t>(area.w) * 4);
+      continue;
+    }
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(src->pixels) + sy * src->pitch);
+    bool opaque = plain;
     for (int x = 0; x < area.w; ++x) {
       const Uint32 p = row[columns[static_cast<size_t>(x)]];
       Uint32 a = p >> 24;
-      if (a == 0) continue;
-      if (a == 255 && ca == 255 && !tinted && !add) {
+      if (a == 255 && plain) {
         out[area.x + x] = p;  // what blending an opaque pixel gives
         continue;
       }
+      opaque = false;
+      if (a == 0) continue;
       a = a * ca / 255;
       if (a == 0) continue;
       Uint32 r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
@@ -472,6 +494,7 @@ void SurfaceBackend::Stretch(SDL_Surface* src, SDL_Rect s, const SDL_Rect& d, Ui
       Uint32& o = out[area.x + x];
       o = add ? Add(o, r, g, b, a) : Blend(o, r, g, b, a);
     }
+    lastSy = sy, lastOpaque = opaque;
   }
   SDL_UnlockSurface(target_);
   SDL_UnlockSurface(src);

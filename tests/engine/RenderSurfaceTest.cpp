@@ -140,14 +140,15 @@ TEST(RenderSurfaceTest, ScreenshotShowsEveryScriptAndPlaceholderSprites) {
   EXPECT_NE(FontLibrary::Instance().ForGlyph(FontLibrary::kLatin, 44, U'구'), latin);
 }
 
-// A sprite of noise, so that a sample taken one source pixel off shows.
-SpritePtr Noise(int w, int h, uint32_t seed) {
+// A sprite of noise, so that a sample taken one source pixel off shows; some pixels are
+// translucent unless it is opaque.
+SpritePtr Noise(int w, int h, uint32_t seed, bool opaque = false) {
   auto sprite = std::make_shared<Sprite>();
   SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   auto* px = static_cast<uint32_t*>(surf->pixels);
   for (int i = 0; i < w * h; ++i) {
     seed = seed * 1664525u + 1013904223u;
-    px[i] = (seed >> 8) | ((i % 7) == 0 ? 0x40000000u : 0xFF000000u);
+    px[i] = (seed >> 8) | ((i % 7) == 0 && !opaque ? 0x40000000u : 0xFF000000u);
   }
   sprite->surface = std::shared_ptr<SDL_Surface>(surf, [](SDL_Surface* p) { SDL_FreeSurface(p); });
   sprite->region = {0, 0, static_cast<float>(w), static_cast<float>(h)};
@@ -164,7 +165,7 @@ DrawCommand SpriteAt(SpritePtr sprite, Rect rect) {
 }
 
 TEST(RenderSurfaceTest, RedrawingOnlyTheChangesGivesTheFullFramesPixels) {
-  SpritePtr backdrop = Noise(97, 61, 1), unit = Noise(72, 72, 2), icon = Noise(40, 40, 3);
+  SpritePtr backdrop = Noise(97, 61, 1, true), unit = Noise(72, 72, 2), icon = Noise(40, 40, 3);
   TextStyle style;
   auto text = [&](const char* s) {
     return std::make_shared<const TextLayoutResult>(TextLayout::Layout(s, style, {300, 60}, 1.0f));
