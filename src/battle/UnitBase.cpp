@@ -290,6 +290,9 @@ void UnitBase::DamageHero(DamageData data) {
 void UnitBase::ShowDamageEffect(const DamageData& data) {
   ShowDamageText(data);
   engine::Engine* eng = GetNode()->GetEngine();
+  const double now = eng->GetClock().Time();
+  if (now - lastFlashStart < kFlashGap) return;
+  lastFlashStart = now;
   eng->CancelInvoke(runDamageFlash);
   SetFlash(kFlashValue);
   runDamageFlash = eng->Invoke(kFlashTime, [ref = engine::Ref<UnitBase>(this)] {
