@@ -33,8 +33,9 @@ class UnitBase : public engine::Component {
   // Without a top anchor a damage number starts this far above the unit's feet.
   static constexpr float kDamageTextHeadY = 0.8f;
   static constexpr float kFlashTime = 0.2f;
-  // A hit starts a flash only this long after the last one started, so a unit under a rain of
-  // blows (a boss facing the whole party) blinks instead of staying white.
+  // A hit starts a flash only this long (real time) after the last one started, so a unit under
+  // a rain of blows (a boss facing the whole party, in a slowed battle too) blinks instead of
+  // staying white.
   static constexpr float kFlashGap = 0.6f;
   static constexpr float kShakeTime = 0.3f;
   static constexpr float kShakeGap = 0.05f;
