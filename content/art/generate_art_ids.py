@@ -26,16 +26,18 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 SPEC = os.path.join(HERE, "..", "spec", "tavrinhold-spec-1.json")
 
-# Heroes in id order: melee first, then ranged, casters and supports, as the hero table groups them.
-HERO_ROLES = ["warrior", "guardian", "spearman", "knight", "mage", "archer",
-              "fencer", "paladin", "ranger", "firemage", "cleric",
-              "berserker", "duelist", "marksman", "archmage", "healer",
-              "blademaster", "darkknight", "assassin", "sorceress", "necromancer", "alchemist"]
+# Heroes in id order, each drawn as what its name and reach say (melee or ranged).
+HERO_ROLES = ["warrior", "knight", "fencer", "firemage", "dwarf", "spearman",
+              "duelist", "cleric", "thief", "berserker", "guardian",
+              "archmage", "pyromancer", "druid", "blademaster", "alchemist",
+              "necromancer", "darkknight", "commander", "assassin", "sorceress", "deathknight"]
 MONSTER_ROLES = ["goblin", "orc", "wolf", "skeleton", "bat",
                  "orc_archer", "troll_whelp", "skeleton_archer", "zombie", "ghoul", "ghost", "wolf_rider",
                  "spider", "naga", "drake", "scorpion", "dark_adept"]
-BOSS_ROLES = ["ogre", "troll_hero", "orc_warlord", "yeti", "bear", "wyvern", "giant_mudcrawler",
-              "spectre", "lich", "icemonax", "fire_dragon"]
+# Bosses in id order, by their names: the prologue's shadow of the hero is drawn with the hero's
+# own frames in the enemy's colours.
+BOSS_ROLES = ["shadow", "armageddon_drake", "lich", "giant_mudcrawler", "orc_warlord", "spectre", "yeti",
+              "ogre", "icemonax", "troll_hero", "bone_dragon"]
 # A background id's scenery: the painted sky, the far strip that scrolls with the ground, and the
 # ground tiles.
 BACKGROUNDS = [("bg.hills.sky", "bg.hills.strip", "bg.forest.ground.hex"),

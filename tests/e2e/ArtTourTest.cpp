@@ -111,8 +111,29 @@ TEST_P(ArtTourTest, EveryTabAndPopupDrawsNoPlaceholder) {
   game.StepSeconds(0.4);
   ASSERT_TRUE(game.Screenshot(lang + "-01-party-and-wave"));
   ASSERT_TRUE(game.StepUntil([&] { return enemies(true) > 0; }, 120));
-  game.StepSeconds(0.6);
+  // The grown party would open the chest at once: it holds out for the picture, then opens.
+  UnitEnemy* chest = nullptr;
+  for (const auto& ref : InGameManager::Battle()->listBattleUnit) {
+    if (auto* enemy = dynamic_cast<UnitEnemy*>(ref.Get()); enemy && enemy->EnemyType() == eEnemyType::Chest) chest = enemy;
+  }
+  ASSERT_NE(chest, nullptr);
+  EnemyData sturdy;
+  sturdy.hp = base::Decimal(int64_t{1'000'000'000'000});
+  chest->SetData(sturdy);
+  // The grown stage opens its offers on its own: out of the chest's way.
+  PopupManager::RemoveAllLayer();
+  while (PopupManager::TopType() != ePopupType::None) {
+    PopupManager::Hide(PopupManager::TopType());
+    game.StepSeconds(0.6);
+  }
+  // The party walks up to it.
+  ASSERT_TRUE(game.StepUntil([] { return InGameManager::Battle()->State() == eBattleState::Battle; }, 20));
+  game.StepSeconds(0.5);
   ASSERT_TRUE(game.Screenshot(lang + "-02-chest"));
+  DamageData open;
+  open.damage = chest->Hp();
+  chest->Damage(open);
+  game.StepSeconds(1);
   InGameManager::Battle()->EnterStageBoss();
   game.StepSeconds(2.5);
   ASSERT_TRUE(game.Screenshot(lang + "-03-boss"));
@@ -162,6 +183,7 @@ TEST_P(ArtTourTest, EveryTabAndPopupDrawsNoPlaceholder) {
   for (int kind = static_cast<int>(ePopupType::Common); kind <= static_cast<int>(ePopupType::End); ++kind) {
     const auto type = static_cast<ePopupType>(kind);
     if (type == ePopupType::StartLoading || type == ePopupType::Loading) continue;
+    if (type == ePopupType::Achievement) continue;  // a tab of the quest popup, not one of its own
     SCOPED_TRACE(kind);
     std::vector<RewardData> rewards = {RewardData(eRewardType::COIN, 0, 50000), RewardData(eRewardType::JEWEL, 0, 2500),
                                        RewardData(eRewardType::STONE, 0, 120)};
