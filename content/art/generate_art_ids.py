@@ -47,8 +47,9 @@ BACKGROUNDS = [("bg.hills.sky", "bg.hills.strip", "bg.forest.ground.hex"),
                ("bg.castle.sky", "bg.plain.strip", "bg.road.ground.hex")]
 # Equipment by its type (eEquipType: weapon 1, ring 2, glove 3, shoe 4, belt 5): pictures from
 # plain to fine. A rarity's row of four grades takes four pictures in a row of the list (wrapping
-# where the set has fewer than a picture per item), so no two items of a row look alike. The set
-# has no glove or belt picture: fists and body pieces stand in.
+# where the set has fewer than a picture per item), so no two items of a row look alike. Only the
+# set's crisp 60-pixel icons: its small item pictures blur when drawn at a card's size. The set
+# has no glove or belt picture, and four rings: fists, body pieces and a necklace stand in.
 EQUIP = {1: ("EQ_W_", ["equip.weapon.wooden", "equip.weapon.club", "equip.weapon.hatchet", "equip.weapon.axe.crude",
                        "equip.weapon.shortsword", "equip.weapon.mace", "equip.weapon.spear.simple", "equip.weapon.axe",
                        "equip.weapon.sword", "equip.weapon.morningstar", "equip.weapon.spear", "equip.weapon.greatsword",
@@ -58,14 +59,14 @@ EQUIP = {1: ("EQ_W_", ["equip.weapon.wooden", "equip.weapon.club", "equip.weapon
                        "equip.weapon.elvensword", "equip.weapon.hammer.runic", "equip.weapon.glaive",
                        "equip.weapon.baneblade",
                        "equip.weapon.flaming", "equip.weapon.holy", "equip.weapon.deathblade", "equip.weapon.dagger"]),
-         2: ("EQ_R_", ["icon.ring.brown", "equip.ring.stone", "icon.ring.silver", "equip.ring.gold", "icon.ring.gold",
-                       "icon.ring.red", "icon.ring.white", "equip.ring.skull", "equip.ring.prismatic"]),
+         2: ("EQ_R_", ["equip.ring.stone", "equip.ring.gold", "equip.ring.skull", "icon.relic.amber",
+                       "equip.ring.prismatic"]),
          3: ("EQ_G_", ["equip.glove.bare", "equip.glove", "equip.glove.bone", "equip.glove.troll", "equip.glove.yeti",
                        "equip.glove.tekko"]),
          4: ("EQ_S_", ["equip.shoes.sandals", "equip.shoes.shoe", "equip.shoes.boot", "equip.shoes", "equip.legs"]),
          5: ("EQ_N_", ["equip.cloak", "equip.armor.leather", "equip.armor.tunic", "equip.armor.studded",
                        "equip.armor.muscled", "equip.armor.chain", "equip.armor.breastplate",
-                       "equip.armor.breastplate2", "equip.armor.plate", "icon.armor.golden"])}
+                       "equip.armor.breastplate2", "equip.armor.plate"])}
 
 # The screens' sprite names (any atlas) to roles.
 SCREEN = {
