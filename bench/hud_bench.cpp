@@ -11,7 +11,7 @@
 //   fall) under the HUD and the lobby; its peak frame.
 // * BM_GameSceneMemory: peak RSS and heap after 60 s of play; /0 headless (nothing drawn, so art
 //   that is decoded on first use stays encoded), /1 every frame drawn by the software rasteriser
-//   as a window would (its 720 x 1280 target and caches count). Run each alone (the peak is the
+//   as the window draws it (its 720 x 1280 target and caches count). Run each alone (the peak is the
 //   process's), with the art set and with TAVRIN_ART_ROOT=off:
 //     bench_hud_bench --benchmark_filter=Memory/0
 //     bench_hud_bench --benchmark_filter=Memory/1
@@ -254,12 +254,23 @@ void BM_GameSkillStorm(benchmark::State& state) {
 BENCHMARK(BM_GameSkillStorm)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(30 * 60);
 
 // The process's memory after 60 s of play in the game scene (see the top of the file).
+// Draws every frame as the window does (only what changed).
+class WindowLikeBackend : public engine::RenderBackend {
+ public:
+  void Render(const std::vector<engine::DrawCommand>& commands, int width, int height, engine::Color clear) override {
+    surface_.RenderChanges(commands, width, height, clear);
+  }
+
+ private:
+  engine::SurfaceBackend surface_;
+};
+
 void BM_GameSceneMemory(benchmark::State& state) {
   for (auto _ : state) {
     auto game = FreshGame();
     if (!InGame(state)) return;
-    engine::SurfaceBackend surface;
-    if (state.range(0) != 0) game->GetApp().Host().GetUi().SetBackend(&surface);
+    WindowLikeBackend drawn;
+    if (state.range(0) != 0) game->GetApp().Host().GetUi().SetBackend(&drawn);
     game->StepSeconds(60);
     game->GetApp().Host().GetUi().SetBackend(nullptr);
     state.counters["peak_rss_mb"] = bench::StatusMiB("VmHWM");
