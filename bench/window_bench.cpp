@@ -5,10 +5,13 @@
 // with the window focused for `seconds`, then with the window unfocused for `seconds / 2`.
 //
 //   bench_window_bench [seconds]      (default 20)
+//   TAVRIN_WINDOW_SHOT=file.png       also writes what the window shows at the end of the
+//                                     focused run
 //
 // The devserver runs in a child process, so neither its CPU nor its memory counts. Without a
 // DISPLAY the program starts its own Xvfb (Debian package xvfb) for the run.
 #include <SDL.h>
+#include <SDL_image.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -167,6 +170,7 @@ class Driver {
       case Phase::Focused:
         if (Waited(now, seconds_)) {
           End(now, "focused");
+          SaveWindow();
           // As the window system says when another window takes the focus.
           SDL_Event e{};
           e.type = SDL_WINDOWEVENT;
@@ -213,6 +217,16 @@ class Driver {
                 what, wall, frames_ - frames0_, (frames_ - frames0_) / wall, 100.0 * cpu / wall,
                 bench::StatusMiB("VmRSS"), bench::StatusMiB("VmHWM"));
     std::fflush(stdout);
+  }
+
+  // What the window shows (after many frames drawn in parts), when TAVRIN_WINDOW_SHOT names a
+  // PNG file to write it to.
+  static void SaveWindow() {
+    const char* file = std::getenv("TAVRIN_WINDOW_SHOT");
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    SDL_Surface* shown = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+    if (file == nullptr || *file == '\0' || shown == nullptr) return;
+    if (IMG_SavePNG(shown, file) != 0) std::fprintf(stderr, "window_bench: cannot write %s\n", file);
   }
 
   engine::Engine& engine_;
