@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "base/Log.h"
 #include "engine/EventSystem.h"
@@ -47,10 +48,12 @@ bool WindowHost::Open(const std::string& title, int width, int height) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
-  // The frame is composed in software, so the window's own surface shows it: nothing goes
-  // through a 3D driver (which, without a GPU, is a software rasteriser of its own and costly).
+  // The frame is composed in software, so the window's own surface shows it. On X11 that goes
+  // straight to the server, never through a 3D driver (which, without a GPU, is a costly software
+  // rasteriser of its own); systems with no plain window surface (Wayland) keep SDL's way.
   // SDL_FRAMEBUFFER_ACCELERATION in the environment still chooses otherwise.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && std::string_view(driver) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!SDL_GetWindowSurface(window_)) {
     base::Log::Error(std::string("WindowHost: no window surface: ") + SDL_GetError());
     return false;
