@@ -98,11 +98,7 @@ Store::Store(const std::string& path) : db_(path) {
   // Sign-ins are looked up on every call; in a file they have a connection of their own, which
   // WAL lets read while a commit is being written and synced. An in-memory store is one
   // connection's own, so it reads through that one.
-  if (path != ":memory:") {
-    sessionReader_ = std::make_unique<Database>(path);
-    checkpointer_ = std::make_unique<Database>(path);
-    checkpointThread_ = std::thread([this] { CheckpointLoop(); });
-  }
+  if (path != ":memory:") sessionReader_ = std::make_unique<Database>(path);
   committer_ = std::thread([this] { CommitLoop(); });
 }
 
@@ -113,39 +109,6 @@ Store::~Store() {
   }
   saveQueued_.notify_one();
   committer_.join();
-  if (checkpointThread_.joinable()) {
-    {
-      std::lock_guard lock(checkpointMutex_);
-      checkpointStopping_ = true;
-    }
-    checkpointDue_.notify_one();
-    checkpointThread_.join();
-  }
-}
-
-void Store::CheckpointWhenDue() {
-  if (!checkpointer_ || db_.LogPages() < kCheckpointPages) return;
-  {
-    std::lock_guard lock(checkpointMutex_);
-    checkpointWanted_ = true;
-  }
-  checkpointDue_.notify_one();
-}
-
-void Store::CheckpointLoop() {
-  std::unique_lock lock(checkpointMutex_);
-  for (;;) {
-    checkpointDue_.wait(lock, [this] { return checkpointStopping_ || checkpointWanted_; });
-    if (checkpointStopping_) return;
-    checkpointWanted_ = false;
-    lock.unlock();
-    try {
-      checkpointer_->Checkpoint();
-    } catch (const std::exception& e) {
-      base::Log::Warning(std::string("devserver: a checkpoint failed: ") + e.what());
-    }
-    lock.lock();
-  }
 }
 
 void Store::CreateSchema() {
@@ -309,7 +272,7 @@ void Store::CommitLoop() {
     lock.unlock();
     {
       std::lock_guard dbLock(mutex_);
-      CheckpointWhenDue();
+      if (db_.LogPages() >= kCheckpointPages) db_.Checkpoint();
     }
     lock.lock();
   }
@@ -318,7 +281,6 @@ void Store::CommitLoop() {
 void Store::CommitSaves(const std::vector<PendingSave*>& batch) {
   try {
     std::lock_guard lock(mutex_);
-    // The saves' checkpoints are the checkpoint thread's (other writes keep SQLite's own).
     db_.DeferCheckpoints(true);
     struct Undefer {
       Database& db;

@@ -73,9 +73,8 @@ class Store {
   // Stores every (category, json) pair atomically, replacing what was there, and returns once the
   // save is on disk. The store's commit thread writes every save waiting in one transaction (each
   // in a savepoint of its own, so a failing save fails alone), so concurrent saves share one sync
-  // to disk, and starts the next as soon as one is on disk; the log's checkpoints run on a thread
-  // and a connection of their own, beside the commits. The texts are not copied: they stay alive
-  // until it returns.
+  // to disk, and starts the next as soon as one is on disk; the log's checkpoints wait until the
+  // saves of a commit are answered. The texts are not copied: they stay alive until it returns.
   void SaveCategories(int32_t uid, const std::vector<std::pair<std::string, std::string_view>>& items);
   std::optional<std::string> Category(int32_t uid, const std::string& name);
   std::map<std::string, std::string> Categories(int32_t uid);
@@ -100,9 +99,6 @@ class Store {
   struct PendingSave;
   void CommitLoop();
   void CommitSaves(const std::vector<PendingSave*>& batch);
-  void CheckpointLoop();
-  // Lets the checkpoint thread run once the log has grown past its mark.
-  void CheckpointWhenDue();
 
   std::mutex mutex_;
   Database db_;
@@ -115,15 +111,6 @@ class Store {
   std::vector<PendingSave*> pendingSaves_;
   bool stopping_ = false;
   std::thread committer_;
-
-  // A file's log is copied into it by a thread with a connection of its own, so that the commits
-  // go on meanwhile (under checkpointMutex_).
-  std::unique_ptr<Database> checkpointer_;
-  std::mutex checkpointMutex_;
-  std::condition_variable checkpointDue_;
-  bool checkpointWanted_ = false;
-  bool checkpointStopping_ = false;
-  std::thread checkpointThread_;
 };
 
 }  // namespace devserver
