@@ -294,8 +294,10 @@ engine::Node* BattleScene::Build(engine::Scene& scene) {
   // The battle sits in the upper middle of the portrait screen, above the lobby's panels.
   view->localPosition = {0.0f, -1.6f, 0.0f};
   auto* camera = view->AddComponent<engine::Camera>();
-  camera->orthographicSize = 4.0f;
-  cameraManager->cameraGap = -0.3f;
+  // Wide enough for a full party of nine, their names and the enemy line between the HUD's side
+  // columns; the party's rear clear of the left column.
+  camera->orthographicSize = 4.5f;
+  cameraManager->cameraGap = -0.8f;
   cameraManager->trAnchor = anchor;
   cameraManager->tr3DCamera = view;
 

@@ -183,9 +183,9 @@ Node* HudScreen::Build(engine::Engine& engine) {
   ScreenKit::Plate(bossAppear, "Bg", {}, {720, 90}, Color::FromRgba(0x5A1010D0));
   ScreenKit::SetText(ScreenKit::Label(bossAppear, "Text", {}, {680, 60}, 40, ScreenKit::kGold), LanguageID::COMMON_BOSS_ENTER);
 
-  // The reward feed: lines rise at the left edge from just above the battle controls, clear of
-  // the Challenge Boss button.
-  Node* feedNode = ScreenKit::Anchored(safe, "RewardList", {0, 0}, {4, 530}, {224, 220});
+  // The reward feed: narrow lines rising in the band above the figures, between the left column
+  // and the guide bar, under the boost timers.
+  Node* feedNode = ScreenKit::Anchored(safe, "RewardList", {0, 1}, {100, -258}, {112, 182});
   auto* feed = feedNode->AddComponent<InGameReward>();
   feed->trItemParent = Ref<Node>(feedNode);
   ui->rewardList = Ref<InGameReward>(feed);
@@ -282,9 +282,10 @@ Node* HudScreen::Build(engine::Engine& engine) {
                                  ->GetNode());
   ui->goBossInfo->SetActive(false);
 
-  // The coin bubble floats in the band above the figures, right of the left column and left of
-  // the guide bar.
-  Node* bonusNode = ScreenKit::Anchored(hud, "CoinBonus", {0, 1}, {104, -346}, {110, 122});
+  // The coin bubble floats under the guide bar's right end, left of the right column, above the
+  // enemy line and right of the party's leader.
+  Node* bonusNode = ScreenKit::Anchored(hud, "CoinBonus", {1, 1}, {-100, -440}, {110, 122});
+  bonusNode->localScale = {0.76f, 0.76f, 1.0f};
   auto* bonus = bonusNode->AddComponent<CoinBonus>();
   ui->goCoinBonus = Ref<Node>(bonusNode);
   engine::Button* bubble = ScreenKit::Button(bonusNode, "Body", {0, 8}, {96, 96}, Color::FromRgba(0x6B4E16FF), "icon_coin",
