@@ -161,7 +161,7 @@ class OverlayGame : public HudGame {
 // In the fight of a grown account, the HUD's boxes over the field keep off every figure.
 TEST(OverlayTest, BattleBoxesKeepOffTheFigures) {
   const char* names[] = {"", "en", "kr", "tc", "sc", "jp", "de", "ru"};
-  for (int language : {1, 2, 6, 7}) {
+  for (int language = 1; language <= 7; ++language) {
     SCOPED_TRACE(names[language]);
     GameHarness::Options options;
     options.language = language;

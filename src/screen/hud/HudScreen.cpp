@@ -90,7 +90,7 @@ GuideMissionUI* BuildGuideMission(Node* safe) {
   auto button = [&](const char* name, LanguageID label, Color face, void (GuideMissionUI::*fn)()) {
     engine::Button* b = ScreenKit::Button(bodyNode, name, {144, 0}, {92, 56}, face, "", label);
     b->onClick.Add([guide, fn] { (guide->*fn)(); });
-    if (Node* n = b->GetNode()->FindChild("Label")) ScreenKit::FitWidth(n->GetComponent<engine::Text>(), 84, 12);
+    if (Node* n = b->GetNode()->FindChild("Label")) ScreenKit::FitWidth(n->GetComponent<engine::Text>(), 12);
     b->GetNode()->SetActive(false);
     return b->GetNode();
   };
