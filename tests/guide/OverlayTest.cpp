@@ -89,6 +89,13 @@ engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
   return {x0, y0, std::max(a.xMax(), b.xMax()) - x0, std::max(a.yMax(), b.yMax()) - y0};
 }
 
+// The screen rect of a unit's name as drawn (none when it shows no name).
+engine::Rect NameRect(UnitBase* unit) {
+  engine::Node* label = unit->GetNode()->FindChild("Label");
+  if (label == nullptr || !label->activeInHierarchy()) return {};
+  return InkRect(label->GetComponent<engine::SpriteRenderer>(), CameraManager::RenderCamera());
+}
+
 // The screen rect of a unit as the player sees it: its figure's drawn pixels and its name.
 engine::Rect FigureRect(UnitBase* unit) {
   engine::Camera* camera = CameraManager::RenderCamera();
@@ -194,6 +201,15 @@ TEST(OverlayTest, BattleBoxesKeepOffTheFigures) {
           EXPECT_FALSE(r.Overlaps(u)) << box << " " << Describe(r) << " covers " << unit->GetNode()->GetPath() << " "
                                       << Describe(u);
         }
+      }
+    }
+    // The party's names read apart.
+    for (size_t i = 0; i < heroes.size(); ++i) {
+      for (size_t j = i + 1; j < heroes.size(); ++j) {
+        const engine::Rect a = NameRect(heroes[i]), b = NameRect(heroes[j]);
+        if (a.width <= 0 || b.width <= 0) continue;
+        EXPECT_FALSE(a.Overlaps(b)) << heroes[i]->GetNode()->GetPath() << " " << Describe(a) << " and "
+                                    << heroes[j]->GetNode()->GetPath() << " " << Describe(b);
       }
     }
   }
