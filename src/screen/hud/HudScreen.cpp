@@ -41,6 +41,14 @@ constexpr Color kGreen = Color::FromRgba(0x2E6B3AFF);
 constexpr Color kBlue = Color::FromRgba(0x2B4A7EFF);
 
 // A button anchored to the top-left of the screen (positions in canvas units from there).
+// A guide arrow on a side column's button: over its icon, pointing down at it, since above the
+// button lies the label of the button over it.
+Node* SideGuideArrow(Node* button) {
+  Node* arrow = ScreenKit::GuideArrow(button, "Guide");
+  engine::RectTransform::Of(arrow)->anchoredPosition = {0, -20};
+  return arrow;
+}
+
 engine::Button* TopLeftButton(Node* hud, const std::string& name, Vector2 centre, Vector2 size, Color face,
                               const std::string& icon, LanguageID label, std::function<void()> onClick) {
   engine::Button* button = ScreenKit::Button(hud, name, {}, size, face, icon, label);
@@ -214,18 +222,18 @@ Node* HudScreen::Build(engine::Engine& engine) {
   ui->goAchieveButton =
       Ref<Node>(left("Achieve", 1, "icon_achieve", LanguageID::COMMON_ACHIEVEMENT, [ui] { ui->OnClickAchievement(); }));
   ui->goAchieveRedDot = Ref<Node>(ScreenKit::RedDot(ui->goAchieveButton.Get(), "RedDot"));
-  ui->goGuideAchieve = Ref<Node>(ScreenKit::GuideArrow(ui->goAchieveButton.Get(), "Guide"));
+  ui->goGuideAchieve = Ref<Node>(SideGuideArrow(ui->goAchieveButton.Get()));
   ui->goAttendanceButton = Ref<Node>(
       left("Attendance", 2, "icon_attendance", LanguageID::COMMON_7DAYS_EVENT, [ui] { ui->OnClickSevenDayEvent(); }));
   ui->goAttendanceRedDot = Ref<Node>(ScreenKit::RedDot(ui->goAttendanceButton.Get(), "RedDot"));
-  ui->goGuideAttendance = Ref<Node>(ScreenKit::GuideArrow(ui->goAttendanceButton.Get(), "Guide"));
+  ui->goGuideAttendance = Ref<Node>(SideGuideArrow(ui->goAttendanceButton.Get()));
   ui->goAttendance30Button = Ref<Node>(
       left("Attendance30", 3, "icon_calendar", LanguageID::COMMON_ATTENDANCE, [ui] { ui->OnClickAttendance(); }));
   ui->goAttendance30RedDot = Ref<Node>(ScreenKit::RedDot(ui->goAttendance30Button.Get(), "RedDot"));
   ui->listIntroHidden.emplace_back(
       left("Rebirth", 4, "icon_rebirth", LanguageID::COMMON_PROMOTION, [ui] { ui->OnClickRebirth(); }));
   ui->goBoostButton = Ref<Node>(right("Boost", 0, "icon_boost", LanguageID::COMMON_BOOST, [ui] { ui->OnClickBoost(); }));
-  ui->goGuideBoost = Ref<Node>(ScreenKit::GuideArrow(ui->goBoostButton.Get(), "Guide"));
+  ui->goGuideBoost = Ref<Node>(SideGuideArrow(ui->goBoostButton.Get()));
   ui->goTimeEventButton =
       Ref<Node>(right("TimeEvent", 1, "icon_time_event", LanguageID::COMMON_TIME_EVENT, [ui] { ui->OnClickTimeEvent(); }));
   ui->goTimeEventRedDot = Ref<Node>(ScreenKit::RedDot(ui->goTimeEventButton.Get(), "RedDot"));
@@ -299,9 +307,10 @@ Node* HudScreen::Build(engine::Engine& engine) {
   bubble->GetNode()->SetActive(false);
 
   // The notification banner passes over the stage banner's names, between the side columns.
-  Node* noti = ScreenKit::Anchored(safe, "Noti", {0.5f, 1}, {0, -126}, {520, 64});
+  // Open, its plate covers the stage banner's lines from their top.
+  Node* noti = ScreenKit::Anchored(safe, "Noti", {0.5f, 1}, {0, -116}, {520, 74});
   auto* notiUi = noti->AddComponent<NotiUI>();
-  ScreenKit::Plate(noti, "Bg", {}, {520, 64}, Color::FromRgba(0x1B3A2AFF));  // hides the names beneath
+  ScreenKit::Plate(noti, "Bg", {}, {520, 74}, Color::FromRgba(0x1B3A2AFF));  // hides the names beneath
   notiUi->notiText = Ref<engine::Text>(ScreenKit::Label(noti, "Text", {}, {500, 56}, 24, ScreenKit::kGold));
   auto* scale = noti->AddComponent<STweenScaleY>();
   scale->start = 0.0f;
