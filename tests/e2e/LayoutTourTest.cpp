@@ -518,6 +518,20 @@ TEST_P(LayoutTourTest, EveryTextFitsItsRectAndNoTwoOverlap) {
   // arrows followed as a player follows them, a stop at each step.
   int32_t lastType = 0;
   user->stage = 40;  // a stage the tables have, so that the battle runs under the guide
+  // What the tutorial's guides point at: heroes to place and promote, items to wear and merge.
+  for (HeroData& h : *DataManager::HeroList()) {
+    if (h.MetaData() == nullptr) continue;
+    h.star = std::max(h.star, 1);
+    h.level = std::max(h.level, 1);
+    h.exp = std::max(h.exp, 1000);
+  }
+  if (auto* items = DataManager::Equip()) {
+    for (EquipData& e : *items) {
+      e.lv = std::max(e.lv, 1);
+      e.count = std::max<int64_t>(e.count, 8);
+    }
+  }
+  dm->AddJewel(1'000'000);
   game.StepSeconds(3.0);
   for (const GuideMissionMetaData& row : SpecDataManager::Instance()->GuideMission()) {
     const int32_t type = static_cast<int32_t>(row.type);

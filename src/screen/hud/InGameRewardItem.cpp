@@ -38,6 +38,10 @@ Node* InGameRewardItem::BuildTemplate(Node* parent) {
   item->goMedal = icon("Medal", "icon_medal");
   EquipCard* card = EquipCard::Build(root, "EquipCard", {-kWidth * 0.5f + 19, 0}, {38, 38});
   card->GetNode()->SetActive(false);
+  // On a line the card is the item's picture: its grade, level and count have no room there.
+  for (const char* part : {"Grade", "Level", "Gauge"}) {
+    if (Node* n = card->GetNode()->FindChild(part)) n->SetActive(false);
+  }
   item->equipCard = Ref<EquipCard>(card);
   // The amount in the rest of the line, shrinking for long numbers.
   engine::Text* amount =
@@ -111,6 +115,9 @@ void InGameRewardItem::Move(int32_t _idx) {
   engine::TweenLibrary& tweens = GetEngine()->Tweens();
   tweens.Kill(rt);
   tweens.Kill(GetNode());
+  // A line still rising to the place it now leaves (two rewards in one frame) starts from that
+  // place, so that the newer line never slides over it.
+  if (_idx > 0 && rt->anchoredPosition.y < PlaceY(_idx - 1)) rt->anchoredPosition.y = PlaceY(_idx - 1);
   tweens.To<float>(
            rt, [rt] { return rt->anchoredPosition.y; }, [rt](const float& y) { rt->anchoredPosition.y = y; },
            PlaceY(_idx), MOVE_SPEED)
