@@ -23,6 +23,10 @@
 
 #include "data/DataManager.h"
 #include "data/records/HeroData.h"
+#include "data/records/TimeData.h"
+#include "data/records/TimePackage.h"
+#include "data/spec/PackageMetaData.h"
+#include "server/NetworkManager.h"
 #include "data/records/GuideMissionData.h"
 #include "data/spec/GuideMissionMetaData.h"
 #include "screen/guide/GuideMissionUI.h"
@@ -429,6 +433,25 @@ TEST_P(LayoutTourTest, EveryTextFitsItsRectAndNoTwoOverlap) {
   game.StepSeconds(0.5);
   tour.Check("hud-boss");
   InGameUI::Instance()->SetWaveInfo("");
+  // A late guide mission of a grown account: its counter far along, then done.
+  {
+    const auto& chain = SpecDataManager::Instance()->GuideMission();
+    const GuideMissionMetaData& late = chain[chain.size() - 2];
+    user->guideMission = GuideMissionData(late.id);
+    user->guideMission->UpdateSpecData();
+    user->guideMission->c = late.value > 1 ? late.value - 1 : 0;
+    InGameUI::GuideMission()->Refresh();
+    game.StepSeconds(0.5);
+    tour.Check("hud-guide-late");
+    user->guideMission->c = late.value;
+    InGameUI::GuideMission()->Refresh();
+    game.StepSeconds(0.5);
+    tour.Check("hud-guide-late-done");
+    game.PassTutorial();
+    user->stage = 9999;
+    InGameUI::Instance()->UpdateData();
+    game.StepSeconds(0.5);
+  }
 
   // Every tab and sub-tab.
   struct Tab {
@@ -466,6 +489,17 @@ TEST_P(LayoutTourTest, EveryTextFitsItsRectAndNoTwoOverlap) {
     mail.rewardCount = i == 1 ? 2147483647 : 50000;
     game.Server().AddMail(mail);
   }
+  // The limited offers of every item set, five items a row, and a ranking of four-digit stages.
+  if (TimeData* time = DataManager::Time()) {
+    for (const PackageMetaData& row : SpecDataManager::Instance()->Package()) {
+      if (row.set_id <= 0) continue;
+      TimePackage pack;
+      pack.id = row.pid;
+      pack.endTime = NetworkManager::NowSeconds() + 3600.0 * 23;
+      time->listEquipEventPack.push_back(pack);
+    }
+  }
+  user->bestScore = 9999.63f;
   const ePopupType popups[] = {
       ePopupType::Setting,   ePopupType::LanguageSelect, ePopupType::MailBox,   ePopupType::Quest,
       ePopupType::Achievement, ePopupType::Boost,        ePopupType::Rebirth,   ePopupType::SevenDayEvent,
