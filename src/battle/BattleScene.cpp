@@ -54,10 +54,11 @@ using Kind = UnitFigure::Kind;
 constexpr int kUnitLayer = 1;
 constexpr int kEffectLayer = 2;
 
-// The party's formation: staggered columns, the leader in front.
+// The party's formation: staggered columns, the leader in front. The middle columns stand half
+// a row lower, so that the names of one row never meet (a name is wider than two columns).
 constexpr Vector3 kAllySlotPositions[BattleScene::kAllySlots] = {
-    {0.0f, 0.0f, 0.0f},    {-0.45f, 0.3f, 0.1f},  {-0.45f, -0.3f, -0.1f},
-    {-0.9f, 0.0f, 0.0f},   {-1.35f, 0.3f, 0.1f},  {-1.35f, -0.3f, -0.1f},
+    {0.0f, 0.0f, 0.0f},    {-0.45f, 0.3f, 0.1f},   {-0.45f, -0.3f, -0.1f},
+    {-0.9f, -0.15f, 0.0f}, {-1.35f, 0.15f, 0.1f},  {-1.35f, -0.45f, -0.1f},
     {-1.8f, 0.0f, 0.0f},   {-2.25f, 0.3f, 0.1f},  {-2.25f, -0.3f, -0.1f},
 };
 
@@ -294,8 +295,10 @@ engine::Node* BattleScene::Build(engine::Scene& scene) {
   // The battle sits in the upper middle of the portrait screen, above the lobby's panels.
   view->localPosition = {0.0f, -1.6f, 0.0f};
   auto* camera = view->AddComponent<engine::Camera>();
-  camera->orthographicSize = 4.0f;
-  cameraManager->cameraGap = -0.3f;
+  // Wide enough for a full party of nine, their names and the enemy line between the HUD's side
+  // columns; the party's rear clear of the left column.
+  camera->orthographicSize = 4.5f;
+  cameraManager->cameraGap = -0.8f;
   cameraManager->trAnchor = anchor;
   cameraManager->tr3DCamera = view;
 

@@ -10,6 +10,7 @@
 #include "data/SoundManager.h"
 #include "data/SpecDataManager.h"
 #include "data/eDataType.h"
+#include "engine/RectTransform.h"
 #include "data/records/TimeData.h"
 #include "engine/Button.h"
 #include "popups/PopupBase.h"
@@ -46,7 +47,10 @@ Node* PopupAttendanceItem::BuildCell(Node* grid, int32_t day, engine::Vector2 po
   PopupStyle::SetText(PopupStyle::CreateLabel(done, "Mark", {0, 0}, {96, 40}, 20, ScreenKit::kGold,
                                               engine::TextAnchor::MiddleCenter),
                       LanguageID::COMMON_RECEIVED);
-  ScreenKit::GuideArrow(get->GetNode(), "Guide");
+  // The guide's arrow points down over the day's card: above the button it would lie on the
+  // card's count.
+  Node* arrow = ScreenKit::GuideArrow(get->GetNode(), "Guide");
+  engine::RectTransform::Of(arrow)->anchoredPosition = {0, 57};
   return cell;
 }
 

@@ -102,7 +102,8 @@ PopupBase* PopupBoost::Build(Node* parent) {
     take->onClick.Add([self, i] {
       if (PopupBoost* p = self.Get()) p->OnClickBoost(i);
     });
-    Text* free = PopupStyle::CreateLabel(row, "First", {215, 60}, {200, 30}, 20, ScreenKit::kGold,
+    // Under the button: above it is the guide arrow's place.
+    Text* free = PopupStyle::CreateLabel(row, "First", {215, -76}, {200, 30}, 20, ScreenKit::kGold,
                                          engine::TextAnchor::MiddleCenter);
     PopupStyle::SetText(free, LanguageID::COMMON_FIRST_AD_FREE);
     *first[i] = Ref<Node>(free->GetNode());

@@ -210,7 +210,7 @@ PopupBase* PopupEquipInfo::Build(Node* parent) {
   engine::Text* masteryLabel = PopupStyle::ButtonLabel(masteryButton->GetComponent<engine::Button>());
   engine::RectTransform::Of(masteryLabel->GetNode())->anchoredPosition = {0, 20};
   masteryLabel->fontSize = 34;
-  ScreenKit::FitWidth(masteryLabel, 240, 16);
+  ScreenKit::FitWidth(masteryLabel, 16);
   PopupStyle::CreateIcon(masteryButton, "OreIcon", "icon_ore", {-36, -28}, {28, 28});
   popup->textMasteryCost = Ref<engine::Text>(PopupStyle::CreateLabel(
       masteryButton, "Cost", {40, -28}, {100, 32}, 22, PopupStyle::kTitleText, engine::TextAnchor::MiddleLeft));

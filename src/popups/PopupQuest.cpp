@@ -44,7 +44,7 @@ UETabButton* BuildTab(Node* tabs, const char* name, int32_t index, LanguageID la
   Text* text =
       PopupStyle::CreateLabel(n, "Label", {0, 0}, {190, 60}, 28, PopupStyle::kTitleText, engine::TextAnchor::MiddleCenter);
   PopupStyle::SetText(text, label);
-  ScreenKit::FitWidth(text, 184);
+  ScreenKit::FitWidth(text);
   auto* tab = n->AddComponent<UETabButton>();
   tab->index = index;
   tab->enabledObj = Ref<Node>(on);

@@ -73,7 +73,7 @@ engine::Button* ScreenKit::Button(Node* parent, const std::string& name, Vector2
     engine::Text* text = Label(n, "Label", {0, icon.empty() ? 0.0f : -size.y * 0.3f}, {size.x - 8, fontSize * 1.4f},
                                fontSize);
     SetText(text, label);
-    FitWidth(text, size.x - 8, 11.0f);
+    FitWidth(text, 11.0f);
   }
   return button;
 }
@@ -135,7 +135,7 @@ UETabButton* ScreenKit::TabButton(Node* parent, const std::string& name, int32_t
   Plate(on, "Mark", {0, -size.y * 0.5f + 5}, {size.x - 10, 5}, kGold);
   engine::Text* text = Label(n, "Label", {}, {size.x - 10, size.y - 8}, size.y * 0.36f);
   SetText(text, label);
-  FitWidth(text, size.x - 10, 11.0f);
+  FitWidth(text, 11.0f);
   auto* tab = n->AddComponent<UETabButton>();
   tab->index = index;
   tab->enabledObj = engine::Ref<Node>(on);
@@ -187,12 +187,8 @@ std::string ScreenKit::Text(LanguageID id) {
   return language ? language->GetText(id) : std::string();
 }
 
-void ScreenKit::FitWidth(engine::Text* label, float width, float minSize) {
+void ScreenKit::FitWidth(engine::Text* label, float minSize) {
   if (label == nullptr) return;
-  // The label fits itself when drawn, in whatever language it then shows: it breaks between
-  // words where its rect has room for more lines, shrinks down to minSize, and ends in an
-  // ellipsis what still does not fit. Its rect stays as the screen placed it.
-  (void)width;
   label->wrap = true;
   label->bestFit = true;
   label->ellipsis = true;

@@ -74,8 +74,10 @@ class ScreenKit {
   static void SetText(engine::Text* label, LanguageID id);
   static void SetText(engine::Text* label, const std::string& text);
   static std::string Text(LanguageID id);
-  // Shrinks the label's font (not below `minSize`) until its text fits `width` on one line.
-  static void FitWidth(engine::Text* label, float width, float minSize = 10.0f);
+  // Makes the label fit its own rect when drawn, in whatever language it shows: it wraps between
+  // words where the rect has room for more lines, shrinks down to `minSize`, then ends in an
+  // ellipsis. The rect stays as the screen placed it.
+  static void FitWidth(engine::Text* label, float minSize = 10.0f);
   static void SetActive(engine::Node* node, bool active);
   // A one-shot effect: shows `fx`, fades its image from opaque to clear in `seconds` of real
   // time and hides it again (a new play restarts it).

@@ -332,6 +332,7 @@ void MainUI::GetLobbyInfo() {
     const bool korean = user && user->lan == "KR";
     SetActive(goLogoKr, korean);
     SetActive(goLogoEn, !korean);
+    SetActive(goName, korean);
     if (Lan() && textStart) Lan()->SetText(textStart.Get(), Lan()->GetStartText());
     if (DataManager::CheckUserProgress()) QuilEvent::ReportProgress(0);
     // In memory; it reaches the server with the next save of the time category.

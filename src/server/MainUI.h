@@ -48,6 +48,8 @@ class MainUI : public engine::Component {
   engine::Ref<engine::Node> goStartButton;
   engine::Ref<engine::Node> goLogoKr;
   engine::Ref<engine::Node> goLogoEn;
+  // The game's name shown from the first frame; the English logo takes its place.
+  engine::Ref<engine::Node> goName;
   // The camera that pans across the backdrop (may be absent).
   engine::Ref<engine::Node> mainCamera;
   float direction = 1.0f;

@@ -138,8 +138,8 @@ MainUI* TitleScene::BuildTitleScreen(engine::Engine& engine) {
     return node;
   };
   // The game's name stands over the backdrop from the first frame; the language's logo joins it
-  // once the player is known (the English one over it, the Korean one under it).
-  logo("Name", "TAVRINHOLD", engine::FontLibrary::kLatin, 400.0f, true);
+  // once the player is known (the English one in its place, the Korean one under it).
+  engine::Node* name = logo("Name", "TAVRINHOLD", engine::FontLibrary::kLatin, 400.0f, true);
   engine::Node* logoEn = logo("LogoEn", "TAVRINHOLD", engine::FontLibrary::kLatin, 400.0f, true);
   engine::Node* logoKr = logo("LogoKr", "타브린홀드", engine::FontLibrary::kKorean, 200.0f, false);
 
@@ -165,6 +165,7 @@ MainUI* TitleScene::BuildTitleScreen(engine::Engine& engine) {
   title->goStartButton = start->GetNode();
   title->goLogoKr = logoKr;
   title->goLogoEn = logoEn;
+  title->goName = name;
   title->mainCamera = cameraNode;
   engine::Ref<MainUI> self(title);
   social->onClick.Add([self] {

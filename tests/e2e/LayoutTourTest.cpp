@@ -6,7 +6,8 @@
 //     space-separated words; Chinese and Japanese may break between characters, but never
 //     before closing punctuation);
 //   - it does not lie on another visible text of the same screen (the popup it is in, or the
-//     game's HUD and lobby together).
+//     game's HUD and lobby together);
+//   - no guide arrow on show covers it.
 // Each finding names the stop, the node's path and the language. Screenshots of the stops go
 // to the build tree for the languages a reviewer reads first.
 #include <SDL_ttf.h>
@@ -22,6 +23,13 @@
 
 #include "data/DataManager.h"
 #include "data/records/HeroData.h"
+#include "data/records/TimeData.h"
+#include "data/records/TimePackage.h"
+#include "data/spec/PackageMetaData.h"
+#include "server/NetworkManager.h"
+#include "data/records/GuideMissionData.h"
+#include "data/spec/GuideMissionMetaData.h"
+#include "screen/guide/GuideMissionUI.h"
 #include "data/records/EquipData.h"
 #include "data/records/UserData.h"
 #include "data/SpecDataManager.h"
@@ -79,6 +87,11 @@ bool IntendedOverlap(const std::string& a, const std::string& b) {
     }
   }
   return false;
+}
+
+// The guide arrow's sprite: the placeholder's, or the drawn one the art set maps it to.
+bool IsGuideArrow(const engine::Sprite* sprite) {
+  return sprite != nullptr && (sprite->name == "guide_arrow" || (sprite->atlas == "drawn" && sprite->name == "arrow_down"));
 }
 
 // A character of a word that must stay whole: letters and digits of the alphabetic scripts
@@ -214,10 +227,30 @@ class LayoutTour {
     ASSERT_NE(ui, nullptr);
     std::vector<DrawCommand> commands = ui->BuildDrawList();
     std::map<std::string, std::vector<Shown>> screens;
+    std::vector<Shown> arrows;
+    arrows_.clear();
     int texts = 0;
     for (size_t index = 0; index < commands.size(); ++index) {
       const DrawCommand& c = commands[index];
+      if (c.kind == DrawKind::Sprite && IsGuideArrow(c.sprite.get()) && c.color.a >= 0.05f && c.node &&
+          !Covered(commands, index)) {
+        // The arrow's shape fills its box but for a thin margin.
+        engine::Rect r = c.rect;
+        r = {r.x + 3, r.y + 3, r.width - 6, r.height - 6};
+        if (c.clipped) {
+          // A list's mask cuts an arrow of a row as it cuts the row.
+          float x0 = std::max(r.x, c.clip.x), y0 = std::max(r.y, c.clip.y);
+          r = {x0, y0, std::min(r.xMax(), c.clip.xMax()) - x0, std::min(r.yMax(), c.clip.yMax()) - y0};
+        }
+        if (r.width > 0 && r.height > 0) arrows.push_back({PathOf(c.node.Get()), "", r});
+        arrows_.push_back(c.node);
+        continue;
+      }
       if (c.kind != DrawKind::Text || !c.text || c.plainText.empty() || c.color.a < 0.05f) continue;
+      // A label faded out to nothing (its glyphs' own colour) is not seen either.
+      float glyphs = 0.0f;
+      for (const engine::TextPiece& p : c.text->pieces) glyphs = std::max(glyphs, p.color.a);
+      if (glyphs * c.color.a < 0.05f) continue;
       const engine::Node* node = c.node.Get();
       if (!node) continue;
       if (popupsOnly && PathOf(node).rfind("Popup/", 0) != 0) continue;
@@ -283,6 +316,17 @@ class LayoutTour {
         }
       }
     }
+    for (const Shown& arrow : arrows) {
+      for (const Shown& text : screens[ScreenOf(arrow.path)]) {
+        const engine::Rect& a = arrow.ink;
+        const engine::Rect& b = text.ink;
+        float w = std::min(a.xMax(), b.xMax()) - std::max(a.x, b.x);
+        float h = std::min(a.yMax(), b.yMax()) - std::max(a.y, b.y);
+        if (w <= 1.0f || h <= 1.0f) continue;
+        Report(stop + " [" + LanguageName(language_) + "] guide arrow " + arrow.path + " covers " + text.path + " \"" +
+               text.text + "\"");
+      }
+    }
     checked_ += texts;
     if (screenshots_) game_.Screenshot(std::string(LanguageName(language_)) + "-" + Slug(stop));
   }
@@ -295,6 +339,8 @@ class LayoutTour {
     findings_.push_back(finding);
   }
   const std::vector<std::string>& Findings() const { return findings_; }
+  // The guide arrows on show at the last stop, in drawing order.
+  const std::vector<engine::Ref<engine::Node>>& Arrows() const { return arrows_; }
   int Checked() const { return checked_; }
   void SetScreenshots(bool on) { screenshots_ = on; }
   void SetTargetSize(float w, float h) { width_ = w, height_ = h; }
@@ -325,6 +371,7 @@ class LayoutTour {
   }
   std::vector<std::string> findings_;
   std::vector<std::string> keys_;
+  std::vector<engine::Ref<engine::Node>> arrows_;
   int checked_ = 0;
   bool screenshots_ = false;
   float width_ = 1e9f, height_ = 1e9f;
@@ -386,6 +433,25 @@ TEST_P(LayoutTourTest, EveryTextFitsItsRectAndNoTwoOverlap) {
   game.StepSeconds(0.5);
   tour.Check("hud-boss");
   InGameUI::Instance()->SetWaveInfo("");
+  // A late guide mission of a grown account: its counter far along, then done.
+  {
+    const auto& chain = SpecDataManager::Instance()->GuideMission();
+    const GuideMissionMetaData& late = chain[chain.size() - 2];
+    user->guideMission = GuideMissionData(late.id);
+    user->guideMission->UpdateSpecData();
+    user->guideMission->c = late.value > 1 ? late.value - 1 : 0;
+    InGameUI::GuideMission()->Refresh();
+    game.StepSeconds(0.5);
+    tour.Check("hud-guide-late");
+    user->guideMission->c = late.value;
+    InGameUI::GuideMission()->Refresh();
+    game.StepSeconds(0.5);
+    tour.Check("hud-guide-late-done");
+    game.PassTutorial();
+    user->stage = 9999;
+    InGameUI::Instance()->UpdateData();
+    game.StepSeconds(0.5);
+  }
 
   // Every tab and sub-tab.
   struct Tab {
@@ -423,6 +489,17 @@ TEST_P(LayoutTourTest, EveryTextFitsItsRectAndNoTwoOverlap) {
     mail.rewardCount = i == 1 ? 2147483647 : 50000;
     game.Server().AddMail(mail);
   }
+  // The limited offers of every item set, five items a row, and a ranking of four-digit stages.
+  if (TimeData* time = DataManager::Time()) {
+    for (const PackageMetaData& row : SpecDataManager::Instance()->Package()) {
+      if (row.set_id <= 0) continue;
+      TimePackage pack;
+      pack.id = row.pid;
+      pack.endTime = NetworkManager::NowSeconds() + 3600.0 * 23;
+      time->listEquipEventPack.push_back(pack);
+    }
+  }
+  user->bestScore = 9999.63f;
   const ePopupType popups[] = {
       ePopupType::Setting,   ePopupType::LanguageSelect, ePopupType::MailBox,   ePopupType::Quest,
       ePopupType::Achievement, ePopupType::Boost,        ePopupType::Rebirth,   ePopupType::SevenDayEvent,
@@ -468,6 +545,65 @@ TEST_P(LayoutTourTest, EveryTextFitsItsRectAndNoTwoOverlap) {
     while (PopupManager::TopType() != ePopupType::None) {
       PopupManager::Hide(PopupManager::TopType());
       game.StepSeconds(0.6);
+    }
+  }
+
+  // Every guide the tutorial's missions give: the mission made current, its Guide pressed, and the
+  // arrows followed as a player follows them, a stop at each step.
+  int32_t lastType = 0;
+  user->stage = 40;  // a stage the tables have, so that the battle runs under the guide
+  // What the tutorial's guides point at: heroes to place and promote, items to wear and merge.
+  for (HeroData& h : *DataManager::HeroList()) {
+    if (h.MetaData() == nullptr) continue;
+    h.star = std::max(h.star, 1);
+    h.level = std::max(h.level, 1);
+    h.exp = std::max(h.exp, 1000);
+  }
+  if (auto* items = DataManager::Equip()) {
+    for (EquipData& e : *items) {
+      e.lv = std::max(e.lv, 1);
+      e.count = std::max<int64_t>(e.count, 8);
+    }
+  }
+  dm->AddJewel(1'000'000);
+  game.StepSeconds(3.0);
+  for (const GuideMissionMetaData& row : SpecDataManager::Instance()->GuideMission()) {
+    const int32_t type = static_cast<int32_t>(row.type);
+    if (type >= GuideMissionUI::FIRST_MOVE_TYPE || type <= lastType) continue;
+    lastType = type;
+    const std::string name = "guide-" + std::to_string(type);
+    SCOPED_TRACE(name);
+    PopupManager::RemoveAllLayer();
+    while (PopupManager::TopType() != ePopupType::None) {
+      PopupManager::Hide(PopupManager::TopType());
+      game.StepSeconds(0.6);
+    }
+    LobbyUI::Instance()->HideAllTab();
+    game.StepSeconds(0.5);
+    InGameUI::Instance()->GuideReset();
+    user->guideMission = GuideMissionData(row.id);
+    user->guideMission->UpdateSpecData();
+    LobbyUI::Instance()->CheckLockTab();
+    InGameUI::GuideMission()->Refresh();
+    InGameUI::GuideMission()->OnClickGuide();
+    std::vector<std::string> followed;
+    for (int step = 0; step < 5; ++step) {
+      game.StepSeconds(2.0);  // a step's fade or slide has ended
+      game.Settle();
+      tour.Check(name + "-" + std::to_string(step));
+      std::string next;
+      for (const auto& arrow : tour.Arrows()) {
+        const engine::Node* node = arrow.Get();
+        const std::string target = node && node->GetParent() ? PathOf(node->GetParent()) : "";
+        if (!target.empty() && std::find(followed.begin(), followed.end(), target) == followed.end()) {
+          next = target;
+          break;
+        }
+      }
+      if (next.empty()) break;
+      followed.push_back(next);
+      // A target that takes no tap now (a row still sliding in) is left as it is.
+      game.GetApp().Host().GetUi().ClickPath(next);
     }
   }
 

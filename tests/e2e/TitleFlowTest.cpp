@@ -90,6 +90,7 @@ TEST(TitleFlowTest, NewGuestSignsInNamesThePlayerAndEntersTheGame) {
   EXPECT_EQ(version->text, "APP VER. " + platform::DeviceInfo::AppVersion() + "  REAL  |  SPEC VER. 1  |  UID. " +
                                std::to_string(user->uid));
   EXPECT_TRUE(game.IsActive("Title/LogoEn"));
+  EXPECT_FALSE(game.IsActive("Title/Name")) << "the name drawn twice";
   EXPECT_FALSE(game.IsActive("Title/LogoKr"));
   EXPECT_EQ(game.GetEngine().FindByPath("Title/Start/Label")->GetComponent<engine::Text>()->text, "START");
   EXPECT_TRUE(DataManager::Time()->lastLoginDate.has_value());

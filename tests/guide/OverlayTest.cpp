@@ -2,6 +2,7 @@
 // off the party and the enemies, damage numbers start at the hit unit's head, the guide toast
 // takes only the taps on its own buttons and waits while a popup is open, and a tap never falls
 // through a box to a button beneath it.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,17 +45,66 @@ engine::Rect ScreenRect(engine::Node* node) {
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
-// The screen rect of a unit's figure (its body sprite, the name drawn on it included).
+// The screen rect of what a sprite renderer draws that a player sees: its sprite's opaque
+// pixels (art frames carry wide transparent margins), placed as the renderer places the quad.
+engine::Rect InkRect(const engine::SpriteRenderer* renderer, engine::Camera* camera) {
+  if (renderer == nullptr || camera == nullptr || !renderer->isActiveAndEnabled()) return {};
+  const engine::Node* node = renderer->GetNode();
+  const engine::Vector2 size = renderer->WorldSize();
+  // The opaque part of the sprite, as fractions of its region (0..1 from the left and the top).
+  float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
+  const engine::Sprite* sprite = renderer->sprite.get();
+  if (sprite != nullptr && sprite->surface && sprite->region.width > 0 && sprite->region.height > 0) {
+    SDL_Surface* surface = sprite->surface.get();
+    SDL_LockSurface(surface);
+    const int rx = static_cast<int>(sprite->region.x), ry = static_cast<int>(sprite->region.y);
+    const int rw = static_cast<int>(sprite->region.width), rh = static_cast<int>(sprite->region.height);
+    int x0 = rw, y0 = rh, x1 = -1, y1 = -1;
+    for (int y = 0; y < rh; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                          (ry + y) * surface->pitch);
+      for (int x = 0; x < rw; ++x) {
+        if ((row[rx + x] >> 24) < 0x40) continue;
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+      }
+    }
+    SDL_UnlockSurface(surface);
+    if (x1 < 0) return {};
+    u0 = static_cast<float>(x0) / rw, u1 = static_cast<float>(x1 + 1) / rw;
+    v0 = static_cast<float>(y0) / rh, v1 = static_cast<float>(y1 + 1) / rh;
+  }
+  const engine::Vector3 scale = node->GetLossyScale();
+  if (renderer->flipX != (scale.x < 0.0f)) std::swap(u0, u1), u0 = 1.0f - u0, u1 = 1.0f - u1;
+  const float sx = scale.x < 0.0f ? -1.0f : 1.0f;
+  const engine::Vector3 a = node->TransformPoint({sx * (u0 - 0.5f) * size.x, (0.5f - v0) * size.y, 0});
+  const engine::Vector3 b = node->TransformPoint({sx * (u1 - 0.5f) * size.x, (0.5f - v1) * size.y, 0});
+  const engine::Vector2 pa = camera->WorldToScreenPoint(a), pb = camera->WorldToScreenPoint(b);
+  return {std::min(pa.x, pb.x), std::min(pa.y, pb.y), std::abs(pb.x - pa.x), std::abs(pb.y - pa.y)};
+}
+
+engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
+  if (a.width <= 0 || a.height <= 0) return b;
+  if (b.width <= 0 || b.height <= 0) return a;
+  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  return {x0, y0, std::max(a.xMax(), b.xMax()) - x0, std::max(a.yMax(), b.yMax()) - y0};
+}
+
+// The screen rect of a unit's name as drawn (none when it shows no name).
+engine::Rect NameRect(UnitBase* unit) {
+  engine::Node* label = unit->GetNode()->FindChild("Label");
+  if (label == nullptr || !label->activeInHierarchy()) return {};
+  return InkRect(label->GetComponent<engine::SpriteRenderer>(), CameraManager::RenderCamera());
+}
+
+// The screen rect of a unit as the player sees it: its figure's drawn pixels and its name.
 engine::Rect FigureRect(UnitBase* unit) {
-  engine::Node* body = unit->trBody.Get();
-  auto* renderer = body ? body->GetComponent<engine::SpriteRenderer>() : nullptr;
   engine::Camera* camera = CameraManager::RenderCamera();
-  if (renderer == nullptr || camera == nullptr) return {};
-  const engine::Vector3 c = body->GetPosition();
-  const engine::Vector2 half = renderer->WorldSize() * 0.5f;
-  engine::Vector2 a = camera->WorldToScreenPoint({c.x - half.x, c.y - half.y, c.z});
-  engine::Vector2 b = camera->WorldToScreenPoint({c.x + half.x, c.y + half.y, c.z});
-  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  engine::Node* body = unit->trBody.Get();
+  engine::Rect r = InkRect(body ? body->GetComponent<engine::SpriteRenderer>() : nullptr, camera);
+  if (engine::Node* label = unit->GetNode()->FindChild("Label")) {
+    if (label->activeInHierarchy()) r = Union(r, InkRect(label->GetComponent<engine::SpriteRenderer>(), camera));
+  }
+  return r;
 }
 
 std::string Describe(const engine::Rect& r) {
@@ -118,7 +168,7 @@ class OverlayGame : public HudGame {
 // In the fight of a grown account, the HUD's boxes over the field keep off every figure.
 TEST(OverlayTest, BattleBoxesKeepOffTheFigures) {
   const char* names[] = {"", "en", "kr", "tc", "sc", "jp", "de", "ru"};
-  for (int language : {1, 2, 6, 7}) {
+  for (int language = 1; language <= 7; ++language) {
     SCOPED_TRACE(names[language]);
     GameHarness::Options options;
     options.language = language;
@@ -137,7 +187,13 @@ TEST(OverlayTest, BattleBoxesKeepOffTheFigures) {
     auto enemies = OverlayGame::Units("Enemies");
     EXPECT_GE(heroes.size(), 5u);
     EXPECT_FALSE(enemies.empty());
-    for (const char* box : {"Hud/Safe/GuideMission/Bar/Body", "Hud/CoinBonus", "Hud/BossInfo"}) {
+    // The side columns' buttons and the reward feed's place count whether shown or not: each
+    // comes and goes with the account's state.
+    const char* boxes[] = {"Hud/Safe/GuideMission/Bar/Body", "Hud/CoinBonus", "Hud/BossInfo", "Hud/Safe/RewardList",
+                           "Hud/Quest", "Hud/Achieve", "Hud/Attendance", "Hud/Attendance30", "Hud/Rebirth",
+                           "Hud/Boost", "Hud/TimeEvent", "Hud/Ranking", "Hud/LimitProduct"};
+    for (const char* box : boxes) {
+      ASSERT_NE(game.Node(box), nullptr) << box;
       const engine::Rect r = ScreenRect(game.Node(box));
       for (auto* list : {&heroes, &enemies}) {
         for (UnitBase* unit : *list) {
@@ -145,6 +201,15 @@ TEST(OverlayTest, BattleBoxesKeepOffTheFigures) {
           EXPECT_FALSE(r.Overlaps(u)) << box << " " << Describe(r) << " covers " << unit->GetNode()->GetPath() << " "
                                       << Describe(u);
         }
+      }
+    }
+    // The party's names read apart.
+    for (size_t i = 0; i < heroes.size(); ++i) {
+      for (size_t j = i + 1; j < heroes.size(); ++j) {
+        const engine::Rect a = NameRect(heroes[i]), b = NameRect(heroes[j]);
+        if (a.width <= 0 || b.width <= 0) continue;
+        EXPECT_FALSE(a.Overlaps(b)) << heroes[i]->GetNode()->GetPath() << " " << Describe(a) << " and "
+                                    << heroes[j]->GetNode()->GetPath() << " " << Describe(b);
       }
     }
   }
@@ -175,7 +240,9 @@ TEST(OverlayTest, DamageNumbersStartAtTheHead) {
   game.StepFrames(1);
   const engine::Rect figure = FigureRect(unit);
   const engine::Vector2 start = ScreenRect(number->GetNode()).center();
-  EXPECT_NEAR(start.y, figure.yMin(), 24.0f) << "figure " << Describe(figure);
+  // On the head or just above it (the figure's drawn top; a number is about 30 px high).
+  EXPECT_GE(start.y, figure.yMin() - 40.0f) << "figure " << Describe(figure);
+  EXPECT_LE(start.y, figure.yMin() + 24.0f) << "figure " << Describe(figure);
   EXPECT_NEAR(start.x, figure.center().x, 24.0f) << "figure " << Describe(figure);
   game.StepSeconds(1.0);
   const engine::Vector2 later = ScreenRect(number->GetNode()).center();

@@ -57,7 +57,13 @@ EquipCard* EquipCard::Build(Node* parent, const std::string& name, Vector2 posit
       ScreenKit::Plate(root, "EquipSymbol", {-size.x * 0.5f + 12, -size.y * 0.5f + 30}, {16, 16},
                        engine::Color::FromRgba(0x66BB6AFF))
           ->GetNode());
-  card->goGuide = engine::Ref<Node>(ScreenKit::GuideArrow(root, "Guide"));
+  // The guide's arrow points down over the card's icon: above the card lies the count of the
+  // card over it in the grid.
+  Node* guide = ScreenKit::GuideArrow(root, "Guide");
+  auto* guideRt = engine::RectTransform::Of(guide);
+  guideRt->anchorMin = guideRt->anchorMax = {0.5f, 0.5f};
+  guideRt->anchoredPosition = {0, 4};
+  card->goGuide = engine::Ref<Node>(guide);
   card->listGradeColor = {engine::Color::FromRgba(0xD0D0D0FF), engine::Color::FromRgba(0x7EC8F7FF),
                           engine::Color::FromRgba(0xC58AF0FF), engine::Color::FromRgba(0xF3C65EFF),
                           engine::Color::FromRgba(0xF07A7AFF)};

@@ -40,7 +40,7 @@ std::string EquipGradeItem::GetGradeName() const {
 
 void EquipGradeItem::InitData() {
   ScreenKit::SetText(textGradeTitle.Get(), GetGradeName());
-  ScreenKit::FitWidth(textGradeTitle.Get(), 120, 12);
+  ScreenKit::FitWidth(textGradeTitle.Get(), 12);
   std::vector<const EquipData*> items;
   if (const std::vector<EquipData>* equip = DataManager::Equip()) {
     for (const EquipData& d : *equip) {

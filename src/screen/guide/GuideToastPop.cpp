@@ -64,7 +64,7 @@ GuideToastPop* GuideToastPop::Build(engine::Engine& engine) {
       ScreenKit::Label(alert, "Title", {-14, 32}, {380, 34}, 24, ScreenKit::kGold, engine::TextAnchor::MiddleLeft));
   toast->textDesc = Ref<engine::Text>(
       ScreenKit::Label(alert, "Desc", {-14, -6}, {380, 40}, 19, ScreenKit::kText, engine::TextAnchor::MiddleLeft));
-  ScreenKit::FitWidth(toast->textTitle.Get(), 380, 14);
+  ScreenKit::FitWidth(toast->textTitle.Get(), 14);
 
   engine::Button* get = ScreenKit::Button(alert, "Get", {252, 8}, {124, 60}, Color::FromRgba(0x2E6B3AFF), "",
                                           LanguageID::COMMON_CLAIM);

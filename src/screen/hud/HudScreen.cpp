@@ -41,6 +41,14 @@ constexpr Color kGreen = Color::FromRgba(0x2E6B3AFF);
 constexpr Color kBlue = Color::FromRgba(0x2B4A7EFF);
 
 // A button anchored to the top-left of the screen (positions in canvas units from there).
+// A guide arrow on a side column's button: over its icon, pointing down at it, since above the
+// button lies the label of the button over it.
+Node* SideGuideArrow(Node* button) {
+  Node* arrow = ScreenKit::GuideArrow(button, "Guide");
+  engine::RectTransform::Of(arrow)->anchoredPosition = {0, -20};
+  return arrow;
+}
+
 engine::Button* TopLeftButton(Node* hud, const std::string& name, Vector2 centre, Vector2 size, Color face,
                               const std::string& icon, LanguageID label, std::function<void()> onClick) {
   engine::Button* button = ScreenKit::Button(hud, name, {}, size, face, icon, label);
@@ -90,7 +98,7 @@ GuideMissionUI* BuildGuideMission(Node* safe) {
   auto button = [&](const char* name, LanguageID label, Color face, void (GuideMissionUI::*fn)()) {
     engine::Button* b = ScreenKit::Button(bodyNode, name, {144, 0}, {92, 56}, face, "", label);
     b->onClick.Add([guide, fn] { (guide->*fn)(); });
-    if (Node* n = b->GetNode()->FindChild("Label")) ScreenKit::FitWidth(n->GetComponent<engine::Text>(), 84, 12);
+    if (Node* n = b->GetNode()->FindChild("Label")) ScreenKit::FitWidth(n->GetComponent<engine::Text>(), 12);
     b->GetNode()->SetActive(false);
     return b->GetNode();
   };
@@ -183,9 +191,9 @@ Node* HudScreen::Build(engine::Engine& engine) {
   ScreenKit::Plate(bossAppear, "Bg", {}, {720, 90}, Color::FromRgba(0x5A1010D0));
   ScreenKit::SetText(ScreenKit::Label(bossAppear, "Text", {}, {680, 60}, 40, ScreenKit::kGold), LanguageID::COMMON_BOSS_ENTER);
 
-  // The reward feed: lines rise at the left edge from just above the battle controls, clear of
-  // the Challenge Boss button.
-  Node* feedNode = ScreenKit::Anchored(safe, "RewardList", {0, 0}, {4, 530}, {224, 220});
+  // The reward feed: narrow lines rising in the band above the figures, between the left column
+  // and the guide bar, under the boost timers.
+  Node* feedNode = ScreenKit::Anchored(safe, "RewardList", {0, 1}, {100, -258}, {112, 182});
   auto* feed = feedNode->AddComponent<InGameReward>();
   feed->trItemParent = Ref<Node>(feedNode);
   ui->rewardList = Ref<InGameReward>(feed);
@@ -214,18 +222,18 @@ Node* HudScreen::Build(engine::Engine& engine) {
   ui->goAchieveButton =
       Ref<Node>(left("Achieve", 1, "icon_achieve", LanguageID::COMMON_ACHIEVEMENT, [ui] { ui->OnClickAchievement(); }));
   ui->goAchieveRedDot = Ref<Node>(ScreenKit::RedDot(ui->goAchieveButton.Get(), "RedDot"));
-  ui->goGuideAchieve = Ref<Node>(ScreenKit::GuideArrow(ui->goAchieveButton.Get(), "Guide"));
+  ui->goGuideAchieve = Ref<Node>(SideGuideArrow(ui->goAchieveButton.Get()));
   ui->goAttendanceButton = Ref<Node>(
       left("Attendance", 2, "icon_attendance", LanguageID::COMMON_7DAYS_EVENT, [ui] { ui->OnClickSevenDayEvent(); }));
   ui->goAttendanceRedDot = Ref<Node>(ScreenKit::RedDot(ui->goAttendanceButton.Get(), "RedDot"));
-  ui->goGuideAttendance = Ref<Node>(ScreenKit::GuideArrow(ui->goAttendanceButton.Get(), "Guide"));
+  ui->goGuideAttendance = Ref<Node>(SideGuideArrow(ui->goAttendanceButton.Get()));
   ui->goAttendance30Button = Ref<Node>(
       left("Attendance30", 3, "icon_calendar", LanguageID::COMMON_ATTENDANCE, [ui] { ui->OnClickAttendance(); }));
   ui->goAttendance30RedDot = Ref<Node>(ScreenKit::RedDot(ui->goAttendance30Button.Get(), "RedDot"));
   ui->listIntroHidden.emplace_back(
       left("Rebirth", 4, "icon_rebirth", LanguageID::COMMON_PROMOTION, [ui] { ui->OnClickRebirth(); }));
   ui->goBoostButton = Ref<Node>(right("Boost", 0, "icon_boost", LanguageID::COMMON_BOOST, [ui] { ui->OnClickBoost(); }));
-  ui->goGuideBoost = Ref<Node>(ScreenKit::GuideArrow(ui->goBoostButton.Get(), "Guide"));
+  ui->goGuideBoost = Ref<Node>(SideGuideArrow(ui->goBoostButton.Get()));
   ui->goTimeEventButton =
       Ref<Node>(right("TimeEvent", 1, "icon_time_event", LanguageID::COMMON_TIME_EVENT, [ui] { ui->OnClickTimeEvent(); }));
   ui->goTimeEventRedDot = Ref<Node>(ScreenKit::RedDot(ui->goTimeEventButton.Get(), "RedDot"));
@@ -282,9 +290,10 @@ Node* HudScreen::Build(engine::Engine& engine) {
                                  ->GetNode());
   ui->goBossInfo->SetActive(false);
 
-  // The coin bubble floats in the band above the figures, right of the left column and left of
-  // the guide bar.
-  Node* bonusNode = ScreenKit::Anchored(hud, "CoinBonus", {0, 1}, {104, -346}, {110, 122});
+  // The coin bubble floats under the guide bar's right end, left of the right column, above the
+  // enemy line and right of the party's leader.
+  Node* bonusNode = ScreenKit::Anchored(hud, "CoinBonus", {1, 1}, {-100, -440}, {110, 122});
+  bonusNode->localScale = {0.76f, 0.76f, 1.0f};
   auto* bonus = bonusNode->AddComponent<CoinBonus>();
   ui->goCoinBonus = Ref<Node>(bonusNode);
   engine::Button* bubble = ScreenKit::Button(bonusNode, "Body", {0, 8}, {96, 96}, Color::FromRgba(0x6B4E16FF), "icon_coin",
@@ -298,9 +307,10 @@ Node* HudScreen::Build(engine::Engine& engine) {
   bubble->GetNode()->SetActive(false);
 
   // The notification banner passes over the stage banner's names, between the side columns.
-  Node* noti = ScreenKit::Anchored(safe, "Noti", {0.5f, 1}, {0, -126}, {520, 64});
+  // Open, its plate covers the stage banner's lines from their top.
+  Node* noti = ScreenKit::Anchored(safe, "Noti", {0.5f, 1}, {0, -116}, {520, 74});
   auto* notiUi = noti->AddComponent<NotiUI>();
-  ScreenKit::Plate(noti, "Bg", {}, {520, 64}, Color::FromRgba(0x1B3A2AFF));  // hides the names beneath
+  ScreenKit::Plate(noti, "Bg", {}, {520, 74}, Color::FromRgba(0x1B3A2AFF));  // hides the names beneath
   notiUi->notiText = Ref<engine::Text>(ScreenKit::Label(noti, "Text", {}, {500, 56}, 24, ScreenKit::kGold));
   auto* scale = noti->AddComponent<STweenScaleY>();
   scale->start = 0.0f;

@@ -15,14 +15,19 @@
 using engine::Node;
 using engine::Ref;
 
+namespace {
+// A line's width: it lies in the narrow band between the HUD's left column and the guide bar.
+constexpr float kWidth = 112.0f;
+}  // namespace
+
 Node* InGameRewardItem::BuildTemplate(Node* parent) {
   Node* root = engine::UiBuilder::CreateRect(parent, "InGameRewardItem", {0.5f, 0}, {0.5f, 0}, {},
-                                             {220, InGameReward::REWARD_ITEM_HEIGHT}, {0.5f, 0});
+                                             {kWidth, InGameReward::REWARD_ITEM_HEIGHT}, {0.5f, 0});
   auto* item = root->AddComponent<InGameRewardItem>();
   root->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
-  ScreenKit::Plate(root, "Bg", {}, {220, 44}, ScreenKit::kPlate);
+  ScreenKit::Plate(root, "Bg", {}, {kWidth, 44}, ScreenKit::kPlate);
   auto icon = [&](const char* name, const char* sprite) {
-    Node* n = ScreenKit::Icon(root, name, "ui", sprite, {-80, 0}, {40, 40})->GetNode();
+    Node* n = ScreenKit::Icon(root, name, "ui", sprite, {-kWidth * 0.5f + 19, 0}, {34, 34})->GetNode();
     n->SetActive(false);
     return Ref<Node>(n);
   };
@@ -31,11 +36,19 @@ Node* InGameRewardItem::BuildTemplate(Node* parent) {
   item->goStone = icon("Stone", "icon_stone");
   item->goOre = icon("Ore", "icon_ore");
   item->goMedal = icon("Medal", "icon_medal");
-  EquipCard* card = EquipCard::Build(root, "EquipCard", {-80, 0}, {44, 44});
+  EquipCard* card = EquipCard::Build(root, "EquipCard", {-kWidth * 0.5f + 19, 0}, {38, 38});
   card->GetNode()->SetActive(false);
+  // On a line the card is the item's picture: its grade, level and count have no room there.
+  for (const char* part : {"Grade", "Level", "Gauge"}) {
+    if (Node* n = card->GetNode()->FindChild(part)) n->SetActive(false);
+  }
   item->equipCard = Ref<EquipCard>(card);
-  item->textAmount = Ref<engine::Text>(
-      ScreenKit::Label(root, "Amount", {20, 0}, {150, 40}, 26, ScreenKit::kGold, engine::TextAnchor::MiddleLeft));
+  // The amount in the rest of the line, shrinking for long numbers.
+  engine::Text* amount =
+      ScreenKit::Label(root, "Amount", {19, 0}, {kWidth - 44, 40}, 22, ScreenKit::kGold, engine::TextAnchor::MiddleLeft);
+  amount->bestFit = true;
+  amount->minFontSize = 11.0f;
+  item->textAmount = Ref<engine::Text>(amount);
   root->SetActive(false);
   return root;
 }
@@ -102,6 +115,9 @@ void InGameRewardItem::Move(int32_t _idx) {
   engine::TweenLibrary& tweens = GetEngine()->Tweens();
   tweens.Kill(rt);
   tweens.Kill(GetNode());
+  // A line still rising to the place it now leaves (two rewards in one frame) starts from that
+  // place, so that the newer line never slides over it.
+  if (_idx > 0 && rt->anchoredPosition.y < PlaceY(_idx - 1)) rt->anchoredPosition.y = PlaceY(_idx - 1);
   tweens.To<float>(
            rt, [rt] { return rt->anchoredPosition.y; }, [rt](const float& y) { rt->anchoredPosition.y = y; },
            PlaceY(_idx), MOVE_SPEED)

@@ -1,5 +1,7 @@
 #include "screen/hud/NotiUI.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "data/DataManager.h"
 #include "data/records/AchievementData.h"
@@ -39,6 +41,13 @@ void NotiUI::Update() {
   if (DataManager::IsSettingVibration()) {
     if (engine::UiSystem* ui = engine::UiSystem::Of(GetEngine())) ui->Vibrate();
   }
+}
+
+void NotiUI::LateUpdate() {
+  engine::Text* text = notiText.Get();
+  if (text == nullptr) return;
+  const float open = GetNode()->localScale.y;
+  text->color.a = std::clamp((open - 0.7f) / 0.3f, 0.0f, 1.0f);
 }
 
 void NotiUI::RemapRefs(const engine::CloneMap& map) {

@@ -28,5 +28,8 @@ class NotiUI : public SceneSingleton<NotiUI> {
   virtual void Show(const AchievementData& data);
 
   void Update() override;
+  // The text shows only as far as the banner has opened: closed, it is not drawn over the stage
+  // banner beneath.
+  void LateUpdate() override;
   void RemapRefs(const engine::CloneMap& map) override;
 };

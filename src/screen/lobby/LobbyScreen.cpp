@@ -342,7 +342,7 @@ Node* LobbyScreen::Build(engine::Engine& engine) {
     button->onClick.Add([ui, type] { ui->OnClickTab(type); });
     if (engine::Text* label = node->FindChild("Label") ? node->FindChild("Label")->GetComponent<engine::Text>() : nullptr) {
       label->fontSize = 17;
-      ScreenKit::FitWidth(label, width - 12, 11.0f);
+      ScreenKit::FitWidth(label, 11.0f);
     }
     Node* dot = ScreenKit::RedDot(node, "RedDot");
     // The tab bar's arrows point down onto the button's icon, not up over the chat preview.

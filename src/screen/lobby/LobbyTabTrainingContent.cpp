@@ -79,7 +79,9 @@ LobbyTabTrainingContent* LobbyTabTrainingContent::Build(Node* panel) {
   content->textExpGage =
       Ref<engine::Text>(ScreenKit::Label(gauge->GetNode()->GetParent(), "Text", {}, {320, 30}, 18));
   content->textCurrentExpRate =
-      Ref<engine::Text>(ScreenKit::Label(head, "ExpRate", {-20, -24}, {330, 30}, 22, ScreenKit::kText));
+      // At the bar's right end: the middle is the Enhance tab's guide arrow's place.
+      Ref<engine::Text>(ScreenKit::Label(head, "ExpRate", {-20, -24}, {330, 30}, 22, ScreenKit::kText,
+                                         engine::TextAnchor::MiddleRight));
   engine::Button* levelUp = ScreenKit::Button(head, "LevelUp", {250, 22}, {180, 70}, Color::FromRgba(0x2E6B3AFF), "",
                                               LanguageID::COMMON_LEVEL_UP_CHAR);
   levelUp->onClick.Add(call(&LobbyTabTrainingContent::OnClickLevelUp));

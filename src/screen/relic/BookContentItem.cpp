@@ -64,7 +64,7 @@ void BookContentItem::UpdateData() {
   const BookMetaData* row = data ? data->MetaData() : nullptr;
   if (row == nullptr) return;
   ScreenKit::SetText(textName.Get(), row->GetName());
-  ScreenKit::FitWidth(textName.Get(), 230.0f, 14.0f);
+  ScreenKit::FitWidth(textName.Get(), 14.0f);
   ScreenKit::SetText(textLevel.Get(), RelicText::Level(data->lv));
   ScreenKit::SetText(textMaxLevel.Get(), RelicText::MaxLevel(row->maxLv));
   ScreenKit::SetText(textCurrentStat.Get(), RelicText::CurrentStat(row->GetDesc(), row->stat_inc, data->lv));

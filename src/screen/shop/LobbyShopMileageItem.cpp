@@ -65,10 +65,10 @@ void LobbyShopMileageItem::SetData() {
   const MileageShopMetaData* row = data ? data->MetaData() : nullptr;
   if (!row) return;
   ScreenKit::SetText(textTitle.Get(), row->GetName());
-  ScreenKit::FitWidth(textTitle.Get(), 300, 14.0f);
+  ScreenKit::FitWidth(textTitle.Get(), 14.0f);
   ScreenKit::SetText(textCost.Get(), Util::GetConvertUnit(row->price));
   ScreenKit::SetText(textLock.Get(), base::Format(ScreenKit::Text(LanguageID::MSG_STAGE_CLEAR_CONDITION), row->unlock_lv));
-  ScreenKit::FitWidth(textLock.Get(), 500, 14.0f);
+  ScreenKit::FitWidth(textLock.Get(), 14.0f);
   ScreenKit::SetText(textDailyCount.Get(),
                      base::Format(ScreenKit::Text(LanguageID::SHOP_MILEAGE_BUY_COUNT), data->count, row->daily_count));
   const RewardData reward(row->reward_type, row->reward_key, row->reward_amount);

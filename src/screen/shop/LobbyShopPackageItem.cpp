@@ -94,7 +94,7 @@ void LobbyShopPackageItem::InitData() {
   data = *row;
   ScreenKit::SetText(textTitle.Get(), row->GetName());
   ScreenKit::SetText(textDesc.Get(), row->GetDesc());
-  ScreenKit::FitWidth(textDesc.Get(), 360, 13.0f);
+  ScreenKit::FitWidth(textDesc.Get(), 13.0f);
   ScreenKit::SetText(textJewel.Get(), base::Format("x{0:n0}", row->jewel));
   ScreenKit::SetText(textCoin.Get(), base::Format("x{0:n0}", row->coin));
   ScreenKit::SetText(textStone.Get(), base::Format("x{0:n0}", row->stone));

@@ -48,7 +48,7 @@ void LobbyShopSpecialItem::InitData() {
   if (UsesDimmer()) ScreenKit::SetActive(goDimmed.Get(), !CanBuy());
   ScreenKit::SetActive(goComplete.Get(), DataManager::HasPurchaseRecord(static_cast<ProductID>(data->id)));
   ScreenKit::SetText(textInfo.Get(), data->GetDesc());
-  ScreenKit::FitWidth(textInfo.Get(), 400, 12.0f);
+  ScreenKit::FitWidth(textInfo.Get(), 12.0f);
   const PurchaseManager* store = PurchaseManager::Instance();
   ScreenKit::SetText(textPrice.Get(), store ? store->GetProductPrice(static_cast<ProductID>(data->id))
                                             : std::string(PurchaseManager::NO_PRICE));

@@ -72,7 +72,7 @@ std::vector<UETabButton*> ShopRowKit::TabStrip(Node* parent, const std::vector<s
     onImage->raycastTarget = false;
     engine::Text* label = ScreenKit::Label(n, "Label", {}, {step - 16, 40}, 24, ScreenKit::kText);
     if (i < labels.size()) ScreenKit::SetText(label, labels[i]);
-    ScreenKit::FitWidth(label, step - 16, 12.0f);
+    ScreenKit::FitWidth(label, 12.0f);
     auto* tab = n->AddComponent<UETabButton>();
     tab->index = static_cast<int32_t>(i);
     tab->enabledObj = engine::Ref<Node>(on);

@@ -113,7 +113,7 @@ void LobbyShopChestItem::InitData() {
   const ChestMetaData* chest = SpecDataManager::Current().GetChestMetaData(shopData->reward_key);
   chestData = chest ? std::optional<ChestMetaData>(*chest) : std::nullopt;
   ScreenKit::SetText(textTitle.Get(), shopData->GetName());
-  ScreenKit::FitWidth(textTitle.Get(), 210, 14.0f);
+  ScreenKit::FitWidth(textTitle.Get(), 14.0f);
   ScreenKit::SetText(textInfo.Get(), shopData->GetDesc());
   ScreenKit::SetText(textMileage.Get(), base::Format("+{0}", shopData->m_point));
   ScreenKit::SetActive(goFirstAdFree.Get(), false);

@@ -53,7 +53,7 @@ LobbyKnightsStat* LobbyKnightsStat::Build(Node* parent) {
     engine::Text* name = ScreenKit::Label(row, "Name", {-140, 0}, {320, 36}, 21, ScreenKit::kText,
                                           engine::TextAnchor::MiddleLeft);
     ScreenKit::SetText(name, line.label);
-    ScreenKit::FitWidth(name, 320, 12);
+    ScreenKit::FitWidth(name, 12);
     stat->*line.field = Ref<engine::Text>(ScreenKit::Label(row, "Value", {160, 0}, {280, 36}, 21, ScreenKit::kGold,
                                                            engine::TextAnchor::MiddleRight));
     y -= 46;

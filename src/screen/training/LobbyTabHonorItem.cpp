@@ -64,7 +64,7 @@ void LobbyTabHonorItem::SetData(LobbyTabTrainingContent* _parent) {
     return;
   }
   ScreenKit::SetText(textStatName.Get(), d->MetaData()->GetName());
-  ScreenKit::FitWidth(textStatName.Get(), 320, 14);
+  ScreenKit::FitWidth(textStatName.Get(), 14);
   ScreenKit::SetText(textMaxLv.Get(),
                      base::Format("{0} : {1}", ScreenKit::Text(LanguageID::COMMON_MAX_LEVEL), d->MetaData()->maxLv));
   UpdateData();

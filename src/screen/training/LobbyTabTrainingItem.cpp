@@ -114,7 +114,7 @@ void LobbyTabTrainingItem::SetData(LobbyTabTrainingContent* _parent) {
   ScreenKit::SetActive(goldItem.Get(), row->type == eTrainingCategory::GOLD);
   ScreenKit::SetActive(masteryItem.Get(), row->type == eTrainingCategory::MASTERY);
   ScreenKit::SetText(textStatName.Get(), row->GetName());
-  ScreenKit::FitWidth(textStatName.Get(), 320, 14);
+  ScreenKit::FitWidth(textStatName.Get(), 14);
   ScreenKit::SetText(textMaxLv.Get(),
                      base::Format("{0} : {1}", ScreenKit::Text(LanguageID::COMMON_MAX_LEVEL), row->train_maxLv));
   UpdateData();
