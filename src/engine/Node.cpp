@@ -93,9 +93,15 @@ Node::~Node() {
   children_.clear();
 }
 
+void Node::TouchShape() {
+  const uint64_t stamp = engine_->NextShapeStamp();
+  for (Node* n = this; n; n = n->parent_) n->subtreeStamp_ = stamp;
+}
+
 void Node::SetActive(bool value) {
   if (activeSelf_ == value) return;
   activeSelf_ = value;
+  TouchShape();
   engine_->RefreshHierarchy(this);
 }
 
@@ -121,6 +127,7 @@ void Node::SetParent(Node* parent, bool keepWorld) {
     worldScale = GetLossyScale();
   }
   Node* oldParent = parent_;
+  if (oldParent) oldParent->TouchShape();
   auto& from = Siblings();
   auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
   std::unique_ptr<Node> self = std::move(*it);
@@ -133,6 +140,7 @@ void Node::SetParent(Node* parent, bool keepWorld) {
     parent_ = nullptr;
     scene_->roots_.push_back(std::move(self));
   }
+  TouchShape();
   if (keepWorld) {
     SetPosition(worldPosition);
     SetEulerAngles(worldEuler);
@@ -163,6 +171,7 @@ void Node::SetSiblingIndex(int index) {
   int from = GetSiblingIndex();
   int to = std::clamp(index, 0, static_cast<int>(sib.size()) - 1);
   if (from < 0 || from == to) return;
+  if (parent_) parent_->TouchShape();
   std::unique_ptr<Node> self = std::move(sib[from]);
   sib.erase(sib.begin() + from);
   sib.insert(sib.begin() + to, std::move(self));
@@ -272,6 +281,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->node_ = this;
   components_.push_back(std::move(component));
+  TouchShape();
   raw->RefreshState();
 }
 
