@@ -35,6 +35,13 @@ Affine Multiply(const Affine& a, const Affine& b) {
 }
 
 Affine Local(const Node& n) {
+  // Most nodes are not turned: their map is the scale and the translation, with no trigonometry.
+  if (n.localEulerAngles.x == 0.0f && n.localEulerAngles.y == 0.0f && n.localEulerAngles.z == 0.0f) {
+    Affine r;
+    r.m[0][0] = n.localScale.x, r.m[1][1] = n.localScale.y, r.m[2][2] = n.localScale.z;
+    r.t = n.localPosition;
+    return r;
+  }
   constexpr float kDeg = std::numbers::pi_v<float> / 180.0f;
   float cx = std::cos(n.localEulerAngles.x * kDeg), sx = std::sin(n.localEulerAngles.x * kDeg);
   float cy = std::cos(n.localEulerAngles.y * kDeg), sy = std::sin(n.localEulerAngles.y * kDeg);
