@@ -26,16 +26,18 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 SPEC = os.path.join(HERE, "..", "spec", "tavrinhold-spec-1.json")
 
-# Heroes in id order: melee first, then ranged, casters and supports, as the hero table groups them.
-HERO_ROLES = ["warrior", "guardian", "spearman", "knight", "mage", "archer",
-              "fencer", "paladin", "ranger", "firemage", "cleric",
-              "berserker", "duelist", "marksman", "archmage", "healer",
-              "blademaster", "darkknight", "assassin", "sorceress", "necromancer", "alchemist"]
+# Heroes in id order, each drawn as what its name and reach say (melee or ranged).
+HERO_ROLES = ["warrior", "knight", "fencer", "firemage", "dwarf", "spearman",
+              "duelist", "cleric", "thief", "berserker", "guardian",
+              "archmage", "pyromancer", "druid", "blademaster", "alchemist",
+              "necromancer", "darkknight", "commander", "assassin", "sorceress", "deathknight"]
 MONSTER_ROLES = ["goblin", "orc", "wolf", "skeleton", "bat",
                  "orc_archer", "troll_whelp", "skeleton_archer", "zombie", "ghoul", "ghost", "wolf_rider",
                  "spider", "naga", "drake", "scorpion", "dark_adept"]
-BOSS_ROLES = ["ogre", "troll_hero", "orc_warlord", "yeti", "bear", "wyvern", "giant_mudcrawler",
-              "spectre", "lich", "icemonax", "fire_dragon"]
+# Bosses in id order, by their names: the prologue's shadow of the hero is drawn with the hero's
+# own frames in the enemy's colours.
+BOSS_ROLES = ["shadow", "armageddon_drake", "lich", "giant_mudcrawler", "orc_warlord", "spectre", "yeti",
+              "ogre", "icemonax", "troll_hero", "bone_dragon"]
 # A background id's scenery: the painted sky, the far strip that scrolls with the ground, and the
 # ground tiles.
 BACKGROUNDS = [("bg.hills.sky", "bg.hills.strip", "bg.forest.ground.hex"),
@@ -43,14 +45,28 @@ BACKGROUNDS = [("bg.hills.sky", "bg.hills.strip", "bg.forest.ground.hex"),
                ("bg.mountain.sky", "bg.mountain.strip", "bg.dirt.ground.hex"),
                ("bg.swamp.sky", "bg.water.strip", "bg.plain.ground.hex"),
                ("bg.castle.sky", "bg.plain.strip", "bg.road.ground.hex")]
-# Equipment by its type (eEquipType: weapon 1, ring 2, glove 3, shoe 4, belt 5). The set has no
-# glove or belt picture: a fist and leather armour stand in.
-EQUIP = {1: ("EQ_W_", ["equip.weapon.sword", "equip.weapon.axe", "equip.weapon.mace", "equip.weapon.spear",
-                       "equip.weapon.greatsword"]),
-         2: ("EQ_R_", ["equip.ring.gold", "equip.ring.stone", "equip.ring.skull", "equip.ring.prismatic"]),
-         3: ("EQ_G_", ["equip.glove"]),
-         4: ("EQ_S_", ["equip.shoes", "equip.shoes.sandals"]),
-         5: ("EQ_N_", ["equip.armor.leather", "equip.cloak"])}
+# Equipment by its type (eEquipType: weapon 1, ring 2, glove 3, shoe 4, belt 5): pictures from
+# plain to fine. A rarity's row of four grades takes four pictures in a row of the list (wrapping
+# where the set has fewer than a picture per item), so no two items of a row look alike. Only the
+# set's crisp 60-pixel icons: its small item pictures blur when drawn at a card's size. The set
+# has no glove or belt picture, and four rings: fists, body pieces and a necklace stand in.
+EQUIP = {1: ("EQ_W_", ["equip.weapon.wooden", "equip.weapon.club", "equip.weapon.hatchet", "equip.weapon.axe.crude",
+                       "equip.weapon.shortsword", "equip.weapon.mace", "equip.weapon.spear.simple", "equip.weapon.axe",
+                       "equip.weapon.sword", "equip.weapon.morningstar", "equip.weapon.spear", "equip.weapon.greatsword",
+                       "equip.weapon.saber", "equip.weapon.mace.spiked", "equip.weapon.pike", "equip.weapon.warblade",
+                       "equip.weapon.longsword", "equip.weapon.hammer", "equip.weapon.halberd",
+                       "equip.weapon.greatsword.elven",
+                       "equip.weapon.elvensword", "equip.weapon.hammer.runic", "equip.weapon.glaive",
+                       "equip.weapon.baneblade",
+                       "equip.weapon.flaming", "equip.weapon.holy", "equip.weapon.deathblade", "equip.weapon.dagger"]),
+         2: ("EQ_R_", ["equip.ring.stone", "equip.ring.gold", "equip.ring.skull", "icon.relic.amber",
+                       "equip.ring.prismatic"]),
+         3: ("EQ_G_", ["equip.glove.bare", "equip.glove", "equip.glove.bone", "equip.glove.troll", "equip.glove.yeti",
+                       "equip.glove.tekko"]),
+         4: ("EQ_S_", ["equip.shoes.sandals", "equip.shoes.shoe", "equip.shoes.boot", "equip.shoes", "equip.legs"]),
+         5: ("EQ_N_", ["equip.cloak", "equip.armor.leather", "equip.armor.tunic", "equip.armor.studded",
+                       "equip.armor.muscled", "equip.armor.chain", "equip.armor.breastplate",
+                       "equip.armor.breastplate2", "equip.armor.plate"])}
 
 # The screens' sprite names (any atlas) to roles.
 SCREEN = {
@@ -91,7 +107,7 @@ COMPOSED = {"dungeon_row_": ("PopupDungeonItem.cpp, one per dungeon type", range
 # Snake-case literals of the screens that are no sprite names: a settings key.
 NOT_SPRITES = {"icon_", "support_mail"}
 DRAWN = {"check", "close", "back", "arrow_down", "lock", "gear", "mail", "play", "noad", "refresh", "speed",
-         "calendar", "podium", "star", "stars", "dot", "spinner", "pen", "clock", "skull", "seal", "plus", "person"} | \
+         "calendar", "podium", "star", "stars", "dot", "spinner", "pen", "clock", "skull", "seal", "plus", "person", "heart", "sword"} | \
         {f"frame{g}" for g in range(1, 8)}
 # Promotion classes (ePromotionType 0..9): bronze, silver and gold medals, then crowns.
 PROMOTION = ["icon.medal.bronze", "icon.medal.bronze", "icon.medal.silver", "icon.medal", "icon.crown"]
@@ -196,10 +212,14 @@ def main():
     skills = sorted(k for k in roles if k.startswith("skill."))
     for i, s in enumerate(spec["Skill"]):
         sprites[f"HeroSkill/HeroSkill_{s['id']}"] = skills[i % len(skills)]
+    grades_per_row = max(e["grade"] for e in spec["Equipment"])
     for e in spec["Equipment"]:
         prefix, names = EQUIP.get(e["type"], (None, None))
         if prefix:
-            sprites[f"Equip/{prefix}{e['id']}"] = need(names[(e["id"] // 10) % len(names)])
+            if len(names) < grades_per_row:
+                raise SystemExit(f"{prefix}: fewer pictures than the {grades_per_row} items of a row")
+            at = (e["rarity"] - 1) * grades_per_row + e["grade"] - 1
+            sprites[f"Equip/{prefix}{e['id']}"] = need(names[at % len(names)])
     runes = [k for k in roles if k.startswith("rune.") and not k.endswith(".glow")]
     for i, r in enumerate(spec["Rune"]):
         sprites[f"Equip/rune_{r['id']}"] = runes[i % len(runes)]

@@ -290,11 +290,18 @@ void UnitBase::DamageHero(DamageData data) {
 void UnitBase::ShowDamageEffect(const DamageData& data) {
   ShowDamageText(data);
   engine::Engine* eng = GetNode()->GetEngine();
+  // The flash is for the eye: real time, so a slowed battle does not keep the unit lit.
+  const double now = eng->GetClock().UnscaledTime();
+  if (now - lastFlashStart < kFlashGap) return;
+  lastFlashStart = now;
   eng->CancelInvoke(runDamageFlash);
   SetFlash(kFlashValue);
-  runDamageFlash = eng->Invoke(kFlashTime, [ref = engine::Ref<UnitBase>(this)] {
-    if (UnitBase* unit = ref.Get()) unit->SetFlash(0.0f);
-  });
+  runDamageFlash = eng->Invoke(
+      kFlashTime,
+      [ref = engine::Ref<UnitBase>(this)] {
+        if (UnitBase* unit = ref.Get()) unit->SetFlash(0.0f);
+      },
+      engine::TimeMode::Real);
 }
 
 void UnitBase::ShowDamageText(const DamageData& data) {

@@ -35,6 +35,10 @@ class UnitBase : public engine::Component {
   // Without a top anchor a damage number starts this far above the unit's feet.
   static constexpr float kDamageTextHeadY = 0.8f;
   static constexpr float kFlashTime = 0.2f;
+  // A hit starts a flash only this long (real time) after the last one started, so a unit under
+  // a rain of blows (a boss facing the whole party, in a slowed battle too) blinks instead of
+  // staying white.
+  static constexpr float kFlashGap = 0.6f;
   static constexpr float kShakeTime = 0.3f;
   static constexpr float kShakeGap = 0.05f;
   static constexpr float kHeroDeathReturn = 1.2f;
@@ -63,6 +67,7 @@ class UnitBase : public engine::Component {
   engine::Ref<UnitBase> target;
   engine::Ref<engine::SpriteRenderer> material;
   engine::DelayedCall runDamageFlash;
+  double lastFlashStart = -1.0e9;
   bool isShowDamageText = true;
   engine::Ref<engine::Node> parent;
   engine::Vector3 bodyPosition;

@@ -183,6 +183,16 @@ const std::map<std::string, Symbol, std::less<>>& Table() {
     t["person"] = {[](P p) {
       return Union(Circle(p, {0, 0.38f}, 0.3f), Cut(Circle(p, {0, -0.62f}, 0.62f), Box(p, {0, -1.1f}, {1, 0.3f})));
     }, light};
+    t["heart"] = {[](P p) {
+      float lobes = Union(Circle(p, {-0.33f, 0.22f}, 0.38f), Circle(p, {0.33f, 0.22f}, 0.38f));
+      return Union(lobes, Polygon(p, {{-0.69f, 0.1f}, {0.69f, 0.1f}, {0, -0.72f}}));
+    }, red};
+    t["sword"] = {[](P p) {
+      float blade = Segment(p, {-0.05f, -0.05f}, {0.62f, 0.62f}, 0.11f);
+      float guard = Segment(p, {-0.42f, 0.05f}, {0.05f, -0.42f}, 0.08f);
+      float grip = Segment(p, {-0.2f, -0.2f}, {-0.5f, -0.5f}, 0.07f);
+      return Union(Union(blade, guard), Union(grip, Circle(p, {-0.58f, -0.58f}, 0.12f)));
+    }, light};
     // Grade frames: a rim in the grade's colour, from common grey up to mythic red.
     const uint32_t grades[] = {0x9AA0A8, 0x62C462, 0x4E8FE6, 0xB060E0, 0xF0A030, 0xE84848, 0xF2E260};
     for (int g = 0; g < 7; ++g) {

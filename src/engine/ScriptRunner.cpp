@@ -62,7 +62,11 @@ bool ScriptRunner::Run(const ScriptStep& step, double now, bool& acted) {
       return elapsed + 1e-9 >= step.seconds;
     case ScriptOp::WaitFor: {
       Node* node = engine_.FindByPath(step.text);
-      if (node && node->activeInHierarchy()) return true;
+      if (node && node->activeInHierarchy()) {
+        // A launch benchmark times the run by this line.
+        base::Log::Info("script: " + step.text + " is active");
+        return true;
+      }
       if (elapsed + 1e-9 >= step.seconds) {
         Fail(step, std::string(node ? "still not active" : "never appeared") + " after " +
                        SecondsText(step.seconds) + " s");

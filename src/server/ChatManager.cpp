@@ -364,6 +364,9 @@ void ChatManager::ReceiveMessage(const std::string& topic, const std::string& pa
     ReceiveHistory(topic.substr(std::string(kHistoryPrefix).size()), payload);
   } else if (SplitTwo(topic, kChatPrefix, a, b)) {
     if (!Acceptable(a, payload, id, retained)) return;
+    // The broker sends what it relayed before it took a leave; a new join's answer comes after
+    // all of it. Until that answer the channel is not the player's: its messages are dropped.
+    if (std::find(subscribedChannels.begin(), subscribedChannels.end(), a) == subscribedChannels.end()) return;
     // Live messages come after the retained history on this connection: none came, so there is
     // none to wait for.
     if (historyWanted_.erase(a) && chatClient) chatClient->Unsubscribe({kHistoryPrefix + a});

@@ -121,6 +121,9 @@ class ChatManager : public SceneSingleton<ChatManager> {
   bool HasClient() const { return chatClient != nullptr; }
 
  protected:
+  // Every message the chat client receives, in the order the broker sent it.
+  void ReceiveMessage(const std::string& topic, const std::string& payload, bool retained,
+                      const std::vector<std::pair<std::string, std::string>>& userProperties);
   void Update() override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
@@ -137,8 +140,6 @@ class ChatManager : public SceneSingleton<ChatManager> {
   void Publish(const std::string& topic, const std::string& body);
   void SendKind(const std::string& channelName, ChatType kind, const std::string& msg,
                 const std::vector<std::string>* args);
-  void ReceiveMessage(const std::string& topic, const std::string& payload, bool retained,
-                      const std::vector<std::pair<std::string, std::string>>& userProperties);
   // Whether a relayed message may be read at all (logged when not).
   bool Acceptable(const std::string& where, const std::string& payload, const std::string& id, bool retained);
   void ReceiveHistory(const std::string& channel, const std::string& payload);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "base/Json.h"
@@ -77,6 +78,8 @@ TEST_F(ArtSetTest, EverySpriteOfTheTablesAndTheScreensIsArtOrADrawnIcon) {
     ExpectArt(images->GetHeroOwnProfile(h.id), "own " + std::to_string(h.id));
   }
   for (const SkillMetaData& s : spec.Skill()) ExpectArt(images->GetHeroSkillProfile(s.id), "skill " + std::to_string(s.id));
+  // A rarity's row in the equipment grid shows its items side by side: no two alike.
+  std::map<std::pair<int32_t, int32_t>, std::map<const void*, int32_t>> rowPictures;
   for (const EquipMetaData& e : spec.Equip()) {
     engine::SpritePtr icon;
     switch (static_cast<eEquipType>(e.type)) {
@@ -88,6 +91,10 @@ TEST_F(ArtSetTest, EverySpriteOfTheTablesAndTheScreensIsArtOrADrawnIcon) {
       default: ADD_FAILURE() << "equipment " << e.id << " of no kind"; continue;
     }
     ExpectArt(icon, "equipment " + std::to_string(e.id));
+    if (icon && icon->surface) {
+      auto [at, fresh] = rowPictures[{static_cast<int32_t>(e.type), e.rarity}].emplace(icon->surface.get(), e.id);
+      EXPECT_TRUE(fresh) << "equipment " << e.id << " looks like " << at->second << " of its row";
+    }
     ExpectArt(images->GetGradeBg(e.rarity), "grade " + std::to_string(e.rarity));
   }
   for (const RuneMetaData& r : spec.Rune()) ExpectArt(images->GetRuneIcon(r.id), "rune " + std::to_string(r.id));

@@ -95,6 +95,33 @@ TEST_F(BattleRulesTest, ABossFellDuringItsBannerEndsTheBossSequence) {
   EXPECT_EQ(DataManager::User()->stage, stageBefore + 1);
 }
 
+TEST_F(BattleRulesTest, AUnitUnderARainOfBlowsBlinksInsteadOfStayingWhite) {
+  StartBattle();
+  Stage()->EnterStageBoss();
+  StepSeconds(0.3);
+  auto* boss = Find("Game/Battle/Enemies/Boss")->GetComponent<UnitBoss>();
+  ASSERT_NE(boss, nullptr);
+  ASSERT_NE(boss->material.Get(), nullptr);
+  // A hit every frame for three seconds, as the whole party deals them, at full speed and in a
+  // slowed battle (as the prologue's boss meets the party).
+  for (float scale : {1.0f, 0.1f}) {
+    SCOPED_TRACE(scale);
+    host.GetEngine().GetClock().SetTimeScale(scale);
+    int lit = 0;
+    int frames = 0;
+    for (; frames < static_cast<int>(3.0 / kStep); ++frames) {
+      DamageData blow;
+      blow.damage = Decimal(int32_t{1});
+      boss->ShowDamageEffect(blow);
+      Step();
+      if (boss->material->GetMaterialFloat(engine::SpriteRenderer::kAddColorFade) > 0.0f) ++lit;
+    }
+    EXPECT_GT(lit, 0) << "a hit flashes the unit";
+    EXPECT_LT(lit, frames / 2) << "lit in " << lit << " of " << frames << " frames";
+  }
+  host.GetEngine().GetClock().SetTimeScale(1.0f);
+}
+
 TEST_F(BattleRulesTest, AWonBossFightAdvancesTheStageAndSaves) {
   for (bool continueBoss : {false, true}) {
     SCOPED_TRACE(continueBoss ? "continue boss" : "stage loop");

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "PopupTestSupport.h"
+#include "engine/Image.h"
 #include "engine/Text.h"
 #include "popups/PopupCommon.h"
 #include "popups/ToastPop.h"
@@ -156,6 +157,19 @@ TEST_F(ToastTest, StaysAboveEveryPopup) {
   Run(0.3);
   engine::Node* root = Find("Popup");
   EXPECT_EQ(root->GetChild(root->ChildCount() - 1), Find("Popup/Toast"));
+}
+
+// Without the art set (as here) the help's tips show symbols of our own, not placeholders.
+TEST_F(CommonDialogTest, TheHelpTipsShowSymbolsWithoutTheArtSet) {
+  PopupManager::Show(T::Help, false);
+  Run(0.6);
+  for (const char* path : {"Popup/Help/Training/Icon", "Popup/Help/Knights/Icon"}) {
+    engine::Node* n = Find(path);
+    ASSERT_NE(n, nullptr) << path;
+    auto* image = n->GetComponent<engine::Image>();
+    ASSERT_TRUE(image != nullptr && image->sprite != nullptr) << path;
+    EXPECT_FALSE(image->sprite->placeholder) << path;
+  }
 }
 
 }  // namespace

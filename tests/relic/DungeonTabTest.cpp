@@ -355,6 +355,8 @@ TEST(DungeonTabTest, RefusalsShowTheirNoticeAndChangeNothing) {
     c.setup();
     ASSERT_TRUE(game.Settle());
     for (size_t i = 0; i + (c.call ? 0 : 1) < c.presses.size(); ++i) game.Press(c.presses[i]);
+    // A save the presses started (the tab's own, or the timed one) lands before the count.
+    ASSERT_TRUE(game.Settle());
     const std::string before = RelicGame::State();
     const size_t saves = game.Saves();
     if (c.call) {

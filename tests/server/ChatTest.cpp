@@ -26,6 +26,10 @@ class TestChatManager : public ChatManager {
  public:
   std::optional<Player> player;
   std::optional<Player> CurrentPlayer() const override { return player; }
+  // A message as the broker would deliver it, live and with a relay's message id.
+  void Deliver(const std::string& topic, const std::string& payload, const std::string& id) {
+    ReceiveMessage(topic, payload, false, {{"mid", id}});
+  }
 };
 
 std::string Body(const std::string& nick, int32_t uid, const std::string& text) {
@@ -99,8 +103,12 @@ class ChatTest : public ::testing::Test {
                   const std::vector<std::string>& bodies) {
     size_t before = chat_->History().Received();
     for (const std::string& body : bodies) ChatBrokerFixture::Submit(peer, who, channel, body);
-    ASSERT_TRUE(Frames([&] { return chat_->History().Received() >= before + bodies.size() && chat_->History().Settled(); },
-                       {&peer}));
+    ASSERT_TRUE(Frames(
+        [&] {
+          return chat_->History().Received() >= before + bodies.size() && chat_->History().Settled() &&
+                 chat_->Relay().Settled();
+        },
+        {&peer}));
   }
 
   // Waits until the relay has handled `count` more submissions than `before` (passed or refused).
@@ -193,6 +201,23 @@ TEST_F(ChatTest, JoinDeliversHistorySendsAndReceivesWithTheServersStamp) {
 
 // A body that claims another player's name, id and rank goes out with the sender's own; nobody
 // publishes where players read but the relay.
+// What the broker relayed before it took a leave still arrives after it, and may arrive after the
+// player joined again, before the join is answered: none of it is shown.
+TEST_F(ChatTest, MessagesOfALeftChannelAreNotShownOnTheNextJoin) {
+  ASSERT_TRUE(Connect());
+  ASSERT_TRUE(Frames([&] { return manager_->IsStayingChannel("SYSTEM"); }));
+  const std::string topic = "tavrin/chat/SYSTEM/" + std::to_string(bob_.uid);
+  manager_->LeaveChannel("SYSTEM");
+  manager_->Deliver(topic, Body("Bob", bob_.uid, "after the leave"), "left-1");
+  manager_->JoinChannel("SYSTEM", 0, nullptr);
+  manager_->Deliver(topic, Body("Bob", bob_.uid, "before the join's answer"), "left-2");
+  ASSERT_TRUE(Frames([&] { return manager_->IsStayingChannel("SYSTEM"); }));
+  manager_->Deliver(topic, Body("Bob", bob_.uid, "joined"), "joined-1");
+  host_.RunFrames(3);
+  ASSERT_EQ(received_.size(), 1u);
+  EXPECT_EQ(received_[0].message.msg, "joined");
+}
+
 TEST_F(ChatTest, ABodyClaimingAnotherNameAndRankIsShownWithTheSendersOwn) {
   auto bob = chat_->Peer(bob_);
   ASSERT_TRUE(bob);

@@ -1,15 +1,13 @@
 #include "tools/devserver/ChatHistory.h"
 
 #include <mosquitto.h>
-#include <mqtt_protocol.h>
 
-#include <chrono>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 #include "base/Json.h"
 #include "base/Log.h"
+#include "tools/devserver/BrokerServiceClient.h"
 #include "tools/devserver/ChatBroker.h"
 
 namespace devserver {
@@ -58,37 +56,22 @@ ChatHistory::~ChatHistory() { Stop(); }
 
 void ChatHistory::Start() {
   if (mosq_) return;
-  mosquitto_lib_init();
-  mosq_ = mosquitto_new(nullptr, true, this);
-  if (!mosq_) throw std::runtime_error("chat history: no client");
-  mosquitto_int_option(mosq_, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V5);
-  mosquitto_connect_v5_callback_set(mosq_, &Callbacks::Connect);
-  mosquitto_disconnect_v5_callback_set(mosq_, &Callbacks::Disconnect);
-  mosquitto_publish_v5_callback_set(mosq_, &Callbacks::Publish);
-  mosquitto_username_pw_set(mosq_, ChatBroker::kServiceUser, broker_.ServicePassword().c_str());
-  mosquitto_reconnect_delay_set(mosq_, 1, 5, true);
-  if (mosquitto_connect_async(mosq_, broker_.Host().c_str(), broker_.Port(), 30) != MOSQ_ERR_SUCCESS ||
-      mosquitto_loop_start(mosq_) != MOSQ_ERR_SUCCESS) {
-    Stop();
-    throw std::runtime_error("chat history: cannot connect to the broker");
-  }
-  for (int i = 0; i < 500; ++i) {
-    {
-      std::lock_guard lock(mutex_);
-      if (connected_) return;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  Stop();
-  throw std::runtime_error("chat history: the broker did not answer");
+  BrokerServiceClient::Open(
+      mosq_, broker_, this, "chat history",
+      [](mosquitto* mosq) {
+        mosquitto_connect_v5_callback_set(mosq, &Callbacks::Connect);
+        mosquitto_disconnect_v5_callback_set(mosq, &Callbacks::Disconnect);
+        mosquitto_publish_v5_callback_set(mosq, &Callbacks::Publish);
+      },
+      [this] {
+        std::lock_guard lock(mutex_);
+        return connected_;
+      });
 }
 
 void ChatHistory::Stop() {
   if (!mosq_) return;
-  mosquitto_disconnect(mosq_);
-  mosquitto_loop_stop(mosq_, true);
-  mosquitto_destroy(mosq_);
-  mosq_ = nullptr;
+  BrokerServiceClient::Close(mosq_);
   std::lock_guard lock(mutex_);
   connected_ = false;
 }

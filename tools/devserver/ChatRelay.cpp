@@ -7,12 +7,12 @@
 #include <chrono>
 #include <climits>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 #include "base/Json.h"
 #include "base/Log.h"
 #include "base/Utf8.h"
+#include "tools/devserver/BrokerServiceClient.h"
 #include "tools/devserver/ChatBroker.h"
 #include "tools/devserver/ChatHistory.h"
 #include "tools/devserver/Util.h"
@@ -55,8 +55,13 @@ double SteadySeconds() {
 }  // namespace
 
 struct ChatRelay::Callbacks {
-  static void Connect(mosquitto* mosq, void*, int rc, int, const mosquitto_property*) {
+  static void Connect(mosquitto* mosq, void* self, int rc, int, const mosquitto_property*) {
     if (rc != 0) return;
+    {
+      auto* relay = static_cast<ChatRelay*>(self);
+      std::lock_guard lock(relay->mutex_);
+      relay->inFlight_.clear();
+    }
     // Stored retained submissions are never sent to the relay; live ones keep their flag, so the
     // relay sees (and refuses) them; its own clearing publishes do not come back.
     const int options = MQTT_SUB_OPT_SEND_RETAIN_NEVER | MQTT_SUB_OPT_RETAIN_AS_PUBLISHED | MQTT_SUB_OPT_NO_LOCAL;
@@ -75,6 +80,11 @@ struct ChatRelay::Callbacks {
   static void Message(mosquitto*, void* self, const mosquitto_message* m, const mosquitto_property*) {
     if (m && m->topic) static_cast<ChatRelay*>(self)->Handle(*m);
   }
+  static void Publish(mosquitto*, void* self, int mid, int, const mosquitto_property*) {
+    auto* relay = static_cast<ChatRelay*>(self);
+    std::lock_guard lock(relay->mutex_);
+    relay->inFlight_.erase(mid);
+  }
 };
 
 ChatRelay::ChatRelay(const ChatBroker& broker, ChatHistory& history, Lookup lookup,
@@ -91,38 +101,24 @@ ChatRelay::~ChatRelay() { Stop(); }
 
 void ChatRelay::Start() {
   if (mosq_) return;
-  mosquitto_lib_init();
-  mosq_ = mosquitto_new(nullptr, true, this);
-  if (!mosq_) throw std::runtime_error("chat relay: no client");
-  mosquitto_int_option(mosq_, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V5);
-  mosquitto_connect_v5_callback_set(mosq_, &Callbacks::Connect);
-  mosquitto_subscribe_v5_callback_set(mosq_, &Callbacks::Subscribe);
-  mosquitto_message_v5_callback_set(mosq_, &Callbacks::Message);
-  mosquitto_disconnect_v5_callback_set(mosq_, &Callbacks::Disconnect);
-  mosquitto_username_pw_set(mosq_, ChatBroker::kServiceUser, broker_.ServicePassword().c_str());
-  mosquitto_reconnect_delay_set(mosq_, 1, 5, true);
-  if (mosquitto_connect_async(mosq_, broker_.Host().c_str(), broker_.Port(), 30) != MOSQ_ERR_SUCCESS ||
-      mosquitto_loop_start(mosq_) != MOSQ_ERR_SUCCESS) {
-    Stop();
-    throw std::runtime_error("chat relay: cannot connect to the broker");
-  }
-  for (int i = 0; i < 500; ++i) {
-    {
-      std::lock_guard lock(mutex_);
-      if (subscribed_) return;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  Stop();
-  throw std::runtime_error("chat relay: the broker did not confirm the subscription");
+  BrokerServiceClient::Open(
+      mosq_, broker_, this, "chat relay",
+      [](mosquitto* mosq) {
+        mosquitto_connect_v5_callback_set(mosq, &Callbacks::Connect);
+        mosquitto_subscribe_v5_callback_set(mosq, &Callbacks::Subscribe);
+        mosquitto_message_v5_callback_set(mosq, &Callbacks::Message);
+        mosquitto_disconnect_v5_callback_set(mosq, &Callbacks::Disconnect);
+        mosquitto_publish_v5_callback_set(mosq, &Callbacks::Publish);
+      },
+      [this] {
+        std::lock_guard lock(mutex_);
+        return subscribed_;
+      });
 }
 
 void ChatRelay::Stop() {
   if (!mosq_) return;
-  mosquitto_disconnect(mosq_);
-  mosquitto_loop_stop(mosq_, true);
-  mosquitto_destroy(mosq_);
-  mosq_ = nullptr;
+  BrokerServiceClient::Close(mosq_);
   std::lock_guard lock(mutex_);
   subscribed_ = false;
 }
@@ -146,6 +142,11 @@ size_t ChatRelay::Relayed() const {
 size_t ChatRelay::Refused() const {
   std::lock_guard lock(mutex_);
   return refused_;
+}
+
+bool ChatRelay::Settled() const {
+  std::lock_guard lock(mutex_);
+  return inFlight_.empty();
 }
 
 void ChatRelay::Refuse(int32_t uid, const std::string& reason) {
@@ -227,13 +228,17 @@ void ChatRelay::Handle(const mosquitto_message& m) {
   const std::string topic = isPrivate ? "tavrin/private/" + levels[4] + "/" + sender : "tavrin/chat/" + levels[4] + "/" + sender;
   mosquitto_property* props = nullptr;
   mosquitto_property_add_string_pair(&props, MQTT_PROP_USER_PROPERTY, "mid", id.c_str());
-  const int rc = mosquitto_publish_v5(mosq_, nullptr, topic.c_str(), static_cast<int>(stamped->size()), stamped->data(), 1,
+  // Published from the client's own thread, which also takes the broker's answers: the id is kept
+  // before the answer can come.
+  int mid = 0;
+  const int rc = mosquitto_publish_v5(mosq_, &mid, topic.c_str(), static_cast<int>(stamped->size()), stamped->data(), 1,
                                       false, props);
   mosquitto_property_free_all(&props);
   if (rc != MOSQ_ERR_SUCCESS) return Refuse(*uid, std::string("not published: ") + mosquitto_strerror(rc));
   {
     std::lock_guard lock(mutex_);
     ++relayed_;
+    inFlight_.insert(mid);
   }
   if (!isPrivate) history_.Keep(levels[4], sender, id, *stamped);
 }

@@ -68,6 +68,9 @@ class ChatRelay {
   // Submissions published and refused so far (tests wait on them).
   size_t Relayed() const;
   size_t Refused() const;
+  // Whether the broker took every message it published (tests wait on it before a join, so that
+  // what they sent before cannot arrive live after the join).
+  bool Settled() const;
 
  private:
   struct Callbacks;
@@ -96,6 +99,7 @@ class ChatRelay {
   uint64_t counter_ = 0;
   size_t relayed_ = 0;
   size_t refused_ = 0;
+  std::set<int> inFlight_;  // ids of the publishes the broker has not confirmed yet
   bool subscribed_ = false;
 };
 

@@ -47,6 +47,12 @@ EquipCard* EquipCard::Build(Node* parent, const std::string& name, Vector2 posit
   dimImage->color = ScreenKit::kCover;
   dimImage->raycastTarget = false;
   card->goDimmed = engine::Ref<Node>(dim);
+  // The tier and level stay readable over the picture and over the cover of an item not owned.
+  for (engine::Text* label : {card->textGrade.Get(), card->textLevel.Get()}) {
+    label->outlineColor = engine::Color::FromRgba(0x000000E0);
+    label->outlineWidth = 1.5f;
+    label->GetNode()->SetAsLastSibling();
+  }
   card->goEquipSymbol = engine::Ref<Node>(
       ScreenKit::Plate(root, "EquipSymbol", {-size.x * 0.5f + 12, -size.y * 0.5f + 30}, {16, 16},
                        engine::Color::FromRgba(0x66BB6AFF))
