@@ -8,7 +8,8 @@
 // * BM_GameFrameTabOpen: the same fight with the knights tab open.
 // * BM_KillLobbyRefresh: a kill's refresh of the top bar and the lobby.
 // * BM_GameSkillStorm: the skill storm (nine casters back to back on ten enemies that never
-//   fall) under the HUD and the lobby; its peak frame.
+//   fall) under the HUD and the lobby; its peak frame, after a first minute of storm whose own
+//   peak (every skill's first cast) is reported apart.
 // * BM_GameSceneMemory: peak RSS and heap after 60 s of play. Run it alone (the peak is the
 //   process's), once with the art set and once with TAVRIN_ART_ROOT=off:
 //     bench_hud_bench --benchmark_filter=Memory
@@ -229,7 +230,14 @@ void BM_GameSkillStorm(benchmark::State& state) {
     }
     g.StepFrames(1);
   };
-  for (int i = 0; i < 30 * 60; ++i) storm();
+  // The first minute holds every skill's first cast (its effects, texts and pooled objects made
+  // for the first time): timed apart, as first_minute_peak_us, since that is play too.
+  bench::FrameSeries firstMinute;
+  for (int i = 0; i < 30 * 60; ++i) {
+    const double start = bench::ThreadCpuMicros();
+    storm();
+    firstMinute.Add(bench::ThreadCpuMicros() - start);
+  }
   bench::FrameSeries frames;
   for (auto _ : state) {
     const double start = bench::ThreadCpuMicros();
@@ -240,6 +248,8 @@ void BM_GameSkillStorm(benchmark::State& state) {
   }
   frames.Report(state, "storm");
   state.counters["peak_frame_us"] = frames.Max();
+  state.counters["first_minute_peak_us"] = firstMinute.Max();
+  state.counters["first_minute_p99_us"] = firstMinute.Percentile(0.99);
   state.counters["casts"] = static_cast<double>(turn);
   state.counters["nodes"] = static_cast<double>(NodeCount(g));
 }
