@@ -37,6 +37,7 @@
 #include "engine/ArtLibrary.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "engine/UiSystem.h"
 #include "screen/lobby/LobbyTop.h"
 #include "screen/lobby/LobbyUI.h"
 #include "tests/support/GameHarness.h"
@@ -104,6 +105,12 @@ void SetOverlays(GameHarness& g, bool on) {
   }
 }
 
+// Layout roots laid out so far by the frames' layout pass.
+double LayoutRebuilds(GameHarness& g) {
+  const engine::UiSystem* ui = engine::UiSystem::Of(&g.GetEngine());
+  return ui ? static_cast<double>(ui->Layout().RebuildCount()) : 0.0;
+}
+
 size_t NodeCount(GameHarness& g) {
   size_t n = 0;
   g.GetEngine().ForEachNode([&](engine::Node*) { ++n; });
@@ -113,13 +120,18 @@ size_t NodeCount(GameHarness& g) {
 // Fight frames against the full wave, kept alive.
 void MeasureFight(benchmark::State& state, GameHarness& g) {
   bench::FrameSeries fight;
+  const double rebuildsBefore = LayoutRebuilds(g);
+  double stepped = 0;
   bench::RunFramesIn(
       state, [&] {
         bench::KeepWaveAlive();
         g.StepFrames(1);
+        ++stepped;
       },
       bench::FightsFullWave, fight);
   fight.Report(state, "fight");
+  // Layout roots laid out again per frame stepped (measured or not).
+  state.counters["layouts_per_frame"] = stepped > 0 ? (LayoutRebuilds(g) - rebuildsBefore) / stepped : 0.0;
   state.counters["nodes"] = static_cast<double>(NodeCount(g));
 }
 
@@ -239,6 +251,7 @@ void BM_GameSkillStorm(benchmark::State& state) {
     firstMinute.Add(bench::ThreadCpuMicros() - start);
   }
   bench::FrameSeries frames;
+  const double rebuildsBefore = LayoutRebuilds(g);
   for (auto _ : state) {
     const double start = bench::ThreadCpuMicros();
     storm();
@@ -251,6 +264,7 @@ void BM_GameSkillStorm(benchmark::State& state) {
   state.counters["first_minute_peak_us"] = firstMinute.Max();
   state.counters["first_minute_p99_us"] = firstMinute.Percentile(0.99);
   state.counters["casts"] = static_cast<double>(turn);
+  state.counters["layouts_per_frame"] = (LayoutRebuilds(g) - rebuildsBefore) / static_cast<double>(frames.Count());
   state.counters["nodes"] = static_cast<double>(NodeCount(g));
 }
 BENCHMARK(BM_GameSkillStorm)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(30 * 60);
