@@ -10,10 +10,16 @@
 // * BM_GameSkillStorm: the skill storm (nine casters back to back on ten enemies that never
 //   fall) under the HUD and the lobby; its peak frame, after a first minute of storm whose own
 //   peak (every skill's first cast) is reported apart.
-// * BM_GameSceneMemory: peak RSS and heap after 60 s of play. Run it alone (the peak is the
-//   process's), once with the art set and once with TAVRIN_ART_ROOT=off:
-//     bench_hud_bench --benchmark_filter=Memory
-//     TAVRIN_ART_ROOT=off bench_hud_bench --benchmark_filter=Memory
+// * BM_GameSceneMemory: peak RSS and heap after 60 s of play; /0 headless (nothing drawn, so art
+//   that is decoded on first use stays encoded), /1 every frame drawn by the software rasteriser
+//   as the window draws it (its 720 x 1280 target and caches count). Run each alone (the peak is the
+//   process's), with the art set and with TAVRIN_ART_ROOT=off:
+//     bench_hud_bench --benchmark_filter=Memory/0
+//     bench_hud_bench --benchmark_filter=Memory/1
+//     TAVRIN_ART_ROOT=off bench_hud_bench --benchmark_filter=Memory/0
+//   The devserver runs in the same process (its threads, SQLite and the spec it serves); the
+//   benchmark cannot tell its bytes apart, so they count. rss_anon_mb and rss_file_mb split the
+//   final RSS into heap-like and mapped pages (code, fonts).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -36,7 +42,9 @@
 #include "data/records/UserData.h"
 #include "engine/ArtLibrary.h"
 #include "engine/Engine.h"
+#include "engine/HeadlessHost.h"
 #include "engine/Node.h"
+#include "engine/SurfaceBackend.h"
 #include "engine/UiSystem.h"
 #include "screen/lobby/LobbyTop.h"
 #include "screen/lobby/LobbyUI.h"
@@ -270,19 +278,35 @@ void BM_GameSkillStorm(benchmark::State& state) {
 BENCHMARK(BM_GameSkillStorm)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(30 * 60);
 
 // The process's memory after 60 s of play in the game scene (see the top of the file).
+// Draws every frame as the window does (only what changed).
+class WindowLikeBackend : public engine::RenderBackend {
+ public:
+  void Render(const std::vector<engine::DrawCommand>& commands, int width, int height, engine::Color clear) override {
+    surface_.RenderChanges(commands, width, height, clear);
+  }
+
+ private:
+  engine::SurfaceBackend surface_;
+};
+
 void BM_GameSceneMemory(benchmark::State& state) {
   for (auto _ : state) {
     auto game = FreshGame();
     if (!InGame(state)) return;
+    WindowLikeBackend drawn;
+    if (state.range(0) != 0) game->GetApp().Host().GetUi().SetBackend(&drawn);
     game->StepSeconds(60);
+    game->GetApp().Host().GetUi().SetBackend(nullptr);
     state.counters["peak_rss_mb"] = bench::StatusMiB("VmHWM");
     state.counters["rss_mb"] = bench::StatusMiB("VmRSS");
+    state.counters["rss_anon_mb"] = bench::StatusMiB("RssAnon");
+    state.counters["rss_file_mb"] = bench::StatusMiB("RssFile");
     state.counters["heap_mb"] = bench::HeapMiB();
     state.counters["nodes"] = static_cast<double>(NodeCount(*game));
     state.counters["art"] = engine::ArtLibrary::Instance().Available() ? 1 : 0;
   }
 }
-BENCHMARK(BM_GameSceneMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GameSceneMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

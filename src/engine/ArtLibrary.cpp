@@ -12,6 +12,7 @@
 
 #include "base/Json.h"
 #include "base/Log.h"
+#include "engine/ImageDecoder.h"
 
 namespace engine {
 namespace {
@@ -91,6 +92,17 @@ Rect TrimmedSquare(SDL_Surface* s) {
           static_cast<float>(side), static_cast<float>(side)};
 }
 
+// The pixel size an image file's header gives (PNG or JPEG), without decoding it.
+bool HeaderSize(const std::string& path, int& width, int& height) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::string head(64 * 1024, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<size_t>(in.gcount()));
+  return ImageDecoder::HeaderSize(head, width, height) && width > 0 && height > 0 &&
+         width <= ImageDecoder::kMaxSide && height <= ImageDecoder::kMaxSide;
+}
+
 }  // namespace
 
 ArtLibrary& ArtLibrary::Instance() {
@@ -119,7 +131,8 @@ bool ArtLibrary::ConfigureDefault() {
 
 void ArtLibrary::Disable() {
   available_ = false;
-  roles_.clear(), units_.clear(), sprites_.clear(), sounds_.clear(), cache_.clear(), backdrops_.clear();
+  roles_.clear(), units_.clear(), sprites_.clear(), sounds_.clear(), cache_.clear(), large_.clear();
+  backdrops_.clear();
 }
 
 bool ArtLibrary::Configure(std::string dataRoot, const std::string& roleMapFile,
@@ -237,7 +250,8 @@ SpritePtr ArtLibrary::Tiled(std::string_view role, int width, int height, bool h
   if (width <= 0 || height <= 0 || width > 8192 || height > 4096) return nullptr;
   std::string key = "tiled:" + std::string(role) + "#" + std::to_string(width) + "x" + std::to_string(height) +
                     (hexes ? "h" : "");
-  if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+  bool found = false;
+  if (SpritePtr s = Cached(key, found); found) return s;
   std::vector<SpritePtr> frames = Frames(role, Team::None, false);
   if (frames.empty()) {
     cache_[key] = nullptr;
@@ -262,7 +276,7 @@ SpritePtr ArtLibrary::Tiled(std::string_view role, int width, int height, bool h
       for (int y = (col & 1) ? -fh / 2 : 0; y < height; y += fh) {
         SpritePtr f = next();
         SDL_Rect at{col * step, y, fw, fh};
-        SDL_BlitSurface(f->surface.get(), nullptr, out, &at);
+        if (SDL_Surface* px = f->Pixels()) SDL_BlitSurface(px, nullptr, out, &at);
       }
     }
   } else {
@@ -271,7 +285,7 @@ SpritePtr ArtLibrary::Tiled(std::string_view role, int width, int height, bool h
     for (int x = 0; x < width; x += std::max(1, w * 7 / 8)) {
       SpritePtr f = next();
       SDL_Rect at{x, 0, w, height};
-      SDL_BlitScaled(f->surface.get(), nullptr, out, &at);
+      if (SDL_Surface* px = f->Pixels()) SDL_BlitScaled(px, nullptr, out, &at);
     }
   }
   auto sprite = std::make_shared<Sprite>();
@@ -279,7 +293,7 @@ SpritePtr ArtLibrary::Tiled(std::string_view role, int width, int height, bool h
   sprite->name = key;
   sprite->region = {0, 0, static_cast<float>(width), static_cast<float>(height)};
   sprite->surface = std::shared_ptr<SDL_Surface>(out, [](SDL_Surface* p) { SDL_FreeSurface(p); });
-  cache_[key] = sprite;
+  Keep(key, sprite);
   return sprite;
 }
 
@@ -294,15 +308,31 @@ SpritePtr ArtLibrary::Load(std::string_view role, size_t index, Team team) {
   return Load(role, index, team, team == Team::Monster);
 }
 
-SpritePtr ArtLibrary::Load(std::string_view role, size_t index, Team team, bool mirror) {
-  std::vector<std::string> files = Files(role);
-  if (index >= files.size()) return nullptr;
-  std::string key = files[index] + "#" + std::to_string(static_cast<int>(team)) + (mirror ? "m" : "");
+SpritePtr ArtLibrary::Cached(const std::string& key, bool& found) const {
+  found = true;
   if (auto it = cache_.find(key); it != cache_.end()) return it->second;
-  SDL_Surface* loaded = IMG_Load(files[index].c_str());
+  if (auto it = large_.find(key); it != large_.end()) {
+    if (SpritePtr s = it->second.lock()) return s;
+  }
+  found = false;
+  return nullptr;
+}
+
+void ArtLibrary::Keep(const std::string& key, const SpritePtr& sprite) {
+  // Large images (backdrops, portraits) are kept only while something shows them; the rest are
+  // small and likely drawn again, so they stay.
+  if (sprite && sprite->region.width * sprite->region.height * 4.0f >= kLargeBytes) {
+    large_[key] = sprite;
+    cache_.erase(key);
+  } else {
+    cache_[key] = sprite;
+  }
+}
+
+std::shared_ptr<SDL_Surface> ArtLibrary::Decode(const std::string& file, Team team, bool mirror) const {
+  SDL_Surface* loaded = IMG_Load(file.c_str());
   if (!loaded) {
-    base::Log::Warning("ArtLibrary: cannot load " + files[index] + ": " + IMG_GetError());
-    cache_[key] = nullptr;
+    base::Log::Warning("ArtLibrary: cannot load " + file + ": " + IMG_GetError());
     return nullptr;
   }
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -335,15 +365,37 @@ SpritePtr ArtLibrary::Load(std::string_view role, size_t index, Team team, bool 
     }
     SDL_UnlockSurface(argb);
   }
+  return std::shared_ptr<SDL_Surface>(argb, [](SDL_Surface* s) { SDL_FreeSurface(s); });
+}
+
+SpritePtr ArtLibrary::Load(std::string_view role, size_t index, Team team, bool mirror) {
+  std::vector<std::string> files = Files(role);
+  if (index >= files.size()) return nullptr;
+  const std::string& file = files[index];
+  std::string key = file + "#" + std::to_string(static_cast<int>(team)) + (mirror ? "m" : "");
+  bool found = false;
+  if (SpritePtr s = Cached(key, found); found) return s;
   auto sprite = std::make_shared<Sprite>();
   sprite->atlas = "art";
   sprite->name = std::string(role) + (index ? "#" + std::to_string(index) : "");
-  sprite->region = {0, 0, static_cast<float>(argb->w), static_cast<float>(argb->h)};
-  // Item icons sit small inside their frame: show the square around what they draw.
-  if (role.starts_with("icon.")) sprite->region = TrimmedSquare(argb);
-  sprite->surface = std::shared_ptr<SDL_Surface>(argb, [](SDL_Surface* s) { SDL_FreeSurface(s); });
   if (team != Team::None) sprite->pixelsPerUnit = kUnitPixelsPerUnit;
-  cache_[key] = sprite;
+  // The size comes from the file's header and the pixels on first use; item icons, which show
+  // the square around what they draw, need their pixels now.
+  int w = 0, h = 0;
+  if (!role.starts_with("icon.") && HeaderSize(file, w, h)) {
+    sprite->region = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+    sprite->decode = [this, file, team, mirror] { return Decode(file, team, mirror); };
+  } else {
+    sprite->surface = Decode(file, team, mirror);
+    if (!sprite->surface) {
+      cache_[key] = nullptr;
+      return nullptr;
+    }
+    SDL_Surface* argb = sprite->surface.get();
+    sprite->region = {0, 0, static_cast<float>(argb->w), static_cast<float>(argb->h)};
+    if (role.starts_with("icon.")) sprite->region = TrimmedSquare(argb);
+  }
+  Keep(key, sprite);
   return sprite;
 }
 

@@ -15,11 +15,14 @@
 // set draws facing right, are mirrored to face the heroes. Main thread only.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/Sprite.h"
+
+struct SDL_Surface;
 
 namespace engine {
 
@@ -51,7 +54,8 @@ class ArtLibrary {
   std::string SoundFile(std::string_view id) const;
   // Frame `index` of `role`, recoloured for `team` and mirrored for monsters (or as `mirror`
   // says: battle units turn by their node and want the set's own facing); nullptr without the
-  // set. Decoded on first use and kept.
+  // set. Its size is read at once and its pixels decoded on first use (Sprite::Pixels); small
+  // sprites are kept, large ones (backdrops, portraits) only while something holds them.
   SpritePtr Load(std::string_view role, size_t index = 0, Team team = Team::None);
   SpritePtr Load(std::string_view role, size_t index, Team team, bool mirror);
   std::vector<SpritePtr> Frames(std::string_view role, Team team = Team::None);
@@ -63,16 +67,24 @@ class ArtLibrary {
   const Backdrop* BackdropOf(int32_t backgroundId) const;
   // One surface of `width` x `height` pixels covered with the frames of `role` (hex ground tiles
   // in staggered columns, or side by side for a strip), made once and shared by every tile that
-  // draws it; nullptr without the set.
+  // draws it (while something holds it, as large sprites are); nullptr without the set.
   SpritePtr Tiled(std::string_view role, int width, int height, bool hexes);
 
   // Which team a role's sprites are drawn for ("hero." -> Hero, "monster."/"boss." -> Monster).
   static Team TeamOf(std::string_view role);
-  void Clear() { cache_.clear(); }
+  void Clear() { cache_.clear(), large_.clear(); }
+  // Sprites of at least this many bytes of pixels are cached only while held.
+  static constexpr float kLargeBytes = 256.0f * 1024.0f;
 
  private:
   ArtLibrary();
   void ReadTeamColours();
+  // The cached sprite of `key` (`found` false when there is none; a failed load is cached as null).
+  SpritePtr Cached(const std::string& key, bool& found) const;
+  void Keep(const std::string& key, const SpritePtr& sprite);
+  // The file's pixels in ARGB8888, recoloured for `team` and mirrored as asked; nullptr (logged)
+  // when it does not decode.
+  std::shared_ptr<SDL_Surface> Decode(const std::string& file, Team team, bool mirror) const;
 
   bool available_ = false;
   std::string root_;
@@ -82,6 +94,7 @@ class ArtLibrary {
   std::map<std::string, std::string, std::less<>> sounds_;
   std::map<int32_t, Backdrop> backdrops_;
   std::map<std::string, SpritePtr, std::less<>> cache_;
+  std::map<std::string, std::weak_ptr<const Sprite>, std::less<>> large_;
   std::vector<uint32_t> markers_;  // 0xRRGGBB, the first is the reference shade
   uint32_t blue_[3] = {0x2E419B, 0xFFFFFF, 0x0F0F0F};  // mid, max, min
   uint32_t red_[3] = {0xFF0000, 0xFFFFFF, 0x000000};

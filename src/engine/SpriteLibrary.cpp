@@ -49,7 +49,7 @@ SpriteLibrary::SpriteLibrary() : artDir_(std::string(TAVRIN_CONTENT_DIR) + "/art
 
 void SpriteLibrary::SetArtDir(std::string dir) {
   artDir_ = std::move(dir);
-  cache_.clear();
+  cache_.clear(), large_.clear();
 }
 
 uint32_t SpriteLibrary::Hash(std::string_view text) {
@@ -69,6 +69,9 @@ std::string SpriteLibrary::PlaceholderLabel(std::string_view name) {
 SpritePtr SpriteLibrary::Get(std::string_view atlas, std::string_view name) {
   auto key = std::make_pair(std::string(atlas), std::string(name));
   if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+  if (auto it = large_.find(key); it != large_.end()) {
+    if (SpritePtr s = it->second.lock()) return s;
+  }
   SpritePtr sprite;
   // Names come from design tables; anything that could leave the art folder is refused.
   bool safe = name.find("..") == std::string_view::npos && atlas.find("..") == std::string_view::npos &&
@@ -107,7 +110,13 @@ SpritePtr SpriteLibrary::Get(std::string_view atlas, std::string_view name) {
     sprite = MakePlaceholder(atlas, name);
     NotePlaceholder(key.first + "/" + key.second);
   }
-  cache_[key] = sprite;
+  // Large art (portraits, backdrops) is kept only while something holds it, as the art library
+  // does; small sprites stay.
+  if (sprite->region.width * sprite->region.height * 4.0f >= ArtLibrary::kLargeBytes) {
+    large_[key] = sprite;
+  } else {
+    cache_[key] = sprite;
+  }
   return sprite;
 }
 

@@ -4,9 +4,11 @@
 // and colour come from a hash of the name and it carries a short label (the last part of the
 // name). Between the two, a sprite that the art set's id table maps (ArtLibrary) comes from the
 // installed art set, or is an icon of our own drawn in code (IconPainter) where the table says so.
-// Sprites are cached; the same atlas and name give the same object. Every placeholder handed out
+// Sprites are cached; the same atlas and name give the same object (large ones while something
+// holds them; art is decoded on first use, see Sprite::Pixels). Every placeholder handed out
 // is noted by name, so the game can say at exit what it drew without art. Main thread only.
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -25,7 +27,7 @@ class SpriteLibrary {
   // Where image files are looked for (default: the build's content folder, art/ below it).
   void SetArtDir(std::string dir);
   const std::string& ArtDir() const { return artDir_; }
-  void Clear() { cache_.clear(); }
+  void Clear() { cache_.clear(), large_.clear(); }
 
   // A generated stand-in was handed out for `name` ("atlas/name"); the names noted so far.
   void NotePlaceholder(std::string name);
@@ -46,6 +48,7 @@ class SpriteLibrary {
   SpriteLibrary();
   std::string artDir_;
   std::map<std::pair<std::string, std::string>, SpritePtr> cache_;
+  std::map<std::pair<std::string, std::string>, std::weak_ptr<const Sprite>> large_;
   std::set<std::string> placeholders_;
 };
 

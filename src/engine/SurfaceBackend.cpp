@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "base/Log.h"
@@ -48,43 +49,253 @@ SurfaceBackend::SurfaceBackend() = default;
 
 SurfaceBackend::~SurfaceBackend() {
   for (auto& [k, s] : glyphs_) SDL_FreeSurface(s);
-  for (auto& [k, s] : variants_) SDL_FreeSurface(s);
+  for (auto& [k, v] : variants_) SDL_FreeSurface(v.pixels);
   if (target_) SDL_FreeSurface(target_);
+}
+
+bool SurfaceBackend::Prepare(int width, int height) {
+  if (!target_ || target_->w != width || target_->h != height) {
+    if (target_) SDL_FreeSurface(target_);
+    lastValid_ = false;
+    target_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!target_) {
+      base::Log::Error(std::string("SurfaceBackend: cannot make a surface: ") + SDL_GetError());
+      return false;
+    }
+  }
+  if (glyphs_.size() > 4096) {
+    for (auto& [k, s] : glyphs_) SDL_FreeSurface(s);
+    glyphs_.clear();
+  }
+  return true;
 }
 
 void SurfaceBackend::Render(const std::vector<DrawCommand>& commands, int width, int height,
                             Color clear) {
   width = std::max(1, width), height = std::max(1, height);
-  if (!target_ || target_->w != width || target_->h != height) {
-    if (target_) SDL_FreeSurface(target_);
-    target_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!target_) {
-      base::Log::Error(std::string("SurfaceBackend: cannot make a surface: ") + SDL_GetError());
-      return;
+  if (!Prepare(width, height)) return;
+  lastValid_ = false;
+  last_.clear(), lastBounds_.clear();
+  DrawRegion(commands, nullptr, {0, 0, width, height}, 0, clear);
+}
+
+namespace {
+
+bool SameColor(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool SameRect(const Rect& a, const Rect& b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+bool SamePieces(const TextLayoutResult* a, const TextLayoutResult* b) {
+  if (a == b) return true;
+  if (!a || !b || a->pieces.size() != b->pieces.size()) return false;
+  for (size_t i = 0; i < a->pieces.size(); ++i) {
+    const TextPiece& p = a->pieces[i];
+    const TextPiece& q = b->pieces[i];
+    if (p.font != q.font || p.x != q.x || p.y != q.y || !SameColor(p.color, q.color) || p.text != q.text) return false;
+  }
+  return true;
+}
+
+// Tiles of the damage grid, in target pixels.
+constexpr int kTile = 32;
+
+}  // namespace
+
+bool SurfaceBackend::SameDraw(const DrawCommand& a, const DrawCommand& b) {
+  if (a.kind != b.kind || !SameRect(a.rect, b.rect) || !SameColor(a.color, b.color) || a.clipped != b.clipped ||
+      (a.clipped && !SameRect(a.clip, b.clip)) || a.sprite != b.sprite || a.fill != b.fill ||
+      a.fillAmount != b.fillAmount || a.fillOrigin != b.fillOrigin || a.fillClockwise != b.fillClockwise ||
+      a.flash != b.flash || a.flipX != b.flipX || a.rotation != b.rotation || a.size.x != b.size.x ||
+      a.size.y != b.size.y || a.blend != b.blend) {
+    return false;
+  }
+  if (a.kind != DrawKind::Text) return true;
+  return SamePieces(a.text.get(), b.text.get()) && SameColor(a.shadowColor, b.shadowColor) &&
+         a.shadowOffset.x == b.shadowOffset.x && a.shadowOffset.y == b.shadowOffset.y &&
+         SameColor(a.outlineColor, b.outlineColor) && a.outlineWidth == b.outlineWidth;
+}
+
+SurfaceBackend::Region SurfaceBackend::Bounds(const DrawCommand& c) {
+  float x0 = c.rect.x, y0 = c.rect.y, x1 = c.rect.x + c.rect.width, y1 = c.rect.y + c.rect.height;
+  const bool turned = c.rotation != 0.0f && c.size.x > 0.0f && c.size.y > 0.0f;
+  if (c.kind == DrawKind::Text && c.text && !turned) {
+    // The glyphs, their shadow and outline, wherever the layout put them (and a little more for
+    // the glyphs' overhang).
+    const float outline = c.outlineColor.a > 0.0f ? std::ceil(c.outlineWidth) : 0.0f;
+    const float pad = 3.0f + outline + std::max(std::fabs(c.shadowOffset.x), std::fabs(c.shadowOffset.y));
+    for (const TextPiece& p : c.text->pieces) {
+      x0 = std::min(x0, c.rect.x + p.x - pad), y0 = std::min(y0, c.rect.y + p.y - pad);
+      x1 = std::max(x1, c.rect.x + p.x + p.width + pad), y1 = std::max(y1, c.rect.y + p.y + p.height + pad);
     }
   }
-  SDL_SetClipRect(target_, nullptr);
-  SDL_FillRect(target_, nullptr,
-               SDL_MapRGBA(target_->format, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255));
-  if (glyphs_.size() > 4096) {
-    for (auto& [k, s] : glyphs_) SDL_FreeSurface(s);
-    glyphs_.clear();
+  // Rounding of the drawing's own pixel rects stays within a pixel.
+  int ix0 = static_cast<int>(std::floor(x0)) - 1, iy0 = static_cast<int>(std::floor(y0)) - 1;
+  int ix1 = static_cast<int>(std::ceil(x1)) + 1, iy1 = static_cast<int>(std::ceil(y1)) + 1;
+  if (c.clipped) {
+    SDL_Rect clip = ToPixels(c.clip);
+    ix0 = std::max(ix0, clip.x), iy0 = std::max(iy0, clip.y);
+    ix1 = std::min(ix1, clip.x + clip.w), iy1 = std::min(iy1, clip.y + clip.h);
   }
-  for (const DrawCommand& c : commands) {
+  if (ix1 <= ix0 || iy1 <= iy0) return {};
+  return {ix0, iy0, ix1 - ix0, iy1 - iy0};
+}
+
+std::vector<SurfaceBackend::Region> SurfaceBackend::RenderChanges(const std::vector<DrawCommand>& commands,
+                                                                  int width, int height, Color clear) {
+  width = std::max(1, width), height = std::max(1, height);
+  if (!Prepare(width, height)) return {};
+  const int cols = (width + kTile - 1) / kTile, rows = (height + kTile - 1) / kTile;
+  const size_t tiles = static_cast<size_t>(cols * rows);
+  std::vector<Region> bounds;
+  bounds.reserve(commands.size());
+  // The last opaque box that covers each whole tile: what lies under it never shows there.
+  std::vector<int> cover(tiles, -1);
+  for (size_t i = 0; i < commands.size(); ++i) {
+    const DrawCommand& c = commands[i];
+    bounds.push_back(Bounds(c));
+    const bool opaqueBox = c.kind == DrawKind::Rect && c.color.a >= 1.0f && c.fill == FillMethod::None &&
+                           c.blend == BlendMode::Normal && !(c.rotation != 0.0f && c.size.x > 0.0f && c.size.y > 0.0f);
+    if (!opaqueBox) continue;
+    SDL_Rect box = ToPixels(c.rect);
     if (c.clipped) {
       SDL_Rect clip = ToPixels(c.clip);
-      if (clip.w <= 0 || clip.h <= 0) continue;
-      SDL_SetClipRect(target_, &clip);
+      if (!SDL_IntersectRect(&box, &clip, &box)) continue;
+    }
+    const int c0 = std::max(0, (box.x + kTile - 1) / kTile), r0 = std::max(0, (box.y + kTile - 1) / kTile);
+    const int c1 = std::min(cols, (box.x + box.w) / kTile), r1 = std::min(rows, (box.y + box.h) / kTile);
+    for (int y = r0; y < r1; ++y) {
+      for (int x = c0; x < c1; ++x) {
+        // A tile cut by the target's edge counts when the box covers the part inside.
+        cover[static_cast<size_t>(y * cols + x)] = static_cast<int>(i);
+      }
+    }
+    // The last column and row may be cut by the target's edge.
+    const int xe = cols - 1, ye = rows - 1;
+    const bool coversRight = box.x + box.w >= width && (xe * kTile) >= box.x;
+    const bool coversBottom = box.y + box.h >= height && (ye * kTile) >= box.y;
+    if (coversRight) {
+      for (int y = r0; y < (coversBottom ? rows : r1); ++y) cover[static_cast<size_t>(y * cols + xe)] = static_cast<int>(i);
+    }
+    if (coversBottom) {
+      for (int x = c0; x < (coversRight ? cols : c1); ++x) cover[static_cast<size_t>(ye * cols + x)] = static_cast<int>(i);
+    }
+  }
+  std::vector<uint8_t> dirty(tiles, 0);
+  if (!lastValid_ || !SameColor(clear, lastClear_) || lastCover_.size() != tiles) {
+    std::fill(dirty.begin(), dirty.end(), 1);
+  } else {
+    // A tile keeps its pixels when the same box covers it in both frames and every command
+    // drawn over that box is the same at its index in both lists; so only the bounds of the
+    // commands that differ (old and new) count, where no box covers them.
+    for (size_t t = 0; t < tiles; ++t) dirty[t] = cover[t] != lastCover_[t];
+    // A flat box that moved but kept its colour paints the tiles it covers in both frames alike.
+    int sameBox = -1;
+    auto mark = [&](const Region& r, int index, const std::vector<int>& over) {
+      if (r.w <= 0 || r.h <= 0 || r.x + r.w <= 0 || r.y + r.h <= 0 || r.x >= width || r.y >= height) return;
+      const int c0 = std::clamp(r.x / kTile, 0, cols - 1), c1 = std::clamp((r.x + r.w - 1) / kTile, 0, cols - 1);
+      const int r0 = std::clamp(r.y / kTile, 0, rows - 1), r1 = std::clamp((r.y + r.h - 1) / kTile, 0, rows - 1);
+      for (int y = r0; y <= r1; ++y) {
+        for (int x = c0; x <= c1; ++x) {
+          const size_t t = static_cast<size_t>(y * cols + x);
+          if (index >= over[t] && !(index == sameBox && cover[t] == index && lastCover_[t] == index)) dirty[t] = 1;
+        }
+      }
+    };
+    const size_t common = std::min(commands.size(), last_.size());
+    for (size_t i = 0; i < common; ++i) {
+      if (!SameDraw(commands[i], last_[i])) {
+        const DrawCommand &a = commands[i], &b = last_[i];
+        sameBox = a.kind == DrawKind::Rect && b.kind == DrawKind::Rect && SameColor(a.color, b.color) &&
+                          a.fill == FillMethod::None && b.fill == FillMethod::None
+                      ? static_cast<int>(i)
+                      : -1;
+        mark(lastBounds_[i], static_cast<int>(i), lastCover_);
+        mark(bounds[i], static_cast<int>(i), cover);
+      }
+    }
+    sameBox = -1;
+    for (size_t i = common; i < last_.size(); ++i) mark(lastBounds_[i], static_cast<int>(i), lastCover_);
+    for (size_t i = common; i < commands.size(); ++i) mark(bounds[i], static_cast<int>(i), cover);
+  }
+  // Runs of dirty tiles of one cover in a row, joined with a run of the row above when they
+  // match; each is drawn from its cover on.
+  std::vector<Region> regions;
+  std::vector<int> firsts;
+  std::vector<size_t> above;  // regions that end at the row above
+  for (int y = 0; y < rows; ++y) {
+    std::vector<size_t> here;
+    for (int x = 0; x < cols;) {
+      const size_t t = static_cast<size_t>(y * cols + x);
+      if (!dirty[t]) {
+        ++x;
+        continue;
+      }
+      int end = x;
+      while (end < cols && dirty[static_cast<size_t>(y * cols + end)] && cover[static_cast<size_t>(y * cols + end)] == cover[t]) {
+        ++end;
+      }
+      Region run{x * kTile, y * kTile, std::min(end * kTile, width) - x * kTile,
+                 std::min((y + 1) * kTile, height) - y * kTile};
+      bool joined = false;
+      for (size_t k : above) {
+        Region& r = regions[k];
+        if (r.x == run.x && r.w == run.w && firsts[k] == cover[t]) {
+          r.h += run.h;
+          here.push_back(k);
+          joined = true;
+          break;
+        }
+      }
+      if (!joined) {
+        here.push_back(regions.size());
+        regions.push_back(run);
+        firsts.push_back(cover[t]);
+      }
+      x = end;
+    }
+    above = std::move(here);
+  }
+  for (size_t k = 0; k < regions.size(); ++k) DrawRegion(commands, &bounds, regions[k], firsts[k], clear);
+  SDL_SetClipRect(target_, nullptr);
+  last_ = commands;
+  lastBounds_ = std::move(bounds);
+  lastCover_ = std::move(cover);
+  lastClear_ = clear;
+  lastValid_ = true;
+  return regions;
+}
+
+void SurfaceBackend::DrawRegion(const std::vector<DrawCommand>& commands, const std::vector<Region>* bounds,
+                                const Region& region, int first, Color clear) {
+  const SDL_Rect area{region.x, region.y, region.w, region.h};
+  SDL_SetClipRect(target_, &area);
+  SDL_FillRect(target_, &area,
+               SDL_MapRGBA(target_->format, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255));
+  const bool whole = region.x == 0 && region.y == 0 && region.w == target_->w && region.h == target_->h;
+  for (size_t i = static_cast<size_t>(std::max(0, first)); i < commands.size(); ++i) {
+    const DrawCommand& c = commands[i];
+    if (bounds && !whole) {
+      const Region& b = (*bounds)[i];
+      if (b.w <= 0 || b.x >= area.x + area.w || b.x + b.w <= area.x || b.y >= area.y + area.h ||
+          b.y + b.h <= area.y) {
+        continue;
+      }
+    }
+    if (c.clipped) {
+      SDL_Rect clip = ToPixels(c.clip), inside;
+      if (clip.w <= 0 || clip.h <= 0 || !SDL_IntersectRect(&clip, &area, &inside)) continue;
+      SDL_SetClipRect(target_, &inside);
     } else {
-      SDL_SetClipRect(target_, nullptr);
+      SDL_SetClipRect(target_, &area);
     }
     bool turned = c.rotation != 0.0f && c.size.x > 0.0f && c.size.y > 0.0f;
     if (c.kind != DrawKind::Text && (turned || c.blend == BlendMode::Additive) &&
         c.fill == FillMethod::None) {
-      bool textured = c.kind == DrawKind::Sprite && c.sprite && c.sprite->surface;
+      SDL_Surface* pixels = c.kind == DrawKind::Sprite && c.sprite ? c.sprite->Pixels() : nullptr;
       DrawCommand q = c;
       if (!turned) q.rotation = 0.0f, q.size = c.rect.size();
-      DrawQuad(textured ? c.sprite->surface.get() : nullptr, textured ? c.sprite->region : Rect{}, q);
+      DrawQuad(pixels, pixels ? c.sprite->region : Rect{}, q);
       continue;
     }
     switch (c.kind) {
@@ -125,22 +336,49 @@ void SurfaceBackend::FillRect(const DrawCommand& c) {
   SDL_Rect area;
   if (!SDL_IntersectRect(&r, &clip, &area)) return;
   Uint32 cr = Byte(c.color.r), cg = Byte(c.color.g), cb = Byte(c.color.b), ca = Byte(c.color.a);
+  if (ca == 0) return;
+  // One colour at one coverage: each channel's result depends on the channel under it alone, so
+  // it is looked up (the values Blend gives).
+  Uint32 lr[256], lg[256], lb[256], la[256];
+  for (Uint32 v = 0; v < 256; ++v) {
+    const Uint32 mixed = Blend((v << 24) | (v << 16) | (v << 8) | v, cr, cg, cb, ca);
+    la[v] = mixed & 0xFF000000u, lr[v] = mixed & 0x00FF0000u, lg[v] = mixed & 0x0000FF00u, lb[v] = mixed & 0xFFu;
+  }
   SDL_LockSurface(target_);
   auto* px = static_cast<Uint32*>(target_->pixels);
   int pitch = target_->pitch / 4;
   for (int y = area.y; y < area.y + area.h; ++y) {
     Uint32* row = px + y * pitch;
-    for (int x = area.x; x < area.x + area.w; ++x) row[x] = Blend(row[x], cr, cg, cb, ca);
+    for (int x = area.x; x < area.x + area.w; ++x) {
+      const Uint32 d = row[x];
+      row[x] = la[d >> 24] | lr[(d >> 16) & 0xFF] | lg[(d >> 8) & 0xFF] | lb[d & 0xFF];
+    }
   }
   SDL_UnlockSurface(target_);
 }
 
 SDL_Surface* SurfaceBackend::Variant(const Sprite& sprite, bool flipped, bool white) {
-  SDL_Surface* src = sprite.surface.get();
-  if (!flipped && !white) return src;
+  SDL_Surface* src = sprite.Pixels();
+  if (!src || (!flipped && !white)) return src;
+  // Keyed by the source's address, and valid only while that very source lives: a freed sprite's
+  // address can come back for another image.
   std::string key = std::to_string(reinterpret_cast<uintptr_t>(src)) + (flipped ? "f" : "") +
                     (white ? "w" : "");
-  if (auto it = variants_.find(key); it != variants_.end()) return it->second;
+  if (auto it = variants_.find(key); it != variants_.end()) {
+    if (it->second.source.lock() == sprite.surface) return it->second.pixels;
+    SDL_FreeSurface(it->second.pixels);
+    variants_.erase(it);
+  }
+  if (variants_.size() >= 1024) {
+    for (auto it = variants_.begin(); it != variants_.end();) {
+      if (it->second.source.expired()) {
+        SDL_FreeSurface(it->second.pixels);
+        it = variants_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
   SDL_Surface* out = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!out) return src;
   SDL_LockSurface(out);
@@ -154,12 +392,12 @@ SDL_Surface* SurfaceBackend::Variant(const Sprite& sprite, bool flipped, bool wh
     }
   }
   SDL_UnlockSurface(out);
-  variants_[key] = out;
+  variants_[key] = {sprite.surface, out};
   return out;
 }
 
 void SurfaceBackend::DrawSprite(const DrawCommand& c) {
-  if (!c.sprite || !c.sprite->surface) {
+  if (!c.sprite || !c.sprite->Pixels()) {
     FillRect(c);
     return;
   }
@@ -185,16 +423,81 @@ void SurfaceBackend::DrawSprite(const DrawCommand& c) {
     }
   }
   if (d.w <= 0 || d.h <= 0 || s.w <= 0 || s.h <= 0 || c.color.a <= 0.0f) return;
-  SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
-  SDL_SetSurfaceColorMod(src, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
-  SDL_SetSurfaceAlphaMod(src, Byte(c.color.a));
-  SDL_BlitScaled(src, &s, target_, &d);
+  const Uint32 cr = Byte(c.color.r), cg = Byte(c.color.g), cb = Byte(c.color.b), ca = Byte(c.color.a);
+  if (s.w == d.w && s.h == d.h) {
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceColorMod(src, cr, cg, cb);
+    SDL_SetSurfaceAlphaMod(src, ca);
+    SDL_BlitSurface(src, &s, target_, &d);
+  } else {
+    Stretch(src, s, d, cr, cg, cb, ca, false);
+  }
   if (c.flash > 0.0f) {
     SDL_Surface* white = Variant(sp, c.flipX, true);
-    SDL_SetSurfaceBlendMode(white, SDL_BLENDMODE_ADD);
-    SDL_SetSurfaceAlphaMod(white, Byte(std::min(1.0f, c.flash) * c.color.a));
-    SDL_BlitScaled(white, &s, target_, &d);
+    const Uint32 fa = Byte(std::min(1.0f, c.flash) * c.color.a);
+    if (s.w == d.w && s.h == d.h) {
+      SDL_SetSurfaceBlendMode(white, SDL_BLENDMODE_ADD);
+      SDL_SetSurfaceColorMod(white, 255, 255, 255);
+      SDL_SetSurfaceAlphaMod(white, fa);
+      SDL_BlitSurface(white, &s, target_, &d);
+    } else {
+      Stretch(white, s, d, 255, 255, 255, fa, true);
+    }
   }
+}
+
+void SurfaceBackend::Stretch(SDL_Surface* src, SDL_Rect s, const SDL_Rect& d, Uint32 cr, Uint32 cg, Uint32 cb,
+                             Uint32 ca, bool add) {
+  // Each target pixel samples the source at its centre, from the whole of `d`: what the clip
+  // rect cuts away changes nothing of what is left (a frame redrawn in parts matches it whole).
+  SDL_Rect all{0, 0, src->w, src->h}, clip, area;
+  if (!SDL_IntersectRect(&s, &all, &s)) return;
+  SDL_GetClipRect(target_, &clip);
+  if (!SDL_IntersectRect(&d, &clip, &area)) return;
+  std::vector<int> columns(static_cast<size_t>(area.w));
+  for (int x = 0; x < area.w; ++x) {
+    const long long at = (2LL * (area.x + x - d.x) + 1) * s.w / (2LL * d.w);
+    columns[static_cast<size_t>(x)] = s.x + static_cast<int>(std::min<long long>(at, s.w - 1));
+  }
+  SDL_LockSurface(src);
+  SDL_LockSurface(target_);
+  auto* px = static_cast<Uint32*>(target_->pixels);
+  const int pitch = target_->pitch / 4;
+  const bool tinted = cr != 255 || cg != 255 || cb != 255;
+  const bool plain = ca == 255 && !tinted && !add;
+  int lastSy = -1;
+  bool lastOpaque = false;  // every pixel of the last row was an opaque copy
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    const long long at = (2LL * (y - d.y) + 1) * s.h / (2LL * d.h);
+    const int sy = s.y + static_cast<int>(std::min<long long>(at, s.h - 1));
+    Uint32* out = px + y * pitch;
+    if (plain && lastOpaque && sy == lastSy) {
+      // The same source row, all opaque: the same pixels as the row above.
+      std::memcpy(out + area.x, out - pitch + area.x, static_cast<size_t>(area.w) * 4);
+      continue;
+    }
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(src->pixels) + sy * src->pitch);
+    bool opaque = plain;
+    for (int x = 0; x < area.w; ++x) {
+      const Uint32 p = row[columns[static_cast<size_t>(x)]];
+      Uint32 a = p >> 24;
+      if (a == 255 && plain) {
+        out[area.x + x] = p;  // what blending an opaque pixel gives
+        continue;
+      }
+      opaque = false;
+      if (a == 0) continue;
+      a = a * ca / 255;
+      if (a == 0) continue;
+      Uint32 r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+      if (tinted) r = r * cr / 255, g = g * cg / 255, b = b * cb / 255;
+      Uint32& o = out[area.x + x];
+      o = add ? Add(o, r, g, b, a) : Blend(o, r, g, b, a);
+    }
+    lastSy = sy, lastOpaque = opaque;
+  }
+  SDL_UnlockSurface(target_);
+  SDL_UnlockSurface(src);
 }
 
 void SurfaceBackend::DrawRadial(SDL_Surface* src, const DrawCommand& c) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "base/Log.h"
 #include "engine/EventSystem.h"
@@ -16,8 +17,6 @@ WindowHost::WindowHost() : ui_(std::make_unique<UiSystem>(engine_)) {}
 
 WindowHost::~WindowHost() {
   engine_.Shutdown();
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) {
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -49,10 +48,14 @@ bool WindowHost::Open(const std::string& title, int width, int height) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
-    base::Log::Error(std::string("WindowHost: no renderer: ") + SDL_GetError());
+  // The frame is composed in software, so the window's own surface shows it. On X11 that goes
+  // straight to the server, never through a 3D driver (which, without a GPU, is a costly software
+  // rasteriser of its own); systems with no plain window surface (Wayland) keep SDL's way.
+  // SDL_FRAMEBUFFER_ACCELERATION in the environment still chooses otherwise.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && std::string_view(driver) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (!SDL_GetWindowSurface(window_)) {
+    base::Log::Error(std::string("WindowHost: no window surface: ") + SDL_GetError());
     return false;
   }
   SDL_StartTextInput();
@@ -149,66 +152,31 @@ void WindowHost::Pump() {
   }
 }
 
-namespace {
-
-bool SameColor(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-bool SameRect(const Rect& a, const Rect& b) {
-  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
-
-// The two commands draw the same pixels.
-bool SameDraw(const DrawCommand& a, const DrawCommand& b) {
-  if (a.kind != b.kind || !SameRect(a.rect, b.rect) || !SameColor(a.color, b.color) || a.clipped != b.clipped ||
-      (a.clipped && !SameRect(a.clip, b.clip)) || a.sprite != b.sprite || a.fill != b.fill ||
-      a.fillAmount != b.fillAmount || a.fillOrigin != b.fillOrigin || a.fillClockwise != b.fillClockwise ||
-      a.flash != b.flash || a.flipX != b.flipX || a.rotation != b.rotation || a.size.x != b.size.x ||
-      a.size.y != b.size.y || a.blend != b.blend) {
-    return false;
-  }
-  if (a.kind != DrawKind::Text) return true;
-  return (a.text == b.text || a.plainText == b.plainText) && SameColor(a.shadowColor, b.shadowColor) &&
-         a.shadowOffset.x == b.shadowOffset.x && a.shadowOffset.y == b.shadowOffset.y &&
-         SameColor(a.outlineColor, b.outlineColor) && a.outlineWidth == b.outlineWidth;
-}
-
-bool SameList(const std::vector<DrawCommand>& a, const std::vector<DrawCommand>& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (!SameDraw(a[i], b[i])) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 void WindowHost::Present(bool force) {
   int w = static_cast<int>(viewport_.width), h = static_cast<int>(viewport_.height);
   std::vector<DrawCommand> list = ui_->BuildDrawList();
+  // Only what changed is drawn, and only that is sent to the window.
+  std::vector<SurfaceBackend::Region> changed = surface_.RenderChanges(list, w, h, ui_->clearColor);
   SDL_Surface* s = surface_.Surface();
-  const bool sameSize = s != nullptr && s->w == w && s->h == h;
-  const bool changed = !sameSize || !texture_ || !SameList(list, lastList_);
-  if (!changed && !force) return;  // the window shows it already
-  if (changed) {
-    surface_.Render(list, w, h, ui_->clearColor);
-    lastList_ = std::move(list);
+  SDL_Surface* window = SDL_GetWindowSurface(window_);  // a new one after a resize
+  if (!s || !window) return;
+  const bool fresh = window != shown_ || window->w != shownW_ || window->h != shownH_;
+  if (changed.empty() && !force && !fresh) return;  // the window shows it already
+  const int ox = static_cast<int>(viewport_.x), oy = static_cast<int>(viewport_.y);
+  std::vector<SDL_Rect> rects;
+  if (fresh || force) {
+    SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));  // the letterbox bars
+    changed.assign(1, {0, 0, s->w, s->h});
   }
-  s = surface_.Surface();
-  if (!s) return;
-  if (!texture_ || textureW_ != s->w || textureH_ != s->h) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 s->w, s->h);
-    textureW_ = s->w, textureH_ = s->h;
-    if (texture_) SDL_UpdateTexture(texture_, nullptr, s->pixels, s->pitch);
-  } else if (changed) {
-    SDL_UpdateTexture(texture_, nullptr, s->pixels, s->pitch);
+  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+  for (const SurfaceBackend::Region& r : changed) {
+    SDL_Rect from{r.x, r.y, r.w, r.h}, to{ox + r.x, oy + r.y, r.w, r.h};
+    SDL_BlitSurface(s, &from, window, &to);
+    rects.push_back(to);
   }
-  if (!texture_) return;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_Rect dst{static_cast<int>(viewport_.x), static_cast<int>(viewport_.y), s->w, s->h};
-  SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
-  SDL_RenderPresent(renderer_);
+  if (fresh || force) rects.assign(1, {0, 0, window->w, window->h});
+  SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+  shown_ = window, shownW_ = window->w, shownH_ = window->h;
 }
 
 int WindowHost::Run(int sceneIndex) {

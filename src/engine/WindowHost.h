@@ -5,9 +5,10 @@
 // focused input field; focus loss or minimising pauses, restoring resumes; closing the window
 // quits. Frames are limited to the engine's target frame rate (30, 45 or 60).
 //
-// Drawing: a frame whose draw list is the last one's is neither drawn nor uploaded (the window
-// keeps showing it, redrawn when the system asks); a hidden or minimised window draws nothing;
-// an unfocused one runs 10 frames a second and draws 2 of them.
+// Drawing: only the parts of a frame whose draw commands changed are drawn and uploaded; a frame
+// whose draw list is the last one's is neither drawn nor uploaded (the window keeps showing it,
+// redrawn when the system asks); a hidden or minimised window draws nothing; an unfocused one
+// runs 10 frames a second and draws 2 of them.
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,8 +19,7 @@
 #include "engine/UiSystem.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -51,15 +51,13 @@ class WindowHost {
   std::unique_ptr<UiSystem> ui_;
   SurfaceBackend surface_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  int textureW_ = 0, textureH_ = 0;
+  SDL_Surface* shown_ = nullptr;  // the window surface last drawn to, and its size
+  int shownW_ = 0, shownH_ = 0;
   Rect viewport_;
   bool paused_ = false;
   bool hidden_ = false;
   bool exposed_ = true;  // the system asks for a redraw
   double lastDraw_ = -1e9;
-  std::vector<DrawCommand> lastList_;
   bool mouseDown_ = false;
 };
 

@@ -64,7 +64,7 @@ class ArtSetTest : public ::testing::Test {
   static void ExpectArt(const engine::SpritePtr& sprite, const std::string& what) {
     ASSERT_NE(sprite, nullptr) << what;
     EXPECT_FALSE(sprite->placeholder) << what;
-    EXPECT_TRUE(sprite->surface) << what;
+    EXPECT_TRUE(sprite->Pixels()) << what;
   }
 
   engine::HeadlessHost host;

@@ -54,7 +54,8 @@ void SaveImage(const fs::path& p, int w, int h, uint32_t argb, uint32_t corner, 
 }
 
 uint32_t Pixel(const Sprite& s, int x, int y) {
-  return static_cast<const uint32_t*>(s.surface->pixels)[y * (s.surface->pitch / 4) + x];
+  SDL_Surface* px = s.Pixels();
+  return static_cast<const uint32_t*>(px->pixels)[y * (px->pitch / 4) + x];
 }
 
 TEST(ContentLoadTest, ImagesDecodeFromBytesAndBadOnesSayWhy) {
@@ -156,7 +157,8 @@ TEST(ContentLoadTest, ArtSetSpritesAreRecolouredMirroredAndMappedFromTheGamesIds
             "[color_palette]\n    magenta=F49AC1,3F0016,55002A\n[/color_palette]\n");
   SaveImage(root / "units/soldier.png", 4, 2, 0xFF808080, 0xFFF49AC1);
   SaveImage(root / "portraits/soldier.png", 4, 2, 0xFF808080, 0xFFF49AC1);
-  WriteText(root / "roles.json", R"({"_comment": "x",
+  SaveImage(root / "story/hills.png", 300, 300, 0xFF406020, 0xFF406020);
+  WriteText(root / "roles.json", R"({"_comment": "x", "bg.hills": "story/hills.png",
     "hero.soldier.base": "units/soldier.png", "monster.soldier.base": "units/soldier.png",
     "hero.soldier.portrait": "portraits/soldier.png",
     "hero.soldier.attack": ["units/soldier.png", "units/missing.png"],
@@ -174,12 +176,24 @@ TEST(ContentLoadTest, ArtSetSpritesAreRecolouredMirroredAndMappedFromTheGamesIds
   SpritePtr monster = art.Load("monster.soldier.base", 0, ArtLibrary::Team::Monster);
   SpritePtr face = art.Load("hero.soldier.portrait", 0, ArtLibrary::TeamOf("hero.soldier.portrait"));
   ASSERT_TRUE(hero && monster && face);
+  // The size is known at once, the pixels are decoded when first asked for.
+  EXPECT_EQ(hero->NativeSize(), Vector2(4, 2));
+  EXPECT_FALSE(hero->Decoded());
   EXPECT_EQ(Pixel(*hero, 0, 0), 0xFF2E419Bu) << "the reference marker takes the blue range's mid";
   EXPECT_EQ(Pixel(*monster, 3, 0), 0xFFFF0000u) << "red, and mirrored";
   EXPECT_EQ(Pixel(*monster, 0, 0), 0xFF808080u);
   EXPECT_EQ(Pixel(*face, 0, 0), 0xFFF49AC1u) << "portraits keep their colours";
   EXPECT_EQ(hero->pixelsPerUnit, ArtLibrary::kUnitPixelsPerUnit);
   EXPECT_EQ(art.Frames("hero.soldier.attack", ArtLibrary::Team::Hero).size(), 1u) << "a missing frame is skipped";
+  EXPECT_EQ(art.Load("hero.soldier.base", 0, ArtLibrary::Team::Hero), hero) << "small sprites are kept";
+  // A large image is kept only while it is held: its pixels go with the last holder.
+  SpritePtr hills = art.Load("bg.hills");
+  ASSERT_TRUE(hills && hills->Pixels());
+  EXPECT_EQ(art.Load("bg.hills"), hills);
+  std::weak_ptr<const Sprite> held = hills;
+  hills.reset();
+  EXPECT_TRUE(held.expired());
+  EXPECT_EQ(Pixel(*art.Load("bg.hills"), 10, 10), 0xFF406020u) << "and is read again when asked for";
 
   // The game asks by its own names.
   SpriteLibrary::Instance().Clear();

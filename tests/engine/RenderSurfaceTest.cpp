@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "engine/SpriteLibrary.h"
 #include "engine/SurfaceBackend.h"
 #include "engine/Text.h"
+#include "engine/TextLayout.h"
 #include "engine/UiBuilder.h"
 
 namespace engine {
@@ -136,6 +138,106 @@ TEST(RenderSurfaceTest, ScreenshotShowsEveryScriptAndPlaceholderSprites) {
   EXPECT_TRUE(FontLibrary::Instance().Provides(latin, U'Ж'));
   // A Korean name in a Latin label falls back to a face that has it.
   EXPECT_NE(FontLibrary::Instance().ForGlyph(FontLibrary::kLatin, 44, U'구'), latin);
+}
+
+// A sprite of noise, so that a sample taken one source pixel off shows; some pixels are
+// translucent unless it is opaque.
+SpritePtr Noise(int w, int h, uint32_t seed, bool opaque = false) {
+  auto sprite = std::make_shared<Sprite>();
+  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  auto* px = static_cast<uint32_t*>(surf->pixels);
+  for (int i = 0; i < w * h; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    px[i] = (seed >> 8) | ((i % 7) == 0 && !opaque ? 0x40000000u : 0xFF000000u);
+  }
+  sprite->surface = std::shared_ptr<SDL_Surface>(surf, [](SDL_Surface* p) { SDL_FreeSurface(p); });
+  sprite->region = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+  return sprite;
+}
+
+DrawCommand SpriteAt(SpritePtr sprite, Rect rect) {
+  DrawCommand c;
+  c.kind = DrawKind::Sprite;
+  c.sprite = std::move(sprite);
+  c.rect = rect;
+  c.color = Color::White();
+  return c;
+}
+
+TEST(RenderSurfaceTest, RedrawingOnlyTheChangesGivesTheFullFramesPixels) {
+  SpritePtr backdrop = Noise(97, 61, 1, true), unit = Noise(72, 72, 2), icon = Noise(40, 40, 3);
+  TextStyle style;
+  auto text = [&](const char* s) {
+    return std::make_shared<const TextLayoutResult>(TextLayout::Layout(s, style, {300, 60}, 1.0f));
+  };
+  // Frame A, then frame B: a unit moves, one turns, a label changes, a clipped row scrolls, a
+  // flash starts, a panel moves with an icon over it, a spark is added and a box goes. Nothing
+  // else changes. The target's size is no whole number of tiles.
+  auto frame = [&](bool b) {
+    std::vector<DrawCommand> list;
+    list.push_back(SpriteAt(backdrop, {0, 0, 720, 1280}));
+    list.push_back(SpriteAt(unit, b ? Rect{213.4f, 500.2f, 123.3f, 123.3f} : Rect{200, 500, 123.3f, 123.3f}));
+    DrawCommand turned = SpriteAt(unit, {400, 300, 100, 100});
+    turned.rotation = b ? 30.0f : 10.0f;
+    turned.size = {80, 80};
+    list.push_back(turned);
+    DrawCommand still = SpriteAt(unit, {560, 900, 150, 150});
+    still.flipX = true;
+    still.flash = b ? 0.6f : 0.0f;
+    list.push_back(still);
+    DrawCommand row = SpriteAt(icon, {50, b ? 1010.0f : 1000.0f, 90, 90});
+    row.clipped = true;
+    row.clip = {40, 1020, 200, 60};
+    list.push_back(row);
+    DrawCommand label;
+    label.kind = DrawKind::Text;
+    label.rect = {100, 100, 300, 60};
+    label.color = Color::White();
+    label.text = text(b ? "Gold 1,250" : "Gold 1,240");
+    label.outlineColor = Color::Black();
+    label.outlineWidth = 2;
+    list.push_back(label);
+    // An opaque panel over part of the scene, which moves: what it hides need not be drawn.
+    DrawCommand panel;
+    panel.rect = {0, b ? 620.0f : 600.0f, 710, 700};
+    panel.color = Color::FromRgba(0x203040FF);
+    list.push_back(panel);
+    list.push_back(SpriteAt(icon, {b ? 330.0f : 320.0f, 1200, 64, 64}));
+    if (!b) {
+      DrawCommand box;
+      box.rect = {600, 40, 80, 30};
+      box.color = Color(1, 0, 0, 0.5f);
+      list.push_back(box);
+    } else {
+      DrawCommand spark = SpriteAt(icon, {300, 700, 64, 64});
+      spark.blend = BlendMode::Additive;
+      list.push_back(spark);
+    }
+    return list;
+  };
+  SurfaceBackend changes, full;
+  const Color clear = Color::FromRgba(0x102030FF);
+  int area = 0;
+  for (const auto& r : changes.RenderChanges(frame(false), 710, 1270, clear)) area += r.w * r.h;
+  EXPECT_EQ(area, 710 * 1270) << "the first frame is drawn whole";
+  std::vector<SurfaceBackend::Region> redrawn = changes.RenderChanges(frame(true), 710, 1270, clear);
+  full.Render(frame(true), 710, 1270, clear);
+  int wrong = 0;
+  area = 0;
+  for (const auto& r : redrawn) area += r.w * r.h;
+  for (int y = 0; y < 1270; ++y) {
+    for (int x = 0; x < 710; ++x) wrong += changes.PixelAt(x, y) != full.PixelAt(x, y);
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_GT(area, 0);
+  EXPECT_LT(area, 710 * 1270 / 3);
+  // The same list again: nothing to draw.
+  EXPECT_TRUE(changes.RenderChanges(frame(true), 710, 1270, clear).empty());
+  // Only a colour tag of the label changes: its plain text is the same, its pixels are not.
+  std::vector<DrawCommand> recoloured = frame(true);
+  style.color = Color::FromRgba(0xFFD040FF);
+  recoloured[5].text = text("Gold 1,250");
+  EXPECT_FALSE(changes.RenderChanges(recoloured, 710, 1270, clear).empty());
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "tools/devserver/Store.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "base/Log.h"
 
@@ -61,9 +60,6 @@ DROP TABLE IF EXISTS mails; DROP TABLE IF EXISTS accounts;
 
 // The log's pages past which the commit thread runs a checkpoint, once the saves are answered.
 constexpr int kCheckpointPages = 1000;
-
-// The longest the commit thread waits for the savers of its last commit to come back.
-constexpr std::chrono::milliseconds kMaxGather{2};
 
 // Rolls back unless committed.
 class Transaction {
@@ -241,33 +237,22 @@ void Store::SaveCategories(int32_t uid, const std::vector<std::pair<std::string,
 }
 
 void Store::CommitLoop() {
-  using Clock = std::chrono::steady_clock;
   std::vector<PendingSave*> batch;
-  size_t expected = 0;  // the savers of the last commit and those who came while it ran
-  Clock::duration lastCommit{};
   std::unique_lock lock(saveMutex_);
   for (;;) {
     saveQueued_.wait(lock, [this] { return stopping_ || !pendingSaves_.empty(); });
     if (pendingSaves_.empty()) return;  // stopping, nothing left
-    // The savers just answered send their next save within a fraction of a commit: waiting that
-    // long for them lets one sync serve every saver, where they would otherwise wait for the
-    // commit after next (the savers fall into two groups, each with a sync of its own).
-    if (pendingSaves_.size() < expected) {
-      const auto gather = std::min<Clock::duration>(lastCommit / 2, kMaxGather);
-      saveQueued_.wait_for(lock, gather, [&] { return stopping_ || pendingSaves_.size() >= expected; });
-    }
+    // Whatever came while the last commit was written goes in this one: no waiting for more,
+    // which would hold back the savers already here for longer than a commit takes.
     batch.swap(pendingSaves_);
     lock.unlock();
-    const auto start = Clock::now();
     CommitSaves(batch);
-    lastCommit = Clock::now() - start;
     lock.lock();
     // Under the lock, so that a save cannot see itself answered and go before it is told.
     for (PendingSave* p : batch) {
       p->done = true;
       p->answered.notify_one();
     }
-    expected = batch.size() + pendingSaves_.size();
     batch.clear();
     lock.unlock();
     {
