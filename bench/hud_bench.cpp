@@ -8,7 +8,8 @@
 // * BM_GameFrameTabOpen: the same fight with the knights tab open.
 // * BM_KillLobbyRefresh: a kill's refresh of the top bar and the lobby.
 // * BM_GameSkillStorm: the skill storm (nine casters back to back on ten enemies that never
-//   fall) under the HUD and the lobby; its peak frame.
+//   fall) under the HUD and the lobby; its peak frame, after a first minute of storm whose own
+//   peak (every skill's first cast) is reported apart.
 // * BM_GameSceneMemory: peak RSS and heap after 60 s of play; /0 headless (nothing drawn, so art
 //   that is decoded on first use stays encoded), /1 every frame drawn by the software rasteriser
 //   as the window draws it (its 720 x 1280 target and caches count). Run each alone (the peak is the
@@ -44,6 +45,7 @@
 #include "engine/HeadlessHost.h"
 #include "engine/Node.h"
 #include "engine/SurfaceBackend.h"
+#include "engine/UiSystem.h"
 #include "screen/lobby/LobbyTop.h"
 #include "screen/lobby/LobbyUI.h"
 #include "tests/support/GameHarness.h"
@@ -111,6 +113,12 @@ void SetOverlays(GameHarness& g, bool on) {
   }
 }
 
+// Layout roots laid out so far by the frames' layout pass.
+double LayoutRebuilds(GameHarness& g) {
+  const engine::UiSystem* ui = engine::UiSystem::Of(&g.GetEngine());
+  return ui ? static_cast<double>(ui->Layout().RebuildCount()) : 0.0;
+}
+
 size_t NodeCount(GameHarness& g) {
   size_t n = 0;
   g.GetEngine().ForEachNode([&](engine::Node*) { ++n; });
@@ -120,13 +128,18 @@ size_t NodeCount(GameHarness& g) {
 // Fight frames against the full wave, kept alive.
 void MeasureFight(benchmark::State& state, GameHarness& g) {
   bench::FrameSeries fight;
+  const double rebuildsBefore = LayoutRebuilds(g);
+  double stepped = 0;
   bench::RunFramesIn(
       state, [&] {
         bench::KeepWaveAlive();
         g.StepFrames(1);
+        ++stepped;
       },
       bench::FightsFullWave, fight);
   fight.Report(state, "fight");
+  // Layout roots laid out again per frame stepped (measured or not).
+  state.counters["layouts_per_frame"] = stepped > 0 ? (LayoutRebuilds(g) - rebuildsBefore) / stepped : 0.0;
   state.counters["nodes"] = static_cast<double>(NodeCount(g));
 }
 
@@ -237,8 +250,16 @@ void BM_GameSkillStorm(benchmark::State& state) {
     }
     g.StepFrames(1);
   };
-  for (int i = 0; i < 30 * 60; ++i) storm();
+  // The first minute holds every skill's first cast (its effects, texts and pooled objects made
+  // for the first time): timed apart, as first_minute_peak_us, since that is play too.
+  bench::FrameSeries firstMinute;
+  for (int i = 0; i < 30 * 60; ++i) {
+    const double start = bench::ThreadCpuMicros();
+    storm();
+    firstMinute.Add(bench::ThreadCpuMicros() - start);
+  }
   bench::FrameSeries frames;
+  const double rebuildsBefore = LayoutRebuilds(g);
   for (auto _ : state) {
     const double start = bench::ThreadCpuMicros();
     storm();
@@ -248,7 +269,10 @@ void BM_GameSkillStorm(benchmark::State& state) {
   }
   frames.Report(state, "storm");
   state.counters["peak_frame_us"] = frames.Max();
+  state.counters["first_minute_peak_us"] = firstMinute.Max();
+  state.counters["first_minute_p99_us"] = firstMinute.Percentile(0.99);
   state.counters["casts"] = static_cast<double>(turn);
+  state.counters["layouts_per_frame"] = (LayoutRebuilds(g) - rebuildsBefore) / static_cast<double>(frames.Count());
   state.counters["nodes"] = static_cast<double>(NodeCount(g));
 }
 BENCHMARK(BM_GameSkillStorm)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(30 * 60);

@@ -206,7 +206,7 @@ void BattleController::ReadyStage(bool isHeroRefresh) {
     UnitBase* unit = ref.Get();
     if (unit == nullptr || unit->Team() != eUnitTeam::Ally) continue;
     unit->GetNode()->localPosition = engine::Vector3::Zero();
-    if (auto* hero = dynamic_cast<UnitHero*>(unit)) hero->RecoveryFull();
+    if (auto* hero = UnitBase::HeroOf(unit)) hero->RecoveryFull();
   }
   if (isHeroRefresh) SpawnHeroUnit();
   InitHeroesInfo();
@@ -334,7 +334,7 @@ engine::Task BattleController::ProcessNextStage() {
     UnitBase* unit = ref.Get();
     if (unit == nullptr) continue;
     unit->BattleReady();
-    if (auto* hero = dynamic_cast<UnitHero*>(unit)) hero->ChangeLayer(9);
+    if (auto* hero = UnitBase::HeroOf(unit)) hero->ChangeLayer(9);
   }
   if (engine::Node* ally = trSpawnAlly.Get()) {
     GetEngine()->Tweens().MoveLocalXTo(ally, ally->localPosition.x + 5.0f, 2.0f).SetEase(engine::Ease::Linear);
@@ -359,7 +359,7 @@ void BattleController::RestartStage(bool isHeroRefresh) {
     ClearUnit();
   } else {
     for (const auto& ref : std::vector<engine::Ref<UnitBase>>(listBattleUnit)) {
-      auto* hero = dynamic_cast<UnitHero*>(ref.Get());
+      auto* hero = UnitBase::HeroOf(ref.Get());
       if (hero == nullptr) continue;
       hero->SkillEnd();
       hero->Clear();
@@ -622,7 +622,7 @@ void BattleController::DamageHero(DamageData data) {
     return;
   }
   for (const auto& ref : std::vector<engine::Ref<UnitBase>>(listBattleUnit)) {
-    if (auto* hero = dynamic_cast<UnitHero*>(ref.Get())) hero->DamageHero(data);
+    if (auto* hero = UnitBase::HeroOf(ref.Get())) hero->DamageHero(data);
   }
   hp -= data.damage;
   BattleTrace::Event("party_hit", nullptr, nullptr, data.damage);
@@ -636,7 +636,7 @@ void BattleController::FellParty() {
   BattleTrace::Note("giveup", "");
   GetEngine()->GetClock().SetTimeScale(UserTimeScale());
   for (const auto& ref : std::vector<engine::Ref<UnitBase>>(listBattleUnit)) {
-    auto* hero = dynamic_cast<UnitHero*>(ref.Get());
+    auto* hero = UnitBase::HeroOf(ref.Get());
     if (hero == nullptr) continue;
     hero->ChangeLayer(9);
     hero->Death();
@@ -846,7 +846,7 @@ void BattleController::ChangeHero() {
   for (const auto& ref : listBattleUnit) {
     UnitBase* unit = ref.Get();
     if (unit == nullptr || unit->Team() != eUnitTeam::Ally) continue;
-    if (auto* hero = dynamic_cast<UnitHero*>(unit)) {
+    if (auto* hero = UnitBase::HeroOf(unit)) {
       leftovers.push_back(hero);
       hero->SetParent(nullptr);
       hero->GetNode()->SetParent(nullptr, true);
@@ -891,7 +891,7 @@ void BattleController::ChangeHero() {
 
 UnitHero* BattleController::FindHero(int32_t id) const {
   for (const auto& ref : listBattleUnit) {
-    auto* hero = dynamic_cast<UnitHero*>(ref.Get());
+    auto* hero = UnitBase::HeroOf(ref.Get());
     if (hero != nullptr && hero->Team() == eUnitTeam::Ally && hero->data && hero->data->id == id) {
       return hero;
     }
@@ -973,7 +973,7 @@ bool BattleController::CanReadySkillHero() const {
 base::Decimal BattleController::GetHeroSkillAtk() const {
   Decimal sum;
   for (const auto& ref : listBattleUnit) {
-    auto* hero = dynamic_cast<UnitHero*>(ref.Get());
+    auto* hero = UnitBase::HeroOf(ref.Get());
     if (hero != nullptr && hero->Team() == eUnitTeam::Ally) sum += hero->GetHeroAttack(eCriticalType::None);
   }
   return sum;
@@ -989,6 +989,6 @@ void BattleController::UpgradeHeroData(int32_t heroID) {
 
 void BattleController::UpdateTraining() {
   for (const auto& ref : listBattleUnit) {
-    if (auto* hero = dynamic_cast<UnitHero*>(ref.Get())) hero->UpgradeData();
+    if (auto* hero = UnitBase::HeroOf(ref.Get())) hero->UpgradeData();
   }
 }

@@ -179,7 +179,7 @@ bool IntroBattleController::StartHeroSkill(const HeroData& data) {
 
 void IntroBattleController::DamageIntroHero(DamageData data, int32_t idFinal) {
   for (const auto& ref : std::vector<engine::Ref<UnitBase>>(listBattleUnit)) {
-    if (auto* hero = dynamic_cast<UnitHero*>(ref.Get())) hero->DamageIntroHero(data);
+    if (auto* hero = UnitBase::HeroOf(ref.Get())) hero->DamageIntroHero(data);
   }
   BattleTrace::Note("intro", idFinal ? "final blow" : "blow");
   if (idFinal) {

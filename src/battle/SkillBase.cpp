@@ -108,7 +108,7 @@ std::vector<UnitHero*> SkillBase::PartyHeroes() {
   for (const auto& ref : battle->listBattleUnit) {
     UnitBase* unit = ref.Get();
     if (unit == nullptr || unit->Team() != eUnitTeam::Ally) continue;
-    if (auto* h = dynamic_cast<UnitHero*>(unit)) heroes.push_back(h);
+    if (auto* h = UnitBase::HeroOf(unit)) heroes.push_back(h);
   }
   return heroes;
 }

@@ -25,6 +25,8 @@ struct DamageData;
 class UnitGauge;
 class UnitStatus;
 
+class UnitHero;
+
 class UnitBase : public engine::Component {
   ENGINE_COMPONENT(UnitBase)
 
@@ -85,6 +87,9 @@ class UnitBase : public engine::Component {
   void SetTarget(UnitBase* unit) { target = unit; }
   void Flip(eUnitDirection d);
 
+  // This unit as a hero, or nullptr (what the battle's per-frame lookups use instead of a cast).
+  virtual UnitHero* AsHero() { return nullptr; }
+  static UnitHero* HeroOf(UnitBase* unit) { return unit ? unit->AsHero() : nullptr; }
   virtual void Init();
   virtual void Idle();
   virtual void Move();

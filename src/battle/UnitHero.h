@@ -57,6 +57,7 @@ class UnitHero : public UnitBase {
   float GetCriticalDamageRate() const;
   float GetAddAtkSpdRate() const;
 
+  UnitHero* AsHero() override { return this; }
   void Init() override;
   void Attack() override;
   bool SkillReady() override;

@@ -82,12 +82,30 @@ Vector2 Camera::WorldToCanvasPoint(Vector3 world, const Canvas& canvas) const {
 }
 
 Camera* Camera::Main(const Engine& engine) {
+  // The engine lists the cameras enabled on active nodes (sound asks for the listener's place on
+  // every hit): the lowest depth wins, the first in the tree among equals.
   Camera* best = nullptr;
-  for (Camera* c : engine.FindObjectsOfType<Camera>()) {
-    if (!c->enabled() || !c->isMain) continue;
-    if (!best || c->depth < best->depth) best = c;
-  }
+  const_cast<Engine&>(engine).ForEachRegistered(Component::EngineRegistry::Camera, [&](Component* c) {
+    auto* cam = static_cast<Camera*>(c);
+    if (!cam->isMain) return;
+    if (!best || cam->depth < best->depth ||
+        (cam->depth == best->depth && cam->GetNode()->IsBeforeInTree(best->GetNode()))) {
+      best = cam;
+    }
+  });
   return best;
+}
+
+std::vector<Camera*> Camera::AllEnabled(const Engine& engine) {
+  std::vector<Camera*> cams;
+  const_cast<Engine&>(engine).ForEachRegistered(Component::EngineRegistry::Camera, [&](Component* c) {
+    cams.push_back(static_cast<Camera*>(c));
+  });
+  std::sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) {
+    if (a->depth != b->depth) return a->depth < b->depth;
+    return a->GetNode()->IsBeforeInTree(b->GetNode());
+  });
+  return cams;
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 //
 // The node's rotation turns the view (a tilt about x looks down on the scene). Cameras draw in
 // depth order, before the root canvases.
+#include <vector>
+
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Vector2.h"
@@ -32,6 +34,7 @@ struct ProjectedPoint {
 
 class Camera : public Component {
   ENGINE_COMPONENT(Camera)
+  ENGINE_KIND(Camera, Camera, Camera)
  public:
   Projection projection = Projection::Orthographic;
   float orthographicSize = 5.0f;
@@ -60,6 +63,8 @@ class Camera : public Component {
 
   // The first enabled main camera on an active node (lowest depth), or nullptr.
   static Camera* Main(const Engine& engine);
+  // The enabled cameras on active nodes in drawing order (depth, then tree order).
+  static std::vector<Camera*> AllEnabled(const Engine& engine);
 
  private:
   float FocalPixels() const;

@@ -23,6 +23,7 @@ Engine* Component::GetEngine() const { return node_ ? node_->engine_ : nullptr; 
 void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
+  if (node_) node_->TouchShape();
   RefreshState();
 }
 

@@ -76,11 +76,12 @@ class Component : public Object {
     RectMask2D = 1u << 7,
     Animator = 1u << 8,
     Selectable = 1u << 9,
+    Camera = 1u << 10,
   };
   // The lists the engine keeps of its components that are enabled on active nodes, updated as
   // they come, go, enable and disable, so that no frame walks the scene to find them.
-  enum class EngineRegistry : uint8_t { None, Canvas, Animator, Layout };
-  static constexpr size_t kRegistryCount = 4;
+  enum class EngineRegistry : uint8_t { None, Canvas, Animator, Layout, Camera };
+  static constexpr size_t kRegistryCount = 5;
 
   Component() = default;
   Component(const Component& other);  // copies the enabled flag and the kind only

@@ -246,6 +246,7 @@ Node* Engine::CreateNode(std::string name, Node* parent) {
   } else {
     scene->roots_.push_back(std::move(owned));
   }
+  node->TouchShape();
   RefreshHierarchy(node);
   if (parent) NotifyChildrenChanged(parent);
   return node;
@@ -358,6 +359,7 @@ void Engine::DestroyNodeNow(Node* node) {
     }
   }
   Node* parent = node->parent_;
+  if (parent) parent->TouchShape();
   auto& siblings = node->Siblings();
   auto it = std::find_if(siblings.begin(), siblings.end(),
                          [node](const auto& p) { return p.get() == node; });
@@ -382,6 +384,7 @@ void Engine::DestroyComponentNow(Component* component) {
   delayed_.CancelHost(component);
   RemoveUpdatable(component);
   Node* n = component->node_;
+  n->TouchShape();
   auto it = std::find_if(n->components_.begin(), n->components_.end(),
                          [component](const auto& p) { return p.get() == component; });
   if (it != n->components_.end()) {

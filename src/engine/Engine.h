@@ -163,6 +163,7 @@ class Engine {
   friend class Component;
 
   bool WakeSuspended() const { return wakeSuspended_ > 0; }
+  uint64_t NextShapeStamp() { return ++shapeStamp_; }
   void RefreshHierarchy(Node* node);
   void RefreshComponents(const std::vector<Ref<Node>>& nodes);
   void WakeTree(Node* root);
@@ -216,6 +217,7 @@ class Engine {
   base::Event<> hooks_[4];
   int targetFrameRate_ = 60;
   bool shutDown_ = false;
+  uint64_t shapeStamp_ = 0;
 };
 
 // Free forms for game code: they act on the object's own engine.

@@ -2,6 +2,7 @@
 // Graphic: anything the canvas draws. Every graphic has a colour (with alpha) and a raycast
 // target flag (whether pointers hit it). A plain Graphic draws nothing: an invisible area that
 // still takes pointers.
+#include <string>
 #include <vector>
 
 #include "engine/Color.h"
@@ -34,6 +35,11 @@ class Graphic : public Component {
   virtual Vector2 PreferredSize(float width) const {
     (void)width;
     return {};
+  }
+  // What the preferred size depends on besides the width it is asked at, for the layout pass to
+  // see a change: numbers go to `values`, strings to `strings` (compared by content).
+  virtual void AppendLayoutInputs(std::vector<float>& values, std::vector<const std::string*>& strings) const {
+    (void)values, (void)strings;
   }
 
  protected:

@@ -16,6 +16,7 @@ class GridLayoutGroup : public LayoutGroup {
 
   void CalculateLayoutInput(int axis) override;
   void SetLayout(int axis) override;
+  void AppendLayoutInputs(std::vector<float>& values) const override;
   // Columns the grid uses at its current width.
   int ColumnCount() const;
 };

@@ -33,4 +33,9 @@ void Image::Emit(std::vector<DrawCommand>& out, const UiFrame& frame, float alph
 
 Vector2 Image::PreferredSize(float) const { return sprite ? sprite->NativeSize() : Vector2{}; }
 
+void Image::AppendLayoutInputs(std::vector<float>& values, std::vector<const std::string*>&) const {
+  Vector2 size = PreferredSize(0.0f);
+  values.insert(values.end(), {sprite ? 1.0f : 0.0f, size.x, size.y});
+}
+
 }  // namespace engine

@@ -28,6 +28,7 @@ class Image : public Graphic {
             float scale) const override;
   bool HasPreferredSize() const override { return sprite != nullptr; }
   Vector2 PreferredSize(float width) const override;
+  void AppendLayoutInputs(std::vector<float>& values, std::vector<const std::string*>& strings) const override;
 };
 
 }  // namespace engine

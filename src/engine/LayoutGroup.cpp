@@ -25,6 +25,23 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
   return out;
 }
 
+void LayoutGroup::AppendLayoutInputs(std::vector<float>& values) const {
+  values.insert(values.end(), {padding.left, padding.right, padding.top, padding.bottom,
+                               static_cast<float>(static_cast<int>(childAlignment))});
+}
+
+void HorizontalOrVerticalLayoutGroup::AppendLayoutInputs(std::vector<float>& values) const {
+  LayoutGroup::AppendLayoutInputs(values);
+  values.insert(values.end(), {spacing, childControlWidth ? 1.0f : 0.0f, childControlHeight ? 1.0f : 0.0f,
+                               childForceExpandWidth ? 1.0f : 0.0f, childForceExpandHeight ? 1.0f : 0.0f});
+}
+
+void GridLayoutGroup::AppendLayoutInputs(std::vector<float>& values) const {
+  LayoutGroup::AppendLayoutInputs(values);
+  values.insert(values.end(), {cellSize.x, cellSize.y, spacing.x, spacing.y,
+                               static_cast<float>(static_cast<int>(constraint)), static_cast<float>(constraintCount)});
+}
+
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size) {
   if (axis == 0) {
     child->anchorMin.x = child->anchorMax.x = 0.0f;

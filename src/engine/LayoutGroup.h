@@ -28,6 +28,8 @@ class LayoutGroup : public Component {
   virtual void CalculateLayoutInput(int axis) = 0;
   // Places and sizes the children along `axis`.
   virtual void SetLayout(int axis) = 0;
+  // The settings the layout reads (padding, spacing, ...), for the layout pass to see a change.
+  virtual void AppendLayoutInputs(std::vector<float>& values) const;
 
   std::vector<RectTransform*> LayoutChildren() const;
   // Puts `child` at `pos` from the left (axis 0) or top (axis 1) edge of this rect with `size`.
@@ -47,6 +49,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   bool childControlHeight = false;
   bool childForceExpandWidth = false;
   bool childForceExpandHeight = false;
+
+  void AppendLayoutInputs(std::vector<float>& values) const override;
 
  protected:
   void CalcAlongAxis(int axis, bool isVertical);

@@ -35,6 +35,13 @@ Affine Multiply(const Affine& a, const Affine& b) {
 }
 
 Affine Local(const Node& n) {
+  // Most nodes are not turned: their map is the scale and the translation, with no trigonometry.
+  if (n.localEulerAngles.x == 0.0f && n.localEulerAngles.y == 0.0f && n.localEulerAngles.z == 0.0f) {
+    Affine r;
+    r.m[0][0] = n.localScale.x, r.m[1][1] = n.localScale.y, r.m[2][2] = n.localScale.z;
+    r.t = n.localPosition;
+    return r;
+  }
   constexpr float kDeg = std::numbers::pi_v<float> / 180.0f;
   float cx = std::cos(n.localEulerAngles.x * kDeg), sx = std::sin(n.localEulerAngles.x * kDeg);
   float cy = std::cos(n.localEulerAngles.y * kDeg), sy = std::sin(n.localEulerAngles.y * kDeg);
@@ -93,9 +100,15 @@ Node::~Node() {
   children_.clear();
 }
 
+void Node::TouchShape() {
+  const uint64_t stamp = engine_->NextShapeStamp();
+  for (Node* n = this; n; n = n->parent_) n->subtreeStamp_ = stamp;
+}
+
 void Node::SetActive(bool value) {
   if (activeSelf_ == value) return;
   activeSelf_ = value;
+  TouchShape();
   engine_->RefreshHierarchy(this);
 }
 
@@ -121,6 +134,7 @@ void Node::SetParent(Node* parent, bool keepWorld) {
     worldScale = GetLossyScale();
   }
   Node* oldParent = parent_;
+  if (oldParent) oldParent->TouchShape();
   auto& from = Siblings();
   auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
   std::unique_ptr<Node> self = std::move(*it);
@@ -133,6 +147,7 @@ void Node::SetParent(Node* parent, bool keepWorld) {
     parent_ = nullptr;
     scene_->roots_.push_back(std::move(self));
   }
+  TouchShape();
   if (keepWorld) {
     SetPosition(worldPosition);
     SetEulerAngles(worldEuler);
@@ -163,6 +178,7 @@ void Node::SetSiblingIndex(int index) {
   int from = GetSiblingIndex();
   int to = std::clamp(index, 0, static_cast<int>(sib.size()) - 1);
   if (from < 0 || from == to) return;
+  if (parent_) parent_->TouchShape();
   std::unique_ptr<Node> self = std::move(sib[from]);
   sib.erase(sib.begin() + from);
   sib.insert(sib.begin() + to, std::move(self));
@@ -272,6 +288,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->node_ = this;
   components_.push_back(std::move(component));
+  TouchShape();
   raw->RefreshState();
 }
 

@@ -137,6 +137,10 @@ class Node final : public Object {
   Component* GetComponentAt(size_t index) const {
     return index < components_.size() ? components_[index].get() : nullptr;
   }
+  // Changes with anything below or at this node that alters the tree's shape: a node made,
+  // moved, reordered, destroyed, activated or deactivated, a component added, removed, enabled
+  // or disabled. The layout pass compares it to see whether a laid-out subtree kept its shape.
+  uint64_t SubtreeStamp() const { return subtreeStamp_; }
 
  private:
   friend class Engine;
@@ -155,6 +159,8 @@ class Node final : public Object {
   }
   std::vector<std::unique_ptr<Node>>& Siblings() const;
   void SetSceneRecursive(Scene* scene);
+  // Marks a change of shape at this node (for it and its ancestors).
+  void TouchShape();
 
   Engine* engine_ = nullptr;
   Scene* scene_ = nullptr;
@@ -163,6 +169,7 @@ class Node final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
+  uint64_t subtreeStamp_ = 0;
 };
 
 template <class T>

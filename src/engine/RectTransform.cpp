@@ -31,7 +31,30 @@ Vector2 RectTransform::ParentSize() const {
   if (Canvas* c = GetNode() ? GetNode()->GetComponent<Canvas>() : nullptr; c && c->IsRootCanvas()) {
     return c->size();
   }
-  return parent ? FrameOf(parent).rect.size() : Vector2::Zero();
+  Vector2 size;
+  return parent && SizeOf(parent, size) ? size : Vector2::Zero();
+}
+
+bool RectTransform::SizeOf(const Node* node, Vector2& size) {
+  if (!node) return false;
+  if (Canvas* c = node->GetComponent<Canvas>(); c && c->IsRootCanvas()) {
+    size = c->size();
+    return true;
+  }
+  const Node* parent = node->GetParent();
+  Vector2 parentSize;
+  if (!parent || !SizeOf(parent, parentSize)) return false;
+  const RectTransform* rt = Of(node);
+  size = rt ? RectMath::Size(parentSize, rt->anchorMin, rt->anchorMax, rt->sizeDelta) : Vector2::Zero();
+  return true;
+}
+
+Rect RectTransform::rect() const {
+  const Node* node = GetNode();
+  if (Canvas* c = node ? node->GetComponent<Canvas>() : nullptr; c && c->IsRootCanvas()) return c->RootFrame().rect;
+  Vector2 s;
+  if (!SizeOf(node, s)) return Rect{};
+  return RectMath::LocalRect(s, pivot);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {

@@ -45,8 +45,9 @@ class RectTransform : public Component {
   void SetOffsetMax(Vector2 v);
   // Fills the parent exactly (anchors 0..1, zero offsets).
   void Stretch();
-  // The laid-out rect, relative to the pivot.
-  Rect rect() const { return Frame().rect; }
+  // The laid-out rect, relative to the pivot (found from the sizes up the tree alone; an empty
+  // rect when not under a canvas).
+  Rect rect() const;
   Vector2 size() const { return rect().size(); }
   // Makes the laid-out size along `axis` (0 x, 1 y) `size` whatever the anchors.
   void SetSizeWithCurrentAnchors(int axis, float size);
@@ -58,6 +59,9 @@ class RectTransform : public Component {
   Vector2 ScreenCenter() const;
 
   static UiFrame FrameOf(const Node* node);
+  // The size of `node`'s rect, as FrameOf would give it but without placing it; false when the
+  // node is not under a canvas.
+  static bool SizeOf(const Node* node, Vector2& size);
   // The frame of `node` given its parent's (what tree walks use).
   static UiFrame ChildFrame(const UiFrame& parent, const Node* node);
 

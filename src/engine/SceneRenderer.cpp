@@ -124,12 +124,7 @@ void DrawWorld(const Engine& engine, const Camera& cam, std::vector<DrawCommand>
 
 std::vector<DrawCommand> SceneRenderer::Build(const Engine& engine, int width, int height) {
   std::vector<DrawCommand> out;
-  std::vector<Camera*> cams;
-  for (Camera* c : engine.FindObjectsOfType<Camera>()) {
-    if (c->enabled()) cams.push_back(c);
-  }
-  std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-  for (Camera* c : cams) DrawWorld(engine, *c, out, width, height);
+  for (Camera* c : Camera::AllEnabled(engine)) DrawWorld(engine, *c, out, width, height);
   CanvasWalker::Walk(engine, [&](const CanvasVisit& v) {
     if (v.alpha <= 0.0f) return false;
     size_t first = out.size();

@@ -66,6 +66,14 @@ Vector2 Text::PreferredSize(float width) const {
   return m.size;
 }
 
+void Text::AppendLayoutInputs(std::vector<float>& values, std::vector<const std::string*>& strings) const {
+  // Everything of the style that changes the size (colour and alignment do not).
+  values.insert(values.end(), {fontSize, lineSpacing, minFontSize, wrap ? 1.0f : 0.0f, richText ? 1.0f : 0.0f,
+                               bestFit ? 1.0f : 0.0f, ellipsis ? 1.0f : 0.0f});
+  strings.push_back(&text);
+  strings.push_back(&font);
+}
+
 float Text::preferredWidth() const { return PreferredSize(0.0f).x; }
 
 float Text::preferredHeight() const {

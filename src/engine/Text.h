@@ -40,6 +40,7 @@ class Text : public Graphic {
             float scale) const override;
   bool HasPreferredSize() const override { return true; }
   Vector2 PreferredSize(float width) const override;
+  void AppendLayoutInputs(std::vector<float>& values, std::vector<const std::string*>& strings) const override;
   // The layout of the last frame drawn (nullptr before the first).
   std::shared_ptr<const TextLayoutResult> LastLayout() const { return cache_ ? cache_->layout : nullptr; }
 

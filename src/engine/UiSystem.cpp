@@ -30,7 +30,7 @@ UiSystem::UiSystem(Engine& engine) : engine_(engine), events_(engine) {
     if (backThisFrame_) onBackKey.Invoke();
   });
   hooks_[1] = engine.AddFrameHook(FramePhase::Animators, [this] { Animator::StepAll(engine_); });
-  hooks_[2] = engine.AddFrameHook(FramePhase::Layout, [this] { LayoutRebuilder::RebuildAll(engine_); });
+  hooks_[2] = engine.AddFrameHook(FramePhase::Layout, [this] { layout_.RebuildChanged(engine_); });
   hooks_[3] = engine.AddFrameHook(FramePhase::Render, [this] {
     if (backend_) backend_->Render(BuildDrawList(), screen_.width(), screen_.height(), clearColor);
   });

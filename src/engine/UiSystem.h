@@ -16,6 +16,7 @@
 #include "engine/Color.h"
 #include "engine/Engine.h"
 #include "engine/EventSystem.h"
+#include "engine/LayoutRebuilder.h"
 #include "engine/RenderBackend.h"
 #include "engine/Screen.h"
 
@@ -43,6 +44,7 @@ class UiSystem {
   Engine& GetEngine() { return engine_; }
   Screen& GetScreen() { return screen_; }
   EventSystem& Events() { return events_; }
+  const LayoutRebuilder& Layout() const { return layout_; }
 
   // ---- drawing ----
   void SetBackend(RenderBackend* backend) { backend_ = backend; }
@@ -86,6 +88,7 @@ class UiSystem {
   Engine& engine_;
   Screen screen_;
   EventSystem events_;
+  LayoutRebuilder layout_;
   RenderBackend* backend_ = nullptr;
   std::unique_ptr<SurfaceBackend> shot_;
   FrameHook hooks_[4];

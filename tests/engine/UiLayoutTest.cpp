@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/ContentSizeFitter.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/HeadlessHost.h"
@@ -8,6 +11,7 @@
 #include "engine/RectMath.h"
 #include "engine/Text.h"
 #include "engine/UiBuilder.h"
+#include "engine/UiSystem.h"
 #include "engine/VerticalLayoutGroup.h"
 
 namespace engine {
@@ -105,6 +109,72 @@ TEST(UiLayoutTest, NestedFittersSettleInOneRebuild) {
   EXPECT_NEAR(row1.width, 280.0f, 0.01f);
   auto* r1 = RectTransform::Of(list->Find("Row1"));
   EXPECT_NEAR(r1->anchoredPosition.y, -(20 + 40 + 5 + 25), 0.01f);  // its centre, from the top
+}
+
+// The frame's layout pass lays a list out again only when something it reads changed, and then
+// gives what a full layout gives: no stale size, no stale place.
+TEST(UiLayoutTest, TheFrameLaysOutOnlyWhatChanged) {
+  HeadlessHost host;
+  Engine& engine = host.GetEngine();
+  const LayoutRebuilder& layout = UiSystem::Of(&engine)->Layout();
+  Node* canvas = UiBuilder::CreateCanvas(engine, "C");
+  Node* panel = UiBuilder::CreateRect(canvas, "Panel", {0.5f, 1}, {0.5f, 1}, {}, {300, 600}, {0.5f, 1});
+  Node* list = UiBuilder::CreateRect(panel, "List");
+  RectTransform::Of(list)->Stretch();
+  auto* v = list->AddComponent<VerticalLayoutGroup>();
+  v->childControlWidth = v->childControlHeight = true;
+  v->childForceExpandWidth = true;
+  Text* first = nullptr;
+  Text* aside = nullptr;
+  for (int i = 0; i < 3; ++i) {
+    Text* label = UiBuilder::CreateText(list, "Row" + std::to_string(i), "short", 24);
+    label->bestFit = false;
+    if (i == 0) first = label;
+    // A label inside a row is not measured by the list.
+    if (i == 1) aside = UiBuilder::CreateText(label->GetNode(), "Aside", "aside", 20);
+  }
+  auto rowRect = [&](int i) { return RectTransform::Of(list->Find("Row" + std::to_string(i))); };
+  auto step = [&] { host.Step(1.0 / 60.0); };
+  auto settledCount = [&] {
+    for (int i = 0; i < 3; ++i) step();
+    return layout.RebuildCount();
+  };
+  const uint64_t idle = settledCount();
+  step();
+  EXPECT_EQ(layout.RebuildCount(), idle) << "nothing changed";
+  const float oneLine = rowRect(0)->rect().height;
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool relaid;
+  };
+  const Case cases[] = {
+      {"the same string again", [&] { first->text = std::string("short"); }, false},
+      {"a label the list does not read", [&] { aside->text = "a much longer aside"; }, false},
+      {"a node moved outside the list", [&] { RectTransform::Of(panel)->anchoredPosition.x = 40; }, false},
+      {"a longer string", [&] { first->text = "one two three four five six seven eight nine ten"; }, true},
+      {"a row moved by hand", [&] { rowRect(2)->anchoredPosition.y = 999; }, true},
+      {"a narrower panel", [&] { RectTransform::Of(panel)->sizeDelta.x = 200; }, true},
+      {"a row hidden", [&] { rowRect(1)->GetNode()->SetActive(false); }, true},
+  };
+  for (const Case& c : cases) {
+    const uint64_t before = settledCount();
+    c.change();
+    step();
+    EXPECT_EQ(layout.RebuildCount() > before, c.relaid) << c.what;
+  }
+  // What the passes left is what a full layout gives.
+  EXPECT_GT(rowRect(0)->rect().height, oneLine) << "the longer string wraps";
+  EXPECT_NEAR(rowRect(0)->rect().width, 200.0f, 0.01f);
+  EXPECT_NEAR(rowRect(2)->anchoredPosition.y, -(rowRect(0)->rect().height + oneLine * 0.5f), 0.01f);
+  std::vector<Vector2> positions, sizes;
+  for (int i = 0; i < 3; ++i) positions.push_back(rowRect(i)->anchoredPosition), sizes.push_back(rowRect(i)->sizeDelta);
+  LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(list));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(rowRect(i)->anchoredPosition, positions[static_cast<size_t>(i)]) << i;
+    EXPECT_EQ(rowRect(i)->sizeDelta, sizes[static_cast<size_t>(i)]) << i;
+  }
 }
 
 TEST(UiLayoutTest, GridFillsRowsFromTheUpperLeft) {
