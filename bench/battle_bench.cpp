@@ -22,6 +22,7 @@
 #include "battle/UnitEnemy.h"
 #include "battle/InGameManager.h"
 #include "battle/UnitHero.h"
+#include "bench/BenchAccount.h"
 #include "bench/BenchFrames.h"
 #include "data/DataManager.h"
 #include "data/QuestManager.h"
@@ -65,8 +66,7 @@ class GrownBattle {
     LobbyInfo info;
     base::FromJsonText(R"({"UserData":null})", info);
     manager->SetServerData(info);
-    Grow();
-    if (!ownDeck.empty()) DataManager::User()->deck = ownDeck;
+    bench::GrowAccount(ownDeck);
     engine::Node* rules = engine.CreateNode("Rules");
     rules->AddComponent<RewardManager>();
     rules->AddComponent<QuestManager>();
@@ -83,25 +83,6 @@ class GrownBattle {
     host.GetEngine().Shutdown();
     SpecDataManager::SetInstance(nullptr);
     platform::PreferenceStore::CloseCurrent();
-  }
-
-  void Grow() {
-    UserData* user = DataManager::User();
-    user->isIntroView = false;
-    user->deck.clear();
-    for (HeroData& hero : *DataManager::HeroList()) {
-      hero.star = 5;
-      hero.level = 50;
-      hero.skillLevel = 20;
-      hero.ownLevel = 20;
-      if (user->deck.size() < static_cast<size_t>(BattleScene::kAllySlots) && hero.id < 90000) {
-        user->deck.push_back(hero.id);
-      }
-    }
-    for (EquipData& equip : *DataManager::EquipList()) equip.lv = 30;
-    for (BookData& book : *DataManager::Book()) book.lv = 10;
-    for (RuneData& rune : *DataManager::Rune()) rune.lv = 10;
-    for (TrainingData& line : *DataManager::TrainingList()) line.lv = 50;
   }
 
   std::vector<int32_t> ownDeck;
@@ -190,30 +171,9 @@ void BM_SkillStorm(benchmark::State& state) {
     state.SkipWithError("the battle did not start");
     return;
   }
-  // Ten enemies in all: the wave's, then more of the same monster beside them.
-  int32_t count = 0;
-  for (const auto& ref : b->listBattleUnit) count += ref->Team() == eUnitTeam::Enemy ? 1 : 0;
-  for (int32_t i = count; i < 10; ++i) {
-    engine::Node* go = pools->GetObjectFromPool(ObjectPool::EnemyPoolObjectType::Enemy_10001, engine::Vector3::Zero());
-    auto* unit = go ? go->GetComponent<UnitEnemy>() : nullptr;
-    if (unit == nullptr) break;
-    go->SetParent(enemies, false);
-    go->localPosition = {0.3f * static_cast<float>(i), 0.0f, 0.0f};
-    unit->SetParent(enemies);
-    unit->Init();
-    EnemyData data;
-    data.hp = base::Decimal(int64_t{1000});
-    unit->SetData(data);
-    unit->SetTarget(UnitHero::Leader());
-    b->listBattleUnit.emplace_back(unit);
-    unit->AttackStart();
-  }
+  bench::FillStormWave(*b, *pools, *enemies);
   // The casters take turns: the next one is charged as soon as the one before has cast.
-  std::vector<engine::Ref<UnitHero>> casters;
-  for (const auto& ref : b->listBattleUnit) {
-    auto* hero = dynamic_cast<UnitHero*>(ref.Get());
-    if (hero != nullptr && hero->data != nullptr && hero->data->id != UnitHero::TITLE_HERO_ID) casters.emplace_back(hero);
-  }
+  const std::vector<engine::Ref<UnitHero>> casters = bench::StormCasters(*b);
   size_t turn = 0;
   bool charged = false;
   auto storm = [&] {

@@ -31,6 +31,7 @@
 #include "battle/ObjectPoolManager.h"
 #include "battle/UnitEnemy.h"
 #include "battle/UnitHero.h"
+#include "bench/BenchAccount.h"
 #include "bench/BenchFrames.h"
 #include "data/DataManager.h"
 #include "data/Pref.h"
@@ -54,27 +55,6 @@ namespace {
 
 constexpr int kAllySlots = 9;
 
-// Every hero, item, book and rune owned and grown; the party is `deck` or the first nine heroes.
-void Grow(const std::vector<int32_t>& deck) {
-  UserData* user = DataManager::User();
-  if (user == nullptr) return;
-  user->isIntroView = false;
-  user->nickName = "Bench";
-  user->deck.clear();
-  for (HeroData& hero : *DataManager::HeroList()) {
-    hero.star = 5;
-    hero.level = 50;
-    hero.skillLevel = 20;
-    hero.ownLevel = 20;
-    if (user->deck.size() < static_cast<size_t>(kAllySlots) && hero.id < 90000) user->deck.push_back(hero.id);
-  }
-  if (!deck.empty()) user->deck = deck;
-  for (EquipData& equip : *DataManager::EquipList()) equip.lv = 30;
-  for (BookData& book : *DataManager::Book()) book.lv = 10;
-  for (RuneData& rune : *DataManager::Rune()) rune.lv = 10;
-  for (TrainingData& line : *DataManager::TrainingList()) line.lv = 50;
-}
-
 // A new guest with the grown account in the game scene, the stage battle fighting.
 std::unique_ptr<GameHarness> FreshGame(const std::vector<int32_t>& deck = {}) {
   auto game = std::make_unique<GameHarness>();
@@ -84,7 +64,7 @@ std::unique_ptr<GameHarness> FreshGame(const std::vector<int32_t>& deck = {}) {
   g.StepSeconds(1);
   g.Click("Title/GuestLogin");
   g.StepUntil([&] { return g.IsActive("Title/Start"); }, 30);
-  Grow(deck);
+  bench::GrowAccount(deck);
   g.StepUntil([&] { return !g.IsActive("Popup/Dim"); }, 2);
   g.Click("Title/Start");
   g.StepUntil([] { return InGameManager::Battle() != nullptr; }, 20);
@@ -204,28 +184,8 @@ void BM_GameSkillStorm(benchmark::State& state) {
     state.SkipWithError("no pools");
     return;
   }
-  int32_t count = 0;
-  for (const auto& ref : b->listBattleUnit) count += ref && ref->Team() == eUnitTeam::Enemy ? 1 : 0;
-  for (int32_t i = count; i < 10; ++i) {
-    engine::Node* go = pools->GetObjectFromPool(ObjectPool::EnemyPoolObjectType::Enemy_10001, engine::Vector3::Zero());
-    auto* unit = go ? go->GetComponent<UnitEnemy>() : nullptr;
-    if (unit == nullptr) break;
-    go->SetParent(enemies, false);
-    go->localPosition = {0.3f * static_cast<float>(i), 0.0f, 0.0f};
-    unit->SetParent(enemies);
-    unit->Init();
-    EnemyData data;
-    data.hp = base::Decimal(int64_t{1000});
-    unit->SetData(data);
-    unit->SetTarget(UnitHero::Leader());
-    b->listBattleUnit.emplace_back(unit);
-    unit->AttackStart();
-  }
-  std::vector<engine::Ref<UnitHero>> casters;
-  for (const auto& ref : b->listBattleUnit) {
-    auto* hero = dynamic_cast<UnitHero*>(ref.Get());
-    if (hero != nullptr && hero->data != nullptr && hero->data->id != UnitHero::TITLE_HERO_ID) casters.emplace_back(hero);
-  }
+  bench::FillStormWave(*b, *pools, *enemies);
+  const std::vector<engine::Ref<UnitHero>> casters = bench::StormCasters(*b);
   size_t turn = 0;
   bool charged = false;
   auto storm = [&] {

@@ -28,6 +28,7 @@
 #include "app/App.h"
 #include "battle/BattleController.h"
 #include "battle/InGameManager.h"
+#include "bench/BenchAccount.h"
 #include "bench/BenchFrames.h"
 #include "data/DataManager.h"
 #include "data/records/BookData.h"
@@ -117,23 +118,10 @@ int StartDevServer(pid_t& child, const std::filesystem::path& data) {
   return port;
 }
 
-// Every hero, item, book and rune owned and grown; the first nine heroes in the party; the frame
-// rate setting at 60.
+// The grown account with the first nine heroes in the party, and the frame rate setting at 60
+// (as the settings offer).
 void Grow() {
-  UserData* user = DataManager::User();
-  if (user == nullptr) return;
-  user->isIntroView = false;
-  user->nickName = "Bench";
-  user->deck.clear();
-  for (HeroData& hero : *DataManager::HeroList()) {
-    hero.star = 5, hero.level = 50, hero.skillLevel = 20, hero.ownLevel = 20;
-    if (user->deck.size() < 9 && hero.id < 90000) user->deck.push_back(hero.id);
-  }
-  for (EquipData& equip : *DataManager::EquipList()) equip.lv = 30;
-  for (BookData& book : *DataManager::Book()) book.lv = 10;
-  for (RuneData& rune : *DataManager::Rune()) rune.lv = 10;
-  for (TrainingData& line : *DataManager::TrainingList()) line.lv = 50;
-  // 60 frames a second, as the settings offer.
+  bench::GrowAccount();
   if (DataManager* data = DataManager::Instance()) data->SetSettingFrame(2);
 }
 
