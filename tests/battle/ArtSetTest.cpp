@@ -40,26 +40,17 @@ using engine::SpriteLibrary;
 class ArtSetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::error_code ec;
-    if (!fs::is_directory(ArtLibrary::kDebianRoot, ec)) {
+    if (!ContentFiles::ArtSetInstalled()) {
       GTEST_SKIP() << "the art set (Debian package wesnoth-1.16-data) is not installed at "
                    << ArtLibrary::kDebianRoot;
     }
-    const std::string content = std::string(TAVRIN_CONTENT_DIR) + "/art/";
-    ASSERT_TRUE(ArtLibrary::Instance().Configure(ArtLibrary::kDebianRoot, content + "art-map.json",
-                                                 content + "art-ids.json"));
-    SpriteLibrary::Instance().Clear();
-    SpriteLibrary::Instance().ClearPlaceholderNames();
+    ASSERT_TRUE(ContentFiles::UseArtSet());
     auto specPath = ContentFiles::SpecFile();
     ASSERT_TRUE(specPath);
     ASSERT_TRUE(spec.Load(*ContentFiles::ReadText(*specPath)));
     images = host.GetEngine().CreateNode("Images")->AddComponent<ImageManager>();
   }
-  void TearDown() override {
-    ArtLibrary::Instance().Disable();
-    SpriteLibrary::Instance().Clear();
-    SpriteLibrary::Instance().ClearPlaceholderNames();
-  }
+  void TearDown() override { ContentFiles::DropArtSet(); }
 
   static void ExpectArt(const engine::SpritePtr& sprite, const std::string& what) {
     ASSERT_NE(sprite, nullptr) << what;

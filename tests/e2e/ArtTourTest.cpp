@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
 #include "battle/BattleController.h"
@@ -27,31 +26,23 @@
 #include "popups/ePopupType.h"
 #include "screen/lobby/LobbyUI.h"
 #include "tests/e2e/HudGame.h"
+#include "tests/support/ContentFiles.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::ArtLibrary;
 using engine::SpriteLibrary;
 
 class ArtTourTest : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
-    std::error_code ec;
-    if (!fs::is_directory(ArtLibrary::kDebianRoot, ec)) {
+    if (!ContentFiles::ArtSetInstalled()) {
       GTEST_SKIP() << "the art set (Debian package wesnoth-1.16-data) is not installed at "
                    << ArtLibrary::kDebianRoot;
     }
-    const std::string content = std::string(TAVRIN_CONTENT_DIR) + "/art/";
-    ASSERT_TRUE(ArtLibrary::Instance().Configure(ArtLibrary::kDebianRoot, content + "art-map.json",
-                                                 content + "art-ids.json"));
-    SpriteLibrary::Instance().Clear();
-    SpriteLibrary::Instance().ClearPlaceholderNames();
+    ASSERT_TRUE(ContentFiles::UseArtSet());
   }
-  void TearDown() override {
-    ArtLibrary::Instance().Disable();
-    SpriteLibrary::Instance().Clear();
-  }
+  void TearDown() override { ContentFiles::DropArtSet(); }
 };
 
 TEST_P(ArtTourTest, EveryTabAndPopupDrawsNoPlaceholder) {

@@ -1,7 +1,6 @@
 // The lobby chat through the real chat service: the devserver's broker (mosquitto) and history
 // keeper, the game's chat manager, and another player speaking as a raw MQTT peer.
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -73,19 +72,7 @@ class ChatGame : public HudGame {
   }
   // Puts `who` in this week's ranking with `score`.
   void PostScore(const ChatBrokerFixture::Credentials& who, double score) {
-    httplib::Client client("127.0.0.1", Server().Port());
-    base::Json body = base::Json::object();
-    body["uid"] = who.uid;
-    body["v"] = 1000;
-    body["p"] = "android";
-    body["d"] = "rival-device";
-    body["key"] = "SCORE_RANKING";
-    body["score"] = score;
-    body["update"] = 1;
-    body["data"] = nullptr;
-    auto res = client.Post("/tavrinhold-idle/rankings/weekly", {{"Authorization", "Bearer " + who.token}},
-                           base::WriteJson(body), "application/json");
-    EXPECT_TRUE(res && res->status == 200);
+    EXPECT_TRUE(ChatBrokerFixture::PostScoreAt(Server().Port(), who, score));
   }
 
  private:

@@ -1,7 +1,6 @@
 // The chat against a real broker and the devserver's relay: the game's ChatManager speaks for one
 // player, raw MQTT peers for the others (some of them hostile).
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <atomic>
 #include <map>
@@ -119,19 +118,7 @@ class ChatTest : public ::testing::Test {
 
   // Posts `score` to this week's ranking for `who`; the relay stamps the place it gives.
   void PostScore(const ChatBrokerFixture::Credentials& who, double score) {
-    httplib::Client client("127.0.0.1", chat_->Server().Port());
-    base::Json body = base::Json::object();
-    body["uid"] = who.uid;
-    body["v"] = 1000;
-    body["p"] = "android";
-    body["d"] = "chat-test-device";
-    body["key"] = "SCORE_RANKING";
-    body["score"] = score;
-    body["update"] = 1;
-    body["data"] = nullptr;
-    auto res = client.Post("/tavrinhold-idle/rankings/weekly", {{"Authorization", "Bearer " + who.token}},
-                           base::WriteJson(body), "application/json");
-    ASSERT_TRUE(res && res->status == 200);
+    ASSERT_TRUE(ChatBrokerFixture::PostScoreAt(chat_->Server().Port(), who, score));
   }
 
   engine::HeadlessHost host_;

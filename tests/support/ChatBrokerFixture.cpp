@@ -47,6 +47,22 @@ int ChatBrokerFixture::Submit(platform::MqttClient& peer, const Credentials& who
 
 std::unique_ptr<platform::MqttClient> ChatBrokerFixture::Peer(const Credentials& who) { return PeerAt(port_, who); }
 
+bool ChatBrokerFixture::PostScoreAt(int serverPort, const Credentials& who, double score) {
+  httplib::Client client("127.0.0.1", serverPort);
+  base::Json body = base::Json::object();
+  body["uid"] = who.uid;
+  body["v"] = 1000;
+  body["p"] = "android";
+  body["d"] = "chat-test-device";
+  body["key"] = "SCORE_RANKING";
+  body["score"] = score;
+  body["update"] = 1;
+  body["data"] = nullptr;
+  auto res = client.Post("/tavrinhold-idle/rankings/weekly", {{"Authorization", "Bearer " + who.token}},
+                         base::WriteJson(body), "application/json");
+  return res && res->status == 200;
+}
+
 ChatBrokerFixture::Credentials ChatBrokerFixture::SignInAt(int serverPort, const std::string& guestId,
                                                            const std::string& nickname) {
   httplib::Client client("127.0.0.1", serverPort);

@@ -50,6 +50,10 @@ class ChatBrokerFixture {
   static int Submit(platform::MqttClient& peer, const Credentials& who, const std::string& channel,
                     const std::string& body, bool retain = false);
 
+  // Puts `who` in this week's ranking of the devserver at `serverPort` with `score` (the relay
+  // stamps the place it gives); false unless the server took it.
+  static bool PostScoreAt(int serverPort, const Credentials& who, double score);
+
   // Calls `pump` until `done` holds or `limit` of wall-clock time passes; false on time-out.
   static bool PumpUntil(const std::function<bool()>& done, const std::function<void()>& pump,
                         std::chrono::milliseconds limit = std::chrono::seconds(10));

@@ -5,6 +5,9 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/ArtLibrary.h"
+#include "engine/SpriteLibrary.h"
+
 namespace {
 
 const std::filesystem::path kContentDir = TAVRIN_CONTENT_DIR;
@@ -51,4 +54,24 @@ std::optional<std::string> ContentFiles::ReadText(const std::filesystem::path& p
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+bool ContentFiles::ArtSetInstalled() {
+  std::error_code ec;
+  return std::filesystem::is_directory(engine::ArtLibrary::kDebianRoot, ec);
+}
+
+bool ContentFiles::UseArtSet() {
+  const std::filesystem::path art = kContentDir / "art";
+  const bool configured = engine::ArtLibrary::Instance().Configure(
+      engine::ArtLibrary::kDebianRoot, (art / "art-map.json").string(), (art / "art-ids.json").string());
+  engine::SpriteLibrary::Instance().Clear();
+  engine::SpriteLibrary::Instance().ClearPlaceholderNames();
+  return configured;
+}
+
+void ContentFiles::DropArtSet() {
+  engine::ArtLibrary::Instance().Disable();
+  engine::SpriteLibrary::Instance().Clear();
+  engine::SpriteLibrary::Instance().ClearPlaceholderNames();
 }
