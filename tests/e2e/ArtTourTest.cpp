@@ -143,30 +143,8 @@ TEST_P(ArtTourTest, EveryTabAndPopupDrawsNoPlaceholder) {
   }
 
   // Every tab and sub-tab.
-  struct Tab {
-    const char* name;
-    eLobbyTabType type;
-    int subTabs;
-  };
-  const Tab tabs[] = {{"Shop", eLobbyTabType::SHOP, 4},         {"Knights", eLobbyTabType::KNIGHTS, 0},
-                      {"Training", eLobbyTabType::TRAINING, 4}, {"Dungeon", eLobbyTabType::DUNGEON, 3},
-                      {"Equip", eLobbyTabType::EQUIP, 5},       {"Relic", eLobbyTabType::RELIC, 3},
-                      {"Summon", eLobbyTabType::SUMMON, 3}};
-  for (const Tab& tab : tabs) {
-    SCOPED_TRACE(tab.name);
-    ASSERT_TRUE(game.Click(std::string("Lobby/TabBar/") + tab.name));
-    game.StepSeconds(0.5);
-    if (tab.subTabs == 0) {
-      ASSERT_TRUE(game.Screenshot(lang + "-tab-" + tab.name));
-    }
-    for (int sub = 0; sub < tab.subTabs; ++sub) {
-      LobbyUI::Instance()->GotoSubTab(tab.type, sub);
-      game.StepSeconds(0.3);
-      ASSERT_TRUE(game.Screenshot(lang + "-tab-" + tab.name + "-" + std::to_string(sub)));
-    }
-    LobbyUI::Instance()->SelectTab(eLobbyTabType::None);
-    game.StepSeconds(0.5);
-  }
+  ASSERT_NO_FATAL_FAILURE(
+      game.VisitEveryTab([&](const std::string& stop) { ASSERT_TRUE(game.Screenshot(lang + "-" + stop)); }));
 
   // Every popup a player can meet (not the loading screens, which change scenes), with data
   // where it shows a record.

@@ -2,6 +2,7 @@
 // A new guest in the game scene, as a player meets it, for the tests of the HUD, the lobby and
 // what hangs from them: the tests press what a player presses and read the data manager, the
 // screen and what the devserver received.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,35 @@ class HudGame : public TitleGame {
     engine::Node* n = Node(path);
     auto* text = n ? n->GetComponent<engine::Text>() : nullptr;
     return text ? text->text : std::string("<no text at " + path + ">");
+  }
+  // Opens every lobby tab by its button and each of its sub-tabs, as a player does, and calls `at`
+  // with the name of what is on show ("tab-Knights", "tab-Shop-0"), then closes the tab; stops at
+  // the first fatal failure.
+  void VisitEveryTab(const std::function<void(const std::string&)>& at) {
+    struct Tab {
+      const char* name;
+      eLobbyTabType type;
+      int subTabs;
+    };
+    const Tab tabs[] = {{"Shop", eLobbyTabType::SHOP, 4},         {"Knights", eLobbyTabType::KNIGHTS, 0},
+                        {"Training", eLobbyTabType::TRAINING, 4}, {"Dungeon", eLobbyTabType::DUNGEON, 3},
+                        {"Equip", eLobbyTabType::EQUIP, 5},       {"Relic", eLobbyTabType::RELIC, 3},
+                        {"Summon", eLobbyTabType::SUMMON, 3}};
+    for (const Tab& tab : tabs) {
+      SCOPED_TRACE(tab.name);
+      ASSERT_TRUE(Click(std::string("Lobby/TabBar/") + tab.name));
+      StepSeconds(0.5);
+      if (tab.subTabs == 0) at(std::string("tab-") + tab.name);
+      for (int sub = 0; sub < tab.subTabs; ++sub) {
+        if (::testing::Test::HasFatalFailure()) return;
+        LobbyUI::Instance()->GotoSubTab(tab.type, sub);
+        StepSeconds(0.3);
+        at(std::string("tab-") + tab.name + "-" + std::to_string(sub));
+      }
+      if (::testing::Test::HasFatalFailure()) return;
+      LobbyUI::Instance()->SelectTab(eLobbyTabType::None);
+      StepSeconds(0.5);
+    }
   }
   size_t ShopVisits() {
     size_t n = 0;
