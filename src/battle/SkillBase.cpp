@@ -59,12 +59,19 @@ void SkillBase::Update() {
 }
 
 base::Decimal SkillBase::GetHeroSkillDamage(eCriticalType critType) const {
+  return WithCritical(SkillDamageBeforeCritical(), critType);
+}
+
+base::Decimal SkillBase::SkillDamageBeforeCritical() const {
   const UnitHero* h = hero.Get();
-  float rate = (h && h->data) ? h->data->SkillRate() : 0.0f;
-  return GetHeroSkillDamageForRate(critType, rate);
+  return SkillDamageBeforeCritical((h && h->data) ? h->data->SkillRate() : 0.0f);
 }
 
 base::Decimal SkillBase::GetHeroSkillDamageForRate(eCriticalType critType, float rate) const {
+  return WithCritical(SkillDamageBeforeCritical(rate), critType);
+}
+
+base::Decimal SkillBase::SkillDamageBeforeCritical(float rate) const {
   UnitHero* h = hero.Get();
   if (h == nullptr) return base::Decimal::Zero();
   base::Decimal s = h->GetHeroAttack(eCriticalType::None) * Util::ToDecimal(rate);
@@ -72,15 +79,20 @@ base::Decimal SkillBase::GetHeroSkillDamageForRate(eCriticalType critType, float
             DataManager::GetRuneStatRate(60008) + DataManager::GetSynergyStatRate(eSetBonusType::SKILL_DMG) +
             DataManager::GetHonorStat(eHonorType::SKILL_DMG) +
             DataManager::GetOwnEquipRate(eEquipStatType::SKILL_DMG);
-  s = s + s * Util::ToDecimal(b);
+  return s + s * Util::ToDecimal(b);
+}
+
+base::Decimal SkillBase::WithCritical(const base::Decimal& plain, eCriticalType critType) const {
+  const UnitHero* h = hero.Get();
+  if (h == nullptr) return base::Decimal::Zero();
   switch (critType) {
     case eCriticalType::Crit:
-      return base::Decimal::Round(s * Util::ToDecimal(h->GetCriticalDamageRate()));
+      return base::Decimal::Round(plain * Util::ToDecimal(h->GetCriticalDamageRate()));
     case eCriticalType::SuperCrit:
-      return base::Decimal::Round(s * Util::ToDecimal(h->GetCriticalDamageRate()) *
+      return base::Decimal::Round(plain * Util::ToDecimal(h->GetCriticalDamageRate()) *
                                   Util::ToDecimal(NumberUtil::SUPER_CRITICAL_MULTIPLE));
     default:
-      return base::Decimal::Round(s);
+      return base::Decimal::Round(plain);
   }
 }
 
@@ -122,6 +134,13 @@ void SkillBase::RolledHit(UnitBase* target, ObjectPool::PoolObjectType effect, e
   if (h == nullptr || target == nullptr) return;
   eCriticalType k = h->CanCritical();
   Hit(target, GetHeroSkillDamage(k), k, effect, true, gap);
+}
+
+void SkillBase::RolledHit(UnitBase* target, const base::Decimal& plain, ObjectPool::PoolObjectType effect) {
+  UnitHero* h = hero.Get();
+  if (h == nullptr || target == nullptr) return;
+  eCriticalType k = h->CanCritical();
+  Hit(target, WithCritical(plain, k), k, effect);
 }
 
 void SkillBase::Hit(UnitBase* target, const base::Decimal& damage, eCriticalType critType,

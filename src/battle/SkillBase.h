@@ -41,6 +41,12 @@ class SkillBase : public engine::Component {
 
   base::Decimal GetHeroSkillDamage(eCriticalType critType) const;
   base::Decimal GetHeroSkillDamageForRate(eCriticalType critType, float rate) const;
+  // The two steps of GetHeroSkillDamageForRate, for a volley of hits in one go: the damage at
+  // `rate` before the critical step (the hero's attack and skill-damage rates read once), then
+  // each hit's own critical step on it.
+  base::Decimal SkillDamageBeforeCritical(float rate) const;
+  base::Decimal SkillDamageBeforeCritical() const;  // at the hero's own skill rate
+  base::Decimal WithCritical(const base::Decimal& plain, eCriticalType critType) const;
 
   void OnEnable() override { Init(); }
   void OnDisable() override { Clear(); }
@@ -61,6 +67,8 @@ class SkillBase : public engine::Component {
   static int RandomIndex(size_t count);
   // A hit of the hero's skill damage with the hero's own critical roll.
   void RolledHit(UnitBase* target, ObjectPool::PoolObjectType effect, engine::Vector3 gap = {});
+  // The same with the volley's damage before the critical step (SkillDamageBeforeCritical).
+  void RolledHit(UnitBase* target, const base::Decimal& plain, ObjectPool::PoolObjectType effect);
   static void Hit(UnitBase* target, const base::Decimal& damage, eCriticalType critType,
                   ObjectPool::PoolObjectType effect, bool isShowEffect = true, engine::Vector3 gap = {});
   static void ShakeCamera();

@@ -24,10 +24,12 @@ engine::Task SkillFireStrike::Burn() {
   }
   ShakeCamera();
   for (int round = 0; round < kRounds; ++round) {
+    // A round's hits land together: only their critical rolls differ.
+    const base::Decimal plain = SkillDamageBeforeCritical();
     for (size_t i = 0; i < kTargets && i < list.size(); ++i) {
       UnitBase* t = list[i].Get();
       if (t == nullptr || t->Dead()) continue;
-      RolledHit(t, ObjectPool::PoolObjectType::NONE);
+      RolledHit(t, plain, ObjectPool::PoolObjectType::NONE);
     }
     co_await engine::WaitForSeconds{kRoundGap};
   }

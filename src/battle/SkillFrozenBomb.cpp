@@ -6,11 +6,14 @@
 void SkillFrozenBomb::StartSkill(UnitHero* owner) {
   SkillBase::StartSkill(owner);
   auto list = EnemyList();
+  if (list.empty()) return;
+  // One blast on every enemy: only the critical roll differs from hit to hit.
+  const base::Decimal plain = SkillDamageBeforeCritical(kFirstRate);
   for (const auto& ref : list) {
     UnitHero* h = hero.Get();
     if (h == nullptr) return;
     eCriticalType k = h->CanCritical();
-    Hit(ref.Get(), GetHeroSkillDamageForRate(k, kFirstRate), k, ObjectPool::PoolObjectType::FX_SkillFrozenAttack);
+    Hit(ref.Get(), WithCritical(plain, k), k, ObjectPool::PoolObjectType::FX_SkillFrozenAttack);
     ShakeCamera();
   }
 }
