@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/Log.h"
 
@@ -9,6 +11,36 @@ namespace engine {
 namespace {
 Engine* g_current = nullptr;
 constexpr int kMaxDestroyPasses = 100;
+
+// A list that one call of the lifecycle plumbing borrows and gives back cleared at its end. The
+// plumbing runs nested (an OnEnable can move or enable other nodes), so each call takes its own
+// from a stack of spares; after the first few frames none of these calls allocates.
+template <class T>
+class LentList {
+ public:
+  LentList() {
+    auto& spares = Spares();
+    if (!spares.empty()) {
+      list_ = std::move(spares.back());
+      spares.pop_back();
+    }
+  }
+  ~LentList() {
+    list_.clear();
+    Spares().push_back(std::move(list_));
+  }
+  LentList(const LentList&) = delete;
+  LentList& operator=(const LentList&) = delete;
+  std::vector<T>& operator*() { return list_; }
+  std::vector<T>* operator->() { return &list_; }
+
+ private:
+  static std::vector<std::vector<T>>& Spares() {
+    thread_local std::vector<std::vector<T>> spares;
+    return spares;
+  }
+  std::vector<T> list_;
+};
 
 void CollectTree(Node* n, std::vector<Ref<Node>>& out) {
   out.emplace_back(n);
@@ -167,51 +199,53 @@ void Engine::RunUpdates(bool late) {
 
 
 void Engine::RefreshHierarchy(Node* node) {
-  std::vector<Ref<Node>> changed;
+  LentList<Ref<Node>> changed;
   // Flags first for the whole subtree, then the callbacks, so that an Awake or OnEnable sees
   // the final state of the tree.
-  std::vector<Node*> stack{node};
-  while (!stack.empty()) {
-    Node* n = stack.back();
-    stack.pop_back();
+  LentList<Node*> stack;
+  stack->push_back(node);
+  while (!stack->empty()) {
+    Node* n = stack->back();
+    stack->pop_back();
     bool active = n->activeSelf_ && (!n->parent_ || n->parent_->activeInHierarchy_);
     if (active == n->activeInHierarchy_) continue;
     n->activeInHierarchy_ = active;
-    changed.emplace_back(n);
-    for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it) stack.push_back(it->get());
+    changed->emplace_back(n);
+    for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it) stack->push_back(it->get());
   }
-  if (!WakeSuspended() && !changed.empty()) RefreshComponents(changed);
+  if (!WakeSuspended() && !changed->empty()) RefreshComponents(*changed);
 }
 
 void Engine::RefreshComponents(const std::vector<Ref<Node>>& nodes) {
-  std::vector<Ref<Component>> components;
+  LentList<Ref<Component>> components;
   for (const auto& r : nodes) {
     Node* n = r.Get();
     if (!n) continue;
-    components.clear();
-    for (const auto& c : n->components_) components.emplace_back(c.get());
-    for (const auto& rc : components) {
+    components->clear();
+    for (const auto& c : n->components_) components->emplace_back(c.get());
+    for (const auto& rc : *components) {
       if (Component* c = rc.Get()) c->RefreshState();
     }
   }
 }
 
 void Engine::WakeTree(Node* root) {
-  std::vector<Ref<Node>> nodes;
-  CollectTree(root, nodes);
-  RefreshComponents(nodes);
+  LentList<Ref<Node>> nodes;
+  CollectTree(root, *nodes);
+  RefreshComponents(*nodes);
 }
 
 void Engine::NotifyParentChanged(Node* node) {
   if (WakeSuspended()) return;
-  std::vector<Ref<Node>> nodes;
-  CollectTree(node, nodes);
-  for (const auto& r : nodes) {
+  LentList<Ref<Node>> nodes;
+  CollectTree(node, *nodes);
+  LentList<Ref<Component>> components;
+  for (const auto& r : *nodes) {
     Node* n = r.Get();
     if (!n) continue;
-    std::vector<Ref<Component>> components;
-    for (const auto& c : n->components_) components.emplace_back(c.get());
-    for (const auto& rc : components) {
+    components->clear();
+    for (const auto& c : n->components_) components->emplace_back(c.get());
+    for (const auto& rc : *components) {
       Component* c = rc.Get();
       if (c && c->awoken_ && !c->dying_)
         Guard(c, "OnTransformParentChanged", [c] { c->OnTransformParentChanged(); });
@@ -221,9 +255,9 @@ void Engine::NotifyParentChanged(Node* node) {
 
 void Engine::NotifyChildrenChanged(Node* node) {
   if (WakeSuspended() || node->dying_) return;
-  std::vector<Ref<Component>> components;
-  for (const auto& c : node->components_) components.emplace_back(c.get());
-  for (const auto& rc : components) {
+  LentList<Ref<Component>> components;
+  for (const auto& c : node->components_) components->emplace_back(c.get());
+  for (const auto& rc : *components) {
     Component* c = rc.Get();
     if (c && c->awoken_ && !c->dying_)
       Guard(c, "OnTransformChildrenChanged", [c] { c->OnTransformChildrenChanged(); });

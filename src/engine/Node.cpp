@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "base/Log.h"
@@ -136,7 +137,10 @@ void Node::SetParent(Node* parent, bool keepWorld) {
   Node* oldParent = parent_;
   if (oldParent) oldParent->TouchShape();
   auto& from = Siblings();
-  auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
+  // From the back: what moves most is a pooled copy, taken from or put back at the end of the
+  // scene's roots, which hold every resting copy.
+  auto rit = std::find_if(from.rbegin(), from.rend(), [this](const auto& p) { return p.get() == this; });
+  auto it = std::prev(rit.base());
   std::unique_ptr<Node> self = std::move(*it);
   from.erase(it);
   if (parent) {
