@@ -1,5 +1,7 @@
 #include "battle/ObjectPoolManager.h"
 
+#include <type_traits>
+
 #include "base/Format.h"
 #include "base/Log.h"
 #include "battle/PoolObject.h"
@@ -15,6 +17,7 @@ ObjectPoolManager::ObjectPoolManager(const ObjectPoolManager& other)
 
 template <class Info>
 void ObjectPoolManager::BuildPools(const std::vector<Info>& infos) {
+  poolByKind.clear();
   for (const Info& info : infos) {
     std::string key = ObjectPool::ToName(info.poolType);
     poolDictionary[key] = std::make_unique<Pool>(key, info.prefab, info.poolSize, info.fixedSize);
@@ -55,30 +58,49 @@ engine::Node* ObjectPoolManager::GetObjectFromPool(const std::string& name,
   return pool->NextAvailableObject(position, rotation.value_or(engine::Vector3::Zero()));
 }
 
+template <class Kind>
+engine::Node* ObjectPoolManager::GetObjectOfKind(Kind kind, engine::Vector3 position,
+                                                 std::optional<engine::Vector3> rotation) {
+  // One key space for the five kinds of kinds: the kind's type in the high half.
+  constexpr uint64_t family = std::is_same_v<Kind, ObjectPool::PoolObjectType>       ? 1
+                              : std::is_same_v<Kind, ObjectPool::HeroPoolObjectType> ? 2
+                              : std::is_same_v<Kind, ObjectPool::EnemyPoolObjectType> ? 3
+                              : std::is_same_v<Kind, ObjectPool::BossPoolObjectType> ? 4
+                                                                                      : 5;
+  const uint64_t key = (family << 32) | static_cast<uint32_t>(kind);
+  auto it = poolByKind.find(key);
+  if (it != poolByKind.end()) {
+    return it->second->NextAvailableObject(position, rotation.value_or(engine::Vector3::Zero()));
+  }
+  const std::string name = ObjectPool::ToName(kind);
+  if (Pool* pool = FindPool(name)) poolByKind.emplace(key, pool);
+  return GetObjectFromPool(name, position, rotation);
+}
+
 engine::Node* ObjectPoolManager::GetObjectFromPool(ObjectPool::PoolObjectType kind,
                                                    engine::Vector3 position,
                                                    std::optional<engine::Vector3> rotation) {
-  return GetObjectFromPool(ObjectPool::ToName(kind), position, rotation);
+  return GetObjectOfKind(kind, position, rotation);
 }
 engine::Node* ObjectPoolManager::GetObjectFromPool(ObjectPool::HeroPoolObjectType kind,
                                                    engine::Vector3 position,
                                                    std::optional<engine::Vector3> rotation) {
-  return GetObjectFromPool(ObjectPool::ToName(kind), position, rotation);
+  return GetObjectOfKind(kind, position, rotation);
 }
 engine::Node* ObjectPoolManager::GetObjectFromPool(ObjectPool::EnemyPoolObjectType kind,
                                                    engine::Vector3 position,
                                                    std::optional<engine::Vector3> rotation) {
-  return GetObjectFromPool(ObjectPool::ToName(kind), position, rotation);
+  return GetObjectOfKind(kind, position, rotation);
 }
 engine::Node* ObjectPoolManager::GetObjectFromPool(ObjectPool::BossPoolObjectType kind,
                                                    engine::Vector3 position,
                                                    std::optional<engine::Vector3> rotation) {
-  return GetObjectFromPool(ObjectPool::ToName(kind), position, rotation);
+  return GetObjectOfKind(kind, position, rotation);
 }
 engine::Node* ObjectPoolManager::GetObjectFromPool(ObjectPool::UIPoolObjectType kind,
                                                    engine::Vector3 position,
                                                    std::optional<engine::Vector3> rotation) {
-  return GetObjectFromPool(ObjectPool::ToName(kind), position, rotation);
+  return GetObjectOfKind(kind, position, rotation);
 }
 
 void ObjectPoolManager::ReturnObjectToPool(engine::Node* go) {

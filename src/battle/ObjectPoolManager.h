@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "battle/ObjectPoolTypes.h"
@@ -60,8 +61,13 @@ class ObjectPoolManager : public SceneSingleton<ObjectPoolManager> {
  private:
   template <class Info>
   void BuildPools(const std::vector<Info>& infos);
+  // The pool of a kind, found by its name once and then by the kind (hits take pooled objects
+  // by kind many times a frame).
+  template <class Kind>
+  engine::Node* GetObjectOfKind(Kind kind, engine::Vector3 position, std::optional<engine::Vector3> rotation);
   engine::Task ReturnAfter(engine::Ref<engine::Node> go, float seconds);
 
   std::map<std::string, std::unique_ptr<Pool>> poolDictionary;
+  std::unordered_map<uint64_t, Pool*> poolByKind;  // filled as kinds are asked for
   bool isPoolReady = false;
 };
