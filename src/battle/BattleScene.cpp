@@ -318,9 +318,11 @@ engine::Node* BattleScene::Build(engine::Scene& scene) {
   // Pools: units, effects and damage numbers.
   Node* poolRoot = game->CreateChild("Pool");
   auto* pool = poolRoot->AddComponent<ObjectPoolManager>();
-  pool->poolInfo.push_back({ObjectPool::PoolObjectType::DamageValueEffect, DamageNumberTemplate(templates), 24, false});
+  // Sized for a party casting back to back on a full wave, so that no cast waits for copies to be
+  // made: about fifty numbers and seventy hit flashes are on show at the height of it.
+  pool->poolInfo.push_back({ObjectPool::PoolObjectType::DamageValueEffect, DamageNumberTemplate(templates), 56, false});
   pool->poolInfo.push_back(
-      {ObjectPool::PoolObjectType::FX_Hit, EffectTemplate(templates, "FX_Hit", {1.0f, 0.95f, 0.6f, 1.0f}, 6), 24, false});
+      {ObjectPool::PoolObjectType::FX_Hit, EffectTemplate(templates, "FX_Hit", {1.0f, 0.95f, 0.6f, 1.0f}, 6), 72, false});
   pool->poolInfo.push_back(
       {ObjectPool::PoolObjectType::FX_Die, EffectTemplate(templates, "FX_Die", {0.8f, 0.8f, 0.85f, 1.0f}, 14), 10, false});
   pool->poolInfo.push_back({ObjectPool::PoolObjectType::FX_DarkHit,
@@ -333,7 +335,9 @@ engine::Node* BattleScene::Build(engine::Scene& scene) {
     auto kind = static_cast<ObjectPool::PoolObjectType>(id);
     float hue = static_cast<float>((id * 71) % 100) / 100.0f;
     engine::Color color{0.4f + 0.6f * hue, 0.9f - 0.5f * hue, 0.5f + 0.5f * (1.0f - hue), 1.0f};
-    pool->poolInfo.push_back({kind, EffectTemplate(templates, ObjectPool::ToName(kind), color, 8), 6, false});
+    // The frozen blast strikes the whole wave (up to ten) at once.
+    const int32_t copies = kind == ObjectPool::PoolObjectType::FX_SkillFrozenAttack ? 10 : 6;
+    pool->poolInfo.push_back({kind, EffectTemplate(templates, ObjectPool::ToName(kind), color, 8), copies, false});
   }
   if (spec != nullptr) {
     for (const HeroMetaData& row : spec->Hero()) {
