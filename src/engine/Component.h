@@ -139,6 +139,19 @@ class Component : public Object {
   // After a subtree is copied: re-point references into the copy.
   virtual void RemapRefs(const CloneMap& map) { (void)map; }
 
+  // Which of Update and LateUpdate the component's class defines: the frame calls only those
+  // (most components define neither). ENGINE_COMPONENT answers for its class; a class without it
+  // is called for both.
+  static constexpr uint8_t kFrameUpdate = 1, kFrameLateUpdate = 2;
+  virtual uint8_t FrameCalls() const { return kFrameUpdate | kFrameLateUpdate; }
+  // From the types of &C::Update and &C::LateUpdate (taken in C, which may hide them): each names
+  // Component's own unless C or a class between them defines one.
+  template <class UpdateType, class LateUpdateType>
+  static constexpr uint8_t FrameCallsOf() {
+    return (std::is_same_v<UpdateType, void (Component::*)()> ? 0 : kFrameUpdate) |
+           (std::is_same_v<LateUpdateType, void (Component::*)()> ? 0 : kFrameLateUpdate);
+  }
+
   // ---- messages from the engine ----
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -175,6 +188,7 @@ class Component : public Object {
   bool activeAndEnabled_ = false;
   bool started_ = false;
   int updateIndex_ = -1;
+  uint8_t frameCalls_ = 0;  // FrameCalls(), read when the component joins the frame's updates
   uint32_t kinds_ = 0;
   EngineRegistry registry_ = EngineRegistry::None;
   int registryIndex_ = -1;
@@ -193,6 +207,9 @@ bool SendMessage(Node* node, std::string_view method);
  public:                                                              \
   static constexpr const char* StaticTypeName() { return #Class; }    \
   const char* TypeName() const override { return #Class; }            \
+  uint8_t FrameCalls() const override {                               \
+    return FrameCallsOf<decltype(&Class::Update), decltype(&Class::LateUpdate)>(); \
+  }                                                                   \
   std::unique_ptr<::engine::Component> Clone() const override {       \
     return std::make_unique<Class>(*this);                            \
   }
@@ -227,4 +244,7 @@ T* ComponentAs(Component* c) {
 #define ENGINE_COMPONENT_NO_COPY(Class)                               \
  public:                                                              \
   static constexpr const char* StaticTypeName() { return #Class; }    \
-  const char* TypeName() const override { return #Class; }
+  const char* TypeName() const override { return #Class; }            \
+  uint8_t FrameCalls() const override {                               \
+    return FrameCallsOf<decltype(&Class::Update), decltype(&Class::LateUpdate)>(); \
+  }

@@ -115,6 +115,8 @@ void Engine::Frame() {
 
 void Engine::AddUpdatable(Component* c) {
   if (c->updateIndex_ >= 0) return;
+  c->frameCalls_ = c->FrameCalls();
+  if (c->frameCalls_ == 0) return;  // nothing to call each frame
   c->updateIndex_ = static_cast<int>(updatables_.size());
   updatables_.push_back(c);
 }
@@ -188,9 +190,9 @@ void Engine::RunUpdates(bool late) {
     Component* c = updatables_[i];
     if (!c) continue;
     if (late) {
-      Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
+      if (c->frameCalls_ & Component::kFrameLateUpdate) Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
     } else {
-      Guard(c, "Update", [c] { c->Update(); });
+      if (c->frameCalls_ & Component::kFrameUpdate) Guard(c, "Update", [c] { c->Update(); });
     }
   }
   --updating_;
