@@ -327,3 +327,49 @@ TEST_F(LifecycleFixture, ExceptionsInCallbacksAreLoggedAndContained) {
   host.Step(0.1);
   EXPECT_EQ(TakeJournal(), (Lines{"r.Update", "r.LateUpdate"}));  // others go on
 }
+
+namespace {
+// Update defined by a base between the component and Component, and hidden (protected) there.
+class TickingBase : public Component {
+ public:
+  int ticks = 0;
+
+ protected:
+  void Update() override { ++ticks; }
+};
+class Ticking : public TickingBase {
+  ENGINE_COMPONENT(Ticking)
+};
+class LateOnly : public Component {
+  ENGINE_COMPONENT(LateOnly)
+ public:
+  int lates = 0;
+
+ private:
+  void LateUpdate() override { ++lates; }
+};
+}  // namespace
+
+// The frame calls Update and LateUpdate only where a class defines them, however it got them.
+TEST_F(LifecycleFixture, FrameCallsOnlyWhatAClassDefines) {
+  Node* n = engine.CreateNode("Frame");
+  auto* idle = n->AddComponent<enginetest::Host>();
+  auto* ticking = n->AddComponent<Ticking>();
+  auto* late = n->AddComponent<LateOnly>();
+  auto* recorder = n->AddComponent<Recorder>("rec");
+  EXPECT_EQ(idle->FrameCalls(), 0);
+  EXPECT_EQ(ticking->FrameCalls(), Component::kFrameUpdate);
+  EXPECT_EQ(late->FrameCalls(), Component::kFrameLateUpdate);
+  EXPECT_EQ(recorder->FrameCalls(), Component::kFrameUpdate | Component::kFrameLateUpdate);
+  host.Step(1.0 / 30.0);
+  host.Step(1.0 / 30.0);
+  EXPECT_EQ(ticking->ticks, 2);
+  EXPECT_EQ(late->lates, 2);
+  // Off and on again: back in the frame's calls.
+  n->SetActive(false);
+  host.Step(1.0 / 30.0);
+  n->SetActive(true);
+  host.Step(1.0 / 30.0);
+  EXPECT_EQ(ticking->ticks, 3);
+  EXPECT_EQ(late->lates, 3);
+}
