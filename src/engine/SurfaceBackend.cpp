@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +46,55 @@ inline Uint32 BlendPremul(Uint32 dst, Uint32 rb, Uint32 ag, Uint32 ia) {
 // channel (c * a + under * (255 - a)) / 255, alpha a + under * (255 - a) / 255.
 inline Uint32 Blend(Uint32 dst, Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
   return BlendPremul(dst, ((r * a) << 16) | (b * a), ((a * 255) << 16) | (g * a), 255 - a);
+}
+
+// Sets every pixel of `area` (inside the surface) to `colour`. SDL's own fill is slow for the
+// narrow runs of tiles drawn here.
+void FillPixels(SDL_Surface* s, const SDL_Rect& area, Uint32 colour) {
+  auto* px = static_cast<Uint32*>(s->pixels);
+  const int pitch = s->pitch / 4;
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    Uint32* row = px + y * pitch + area.x;
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(colour));
+    for (; x + 4 <= area.w; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
+#endif
+    for (; x < area.w; ++x) row[x] = colour;
+  }
+}
+
+// Blends every pixel of `area` (inside the surface) with colour (r, g, b) at coverage a, as
+// Blend does, four pixels at a time where the processor can.
+void BlendPixels(SDL_Surface* s, const SDL_Rect& area, Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
+  const Uint32 rb = ((r * a) << 16) | (b * a), ag = ((a * 255) << 16) | (g * a), ia = 255 - a;
+  auto* px = static_cast<Uint32*>(s->pixels);
+  const int pitch = s->pitch / 4;
+#if defined(__SSE2__)
+  // Each channel in a 16-bit lane: (under * (255 - a) + c * a) / 255, the quotient taken as
+  // Div255Lanes does (every sum is at most 255 * 255).
+  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+  const __m128i under = _mm_set1_epi16(static_cast<short>(ia));
+  const __m128i over = _mm_set_epi16(static_cast<short>(a * 255), static_cast<short>(r * a), static_cast<short>(g * a),
+                                     static_cast<short>(b * a), static_cast<short>(a * 255), static_cast<short>(r * a),
+                                     static_cast<short>(g * a), static_cast<short>(b * a));
+  auto mix = [&](__m128i lanes) {
+    lanes = _mm_add_epi16(_mm_mullo_epi16(lanes, under), over);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lanes, one), _mm_srli_epi16(lanes, 8)), 8);
+  };
+#endif
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    Uint32* row = px + y * pitch + area.x;
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= area.w; x += 4) {
+      const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+      const __m128i mixed = _mm_packus_epi16(mix(_mm_unpacklo_epi8(four, zero)), mix(_mm_unpackhi_epi8(four, zero)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), mixed);
+    }
+#endif
+    for (; x < area.w; ++x) row[x] = BlendPremul(row[x], rb, ag, ia);
+  }
 }
 
 // Adds colour (r, g, b) at coverage a (0..255) to one ARGB pixel.
@@ -293,7 +345,9 @@ void SurfaceBackend::DrawRegion(const std::vector<DrawCommand>& commands, const 
   SDL_SetClipRect(target_, &area);
   // Over a cover (an opaque command over all of the region) the clear colour would not show.
   if (first < 0) {
-    SDL_FillRect(target_, &area, SDL_MapRGBA(target_->format, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255));
+    SDL_LockSurface(target_);
+    FillPixels(target_, area, 0xFF000000u | Rgb(clear));
+    SDL_UnlockSurface(target_);
   }
   const bool whole = region.x == 0 && region.y == 0 && region.w == target_->w && region.h == target_->h;
   for (size_t i = static_cast<size_t>(std::max(0, first)); i < commands.size(); ++i) {
@@ -349,25 +403,15 @@ void SurfaceBackend::FillRect(const DrawCommand& c) {
     DrawRadial(nullptr, c);
     return;
   }
-  if (c.color.a >= 1.0f) {
-    SDL_FillRect(target_, &r, SDL_MapRGBA(target_->format, Byte(c.color.r), Byte(c.color.g),
-                                          Byte(c.color.b), 255));
-    return;
-  }
   SDL_Rect clip;
   SDL_GetClipRect(target_, &clip);
   SDL_Rect area;
   if (!SDL_IntersectRect(&r, &clip, &area)) return;
-  Uint32 cr = Byte(c.color.r), cg = Byte(c.color.g), cb = Byte(c.color.b), ca = Byte(c.color.a);
-  if (ca == 0) return;
-  // One colour at one coverage: its premultiplied lanes are made once for the whole box.
-  const Uint32 rb = ((cr * ca) << 16) | (cb * ca), ag = ((ca * 255) << 16) | (cg * ca), ia = 255 - ca;
   SDL_LockSurface(target_);
-  auto* px = static_cast<Uint32*>(target_->pixels);
-  int pitch = target_->pitch / 4;
-  for (int y = area.y; y < area.y + area.h; ++y) {
-    Uint32* row = px + y * pitch + area.x;
-    for (int x = 0; x < area.w; ++x) row[x] = BlendPremul(row[x], rb, ag, ia);
+  if (c.color.a >= 1.0f) {
+    FillPixels(target_, area, 0xFF000000u | Rgb(c.color));
+  } else if (const Uint32 ca = Byte(c.color.a); ca != 0) {
+    BlendPixels(target_, area, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b), ca);
   }
   SDL_UnlockSurface(target_);
 }

@@ -263,8 +263,11 @@ TEST(RenderSurfaceTest, FlashStaysOnTheSpriteWhereAClipCutsIt) {
 // Frames of every kind of command, most of them kept from one frame to the next, drawn in
 // changed parts: each gives the pixels of the frame drawn whole.
 TEST(RenderSurfaceTest, SeededFramesDrawnInPartsMatchTheWholeFrames) {
-  const SpritePtr sprites[] = {Noise(97, 61, 1, true), Noise(72, 72, 2), Noise(40, 40, 3, false, 9),
-                               Noise(150, 90, 4, true, 20), Noise(64, 64, 6, true)};
+  // Small and large images (large ones are stretched once per size), opaque, translucent and
+  // with transparent borders.
+  const SpritePtr sprites[] = {Noise(97, 61, 1, true),         Noise(72, 72, 2),   Noise(40, 40, 3, false, 9),
+                               Noise(150, 90, 4, true, 20),    Noise(64, 64, 6, true), Noise(300, 260, 7, true),
+                               Noise(320, 240, 8, false, 30)};
   uint32_t seed = 12345;
   auto rnd = [&seed] {
     seed = seed * 1664525u + 1013904223u;
