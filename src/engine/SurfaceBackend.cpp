@@ -8,6 +8,7 @@
 #endif
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -46,6 +47,13 @@ inline Uint32 BlendPremul(Uint32 dst, Uint32 rb, Uint32 ag, Uint32 ia) {
 // channel (c * a + under * (255 - a)) / 255, alpha a + under * (255 - a) / 255.
 inline Uint32 Blend(Uint32 dst, Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
   return BlendPremul(dst, ((r * a) << 16) | (b * a), ((a * 255) << 16) | (g * a), 255 - a);
+}
+
+// Appends `v` in decimal (no allocation once `to` has grown).
+void AppendNumber(std::string& to, uint64_t v) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+  to.append(digits, end);
 }
 
 // Sets every pixel of `area` (inside the surface) to `colour`. SDL's own fill is slow for the
@@ -479,8 +487,11 @@ SDL_Surface* SurfaceBackend::Variant(const Sprite& sprite, bool flipped, bool wh
   if (!src || (!flipped && !white)) return src;
   // Keyed by the source's address, and valid only while that very source lives: a freed sprite's
   // address can come back for another image.
-  std::string key = std::to_string(reinterpret_cast<uintptr_t>(src)) + (flipped ? "f" : "") +
-                    (white ? "w" : "");
+  std::string& key = variantKey_;  // kept, so that a lookup allocates nothing
+  key.clear();
+  AppendNumber(key, reinterpret_cast<uintptr_t>(src));
+  key += flipped ? "f" : "";
+  key += white ? "w" : "";
   if (auto it = variants_.find(key); it != variants_.end()) {
     if (it->second.source.lock() == sprite.surface) return it->second.pixels;
     SDL_FreeSurface(it->second.pixels);
@@ -682,7 +693,11 @@ void SurfaceBackend::DrawRadial(SDL_Surface* src, const DrawCommand& c) {
 }
 
 SDL_Surface* SurfaceBackend::Glyphs(const TextPiece& p) {
-  std::string key = std::to_string(reinterpret_cast<uintptr_t>(p.font)) + '\n' + p.text;
+  std::string& key = glyphKey_;
+  key.clear();
+  AppendNumber(key, reinterpret_cast<uintptr_t>(p.font));
+  key += '\n';
+  key += p.text;
   if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
   SDL_Surface* glyphs = TTF_RenderUTF8_Blended(p.font, p.text.c_str(), SDL_Color{255, 255, 255, 255});
   if (glyphs) glyphs_[key] = glyphs;
@@ -690,10 +705,17 @@ SDL_Surface* SurfaceBackend::Glyphs(const TextPiece& p) {
 }
 
 SDL_Surface* SurfaceBackend::Outlined(const TextPiece& p, Color outline, int width) {
-  std::string key = std::to_string(reinterpret_cast<uintptr_t>(p.font)) + '\n' + p.text + '\n' +
-                    std::to_string(Rgb(p.color)) + '/' +
-                    std::to_string(Rgb(outline)) + '/' +
-                    std::to_string(width);
+  std::string& key = outlineKey_;  // not glyphKey_: Glyphs below uses that one
+  key.clear();
+  AppendNumber(key, reinterpret_cast<uintptr_t>(p.font));
+  key += '\n';
+  key += p.text;
+  key += '\n';
+  AppendNumber(key, Rgb(p.color));
+  key += '/';
+  AppendNumber(key, Rgb(outline));
+  key += '/';
+  AppendNumber(key, static_cast<uint64_t>(width));
   if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
   SDL_Surface* glyphs = Glyphs(p);
   if (!glyphs) return nullptr;

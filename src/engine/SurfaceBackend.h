@@ -101,6 +101,7 @@ class SurfaceBackend : public RenderBackend {
   std::vector<int> firsts_;
   std::vector<size_t> above_, here_;
   std::vector<int> columns_;
+  std::string glyphKey_, outlineKey_, variantKey_;
 };
 
 }  // namespace engine
