@@ -2,7 +2,8 @@
 // frames a second, a new guest grown to nine heroes, the stage battle fighting with the HUD and
 // the lobby idle (the notice that opens as the game starts closed). It reports the share of one core the game's process takes (utime + stime of
 // /proc/self/stat over the wall time, every thread of the game counted) and its peak RSS, first
-// with the window focused for `seconds`, then with the window unfocused for `seconds / 2`.
+// with the window focused for `seconds`, then with the window unfocused for `seconds / 2`; and,
+// apart, the share its own Xvfb takes (a run whose window reached another X server fails).
 //
 //   bench_window_bench [seconds]      (default 20)
 //   TAVRIN_WINDOW_SHOT=file.png       also writes what the window shows at the end of the
@@ -24,6 +25,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "app/App.h"
 #include "battle/BattleController.h"
@@ -46,9 +48,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// utime + stime of this process, in seconds.
-double ProcessCpuSeconds() {
-  std::ifstream in("/proc/self/stat");
+// The Xvfb this program started (0: none, a display was given).
+pid_t xvfbPid = 0;
+
+// utime + stime of this process (or of process `pid`), in seconds.
+double ProcessCpuSeconds(pid_t pid = 0) {
+  std::ifstream in(pid > 0 ? "/proc/" + std::to_string(pid) + "/stat" : std::string("/proc/self/stat"));
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   size_t close = text.rfind(')');
   if (close == std::string::npos) return 0.0;
@@ -197,13 +202,26 @@ class Driver {
   void Next(Phase phase, Clock::time_point now) { step_ = phase, since_ = now; }
   void Begin(Clock::time_point now) {
     cpu0_ = ProcessCpuSeconds(), wall0_ = now, frames0_ = frames_;
+    xvfb0_ = ProcessCpuSeconds(xvfbPid);
   }
   void End(Clock::time_point now, const char* what) {
     const double wall = std::chrono::duration<double>(now - wall0_).count();
     const double cpu = ProcessCpuSeconds() - cpu0_;
-    std::printf("window_bench %-9s wall_s=%.1f frames=%d fps=%.1f core_pct=%.1f rss_mb=%.1f peak_rss_mb=%.1f\n",
+    std::printf("window_bench %-9s wall_s=%.1f frames=%d fps=%.1f core_pct=%.1f rss_mb=%.1f peak_rss_mb=%.1f",
                 what, wall, frames_ - frames0_, (frames_ - frames0_) / wall, 100.0 * cpu / wall,
                 bench::StatusMiB("VmRSS"), bench::StatusMiB("VmHWM"));
+    if (xvfbPid > 0) {
+      // The X server's own share, apart (it shows what the game sends). None at all while the
+      // game draws means the window went to another X server on the same display number (one
+      // started by someone else): the figures are not this setup's.
+      const double xvfb = ProcessCpuSeconds(xvfbPid) - xvfb0_;
+      std::printf(" xvfb_core_pct=%.1f", 100.0 * xvfb / wall);
+      if (std::string_view(what) == "focused" && xvfb <= 0.0) {
+        std::fprintf(stderr, "window_bench: the window did not reach this run's Xvfb; the figures are not valid\n");
+        failed_ = true;
+      }
+    }
+    std::printf("\n");
     std::fflush(stdout);
   }
 
@@ -221,7 +239,7 @@ class Driver {
   double seconds_;
   Phase step_ = Phase::Login;
   Clock::time_point start_ = Clock::now(), since_ = Clock::now(), wall0_;
-  double cpu0_ = 0.0;
+  double cpu0_ = 0.0, xvfb0_ = 0.0;
   int frames_ = 0, frames0_ = 0;
   bool failed_ = false;
 };
@@ -247,7 +265,7 @@ int main(int argc, char** argv) {
   }
   pid_t xvfb = 0;
   const char* display = std::getenv("DISPLAY");
-  if (display == nullptr || *display == '\0') xvfb = StartXvfb();
+  if (display == nullptr || *display == '\0') xvfb = xvfbPid = StartXvfb();
   setenv("SDL_RENDER_DRIVER", "software", 1);  // as under Xvfb, whatever else the machine has
   setenv("SDL_AUDIODRIVER", "dummy", 0);
 

@@ -3,11 +3,17 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <tuple>
+#include <utility>
 
 #include "base/Log.h"
 
@@ -25,13 +31,78 @@ SDL_Rect ToPixels(const Rect& r) {
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-// Source-over blend of one ARGB pixel with colour (r, g, b) at coverage a (0..255).
+// x / 255 in both 16-bit lanes of `x` (each at most 255 * 255), exactly.
+inline Uint32 Div255Lanes(Uint32 x) { return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu; }
+
+// Source-over blend of one ARGB pixel with a colour already multiplied by its coverage a:
+// `rb` = (r * a) << 16 | b * a, `ag` = (a * 255) << 16 | g * a, `ia` = 255 - a. Two channels
+// are worked at once; each result is the exact quotient Blend gives.
+inline Uint32 BlendPremul(Uint32 dst, Uint32 rb, Uint32 ag, Uint32 ia) {
+  const Uint32 lo = (dst & 0x00FF00FFu) * ia + rb;
+  const Uint32 hi = ((dst >> 8) & 0x00FF00FFu) * ia + ag;
+  return (Div255Lanes(hi) << 8) | Div255Lanes(lo);
+}
+
+// Source-over blend of one ARGB pixel with colour (r, g, b) at coverage a (0..255): each
+// channel (c * a + under * (255 - a)) / 255, alpha a + under * (255 - a) / 255.
 inline Uint32 Blend(Uint32 dst, Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
-  Uint32 ia = 255 - a;
-  Uint32 da = dst >> 24, dr = (dst >> 16) & 0xFF, dg = (dst >> 8) & 0xFF, db = dst & 0xFF;
-  Uint32 oa = a + da * ia / 255;
-  Uint32 orr = (r * a + dr * ia) / 255, og = (g * a + dg * ia) / 255, ob = (b * a + db * ia) / 255;
-  return (oa << 24) | (orr << 16) | (og << 8) | ob;
+  return BlendPremul(dst, ((r * a) << 16) | (b * a), ((a * 255) << 16) | (g * a), 255 - a);
+}
+
+// Appends `v` in decimal (no allocation once `to` has grown).
+void AppendNumber(std::string& to, uint64_t v) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+  to.append(digits, end);
+}
+
+// Sets every pixel of `area` (inside the surface) to `colour`. SDL's own fill is slow for the
+// narrow runs of tiles drawn here.
+void FillPixels(SDL_Surface* s, const SDL_Rect& area, Uint32 colour) {
+  auto* px = static_cast<Uint32*>(s->pixels);
+  const int pitch = s->pitch / 4;
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    Uint32* row = px + y * pitch + area.x;
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(colour));
+    for (; x + 4 <= area.w; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
+#endif
+    for (; x < area.w; ++x) row[x] = colour;
+  }
+}
+
+// Blends every pixel of `area` (inside the surface) with colour (r, g, b) at coverage a, as
+// Blend does, four pixels at a time where the processor can.
+void BlendPixels(SDL_Surface* s, const SDL_Rect& area, Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
+  const Uint32 rb = ((r * a) << 16) | (b * a), ag = ((a * 255) << 16) | (g * a), ia = 255 - a;
+  auto* px = static_cast<Uint32*>(s->pixels);
+  const int pitch = s->pitch / 4;
+#if defined(__SSE2__)
+  // Each channel in a 16-bit lane: (under * (255 - a) + c * a) / 255, the quotient taken as
+  // Div255Lanes does (every sum is at most 255 * 255).
+  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+  const __m128i under = _mm_set1_epi16(static_cast<short>(ia));
+  const __m128i over = _mm_set_epi16(static_cast<short>(a * 255), static_cast<short>(r * a), static_cast<short>(g * a),
+                                     static_cast<short>(b * a), static_cast<short>(a * 255), static_cast<short>(r * a),
+                                     static_cast<short>(g * a), static_cast<short>(b * a));
+  auto mix = [&](__m128i lanes) {
+    lanes = _mm_add_epi16(_mm_mullo_epi16(lanes, under), over);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lanes, one), _mm_srli_epi16(lanes, 8)), 8);
+  };
+#endif
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    Uint32* row = px + y * pitch + area.x;
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= area.w; x += 4) {
+      const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+      const __m128i mixed = _mm_packus_epi16(mix(_mm_unpacklo_epi8(four, zero)), mix(_mm_unpackhi_epi8(four, zero)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), mixed);
+    }
+#endif
+    for (; x < area.w; ++x) row[x] = BlendPremul(row[x], rb, ag, ia);
+  }
 }
 
 // Adds colour (r, g, b) at coverage a (0..255) to one ARGB pixel.
@@ -62,6 +133,9 @@ bool SurfaceBackend::Prepare(int width, int height) {
       base::Log::Error(std::string("SurfaceBackend: cannot make a surface: ") + SDL_GetError());
       return false;
     }
+    // Every pixel of the target stays opaque (the clear colour and each way of drawing keep
+    // alpha at 255), so what an opaque command draws never depends on what was under it.
+    SDL_FillRect(target_, nullptr, 0xFF000000u);
   }
   if (glyphs_.size() > 4096) {
     for (auto& [k, s] : glyphs_) SDL_FreeSurface(s);
@@ -76,7 +150,7 @@ void SurfaceBackend::Render(const std::vector<DrawCommand>& commands, int width,
   if (!Prepare(width, height)) return;
   lastValid_ = false;
   last_.clear(), lastBounds_.clear();
-  DrawRegion(commands, nullptr, {0, 0, width, height}, 0, clear);
+  DrawRegion(commands, nullptr, {0, 0, width, height}, -1, clear);
 }
 
 namespace {
@@ -141,22 +215,27 @@ SurfaceBackend::Region SurfaceBackend::Bounds(const DrawCommand& c) {
   return {ix0, iy0, ix1 - ix0, iy1 - iy0};
 }
 
-std::vector<SurfaceBackend::Region> SurfaceBackend::RenderChanges(const std::vector<DrawCommand>& commands,
-                                                                  int width, int height, Color clear) {
+const std::vector<SurfaceBackend::Region>& SurfaceBackend::RenderChanges(const std::vector<DrawCommand>& commands,
+                                                                         int width, int height, Color clear) {
+  return RenderChanges(std::vector<DrawCommand>(commands), width, height, clear);
+}
+
+const std::vector<SurfaceBackend::Region>& SurfaceBackend::RenderChanges(std::vector<DrawCommand>&& commands,
+                                                                         int width, int height, Color clear) {
+  regions_.clear();
   width = std::max(1, width), height = std::max(1, height);
-  if (!Prepare(width, height)) return {};
+  if (!Prepare(width, height)) return regions_;
   const int cols = (width + kTile - 1) / kTile, rows = (height + kTile - 1) / kTile;
   const size_t tiles = static_cast<size_t>(cols * rows);
-  std::vector<Region> bounds;
+  std::vector<Region>& bounds = bounds_;
+  bounds.clear();
   bounds.reserve(commands.size());
-  // The last opaque box that covers each whole tile: what lies under it never shows there.
-  std::vector<int> cover(tiles, -1);
+  // The last opaque command that covers each whole tile: what lies under it never shows there.
+  std::vector<int>& cover = cover_;
+  cover.assign(tiles, -1);
   for (size_t i = 0; i < commands.size(); ++i) {
     const DrawCommand& c = commands[i];
     bounds.push_back(Bounds(c));
-    const bool opaqueBox = c.kind == DrawKind::Rect && c.color.a >= 1.0f && c.fill == FillMethod::None &&
-                           c.blend == BlendMode::Normal && !(c.rotation != 0.0f && c.size.x > 0.0f && c.size.y > 0.0f);
-    if (!opaqueBox) continue;
     SDL_Rect box = ToPixels(c.rect);
     if (c.clipped) {
       SDL_Rect clip = ToPixels(c.clip);
@@ -164,16 +243,16 @@ std::vector<SurfaceBackend::Region> SurfaceBackend::RenderChanges(const std::vec
     }
     const int c0 = std::max(0, (box.x + kTile - 1) / kTile), r0 = std::max(0, (box.y + kTile - 1) / kTile);
     const int c1 = std::min(cols, (box.x + box.w) / kTile), r1 = std::min(rows, (box.y + box.h) / kTile);
-    for (int y = r0; y < r1; ++y) {
-      for (int x = c0; x < c1; ++x) {
-        // A tile cut by the target's edge counts when the box covers the part inside.
-        cover[static_cast<size_t>(y * cols + x)] = static_cast<int>(i);
-      }
-    }
-    // The last column and row may be cut by the target's edge.
+    // The last column and row may be cut by the target's edge: they count when the box covers
+    // the part inside.
     const int xe = cols - 1, ye = rows - 1;
     const bool coversRight = box.x + box.w >= width && (xe * kTile) >= box.x;
     const bool coversBottom = box.y + box.h >= height && (ye * kTile) >= box.y;
+    const bool anyTile = ((c1 > c0 || coversRight) && (r1 > r0 || coversBottom)) && box.w > 0 && box.h > 0;
+    if (!anyTile || !Opaque(c)) continue;
+    for (int y = r0; y < r1; ++y) {
+      for (int x = c0; x < c1; ++x) cover[static_cast<size_t>(y * cols + x)] = static_cast<int>(i);
+    }
     if (coversRight) {
       for (int y = r0; y < (coversBottom ? rows : r1); ++y) cover[static_cast<size_t>(y * cols + xe)] = static_cast<int>(i);
     }
@@ -181,7 +260,8 @@ std::vector<SurfaceBackend::Region> SurfaceBackend::RenderChanges(const std::vec
       for (int x = c0; x < (coversRight ? cols : c1); ++x) cover[static_cast<size_t>(ye * cols + x)] = static_cast<int>(i);
     }
   }
-  std::vector<uint8_t> dirty(tiles, 0);
+  std::vector<uint8_t>& dirty = dirty_;
+  dirty.assign(tiles, 0);
   if (!lastValid_ || !SameColor(clear, lastClear_) || lastCover_.size() != tiles) {
     std::fill(dirty.begin(), dirty.end(), 1);
   } else {
@@ -220,11 +300,12 @@ std::vector<SurfaceBackend::Region> SurfaceBackend::RenderChanges(const std::vec
   }
   // Runs of dirty tiles of one cover in a row, joined with a run of the row above when they
   // match; each is drawn from its cover on.
-  std::vector<Region> regions;
-  std::vector<int> firsts;
-  std::vector<size_t> above;  // regions that end at the row above
+  std::vector<Region>& regions = regions_;
+  std::vector<int>& firsts = firsts_;
+  firsts.clear();
+  above_.clear();  // regions that end at the row above
   for (int y = 0; y < rows; ++y) {
-    std::vector<size_t> here;
+    here_.clear();
     for (int x = 0; x < cols;) {
       const size_t t = static_cast<size_t>(y * cols + x);
       if (!dirty[t]) {
@@ -238,40 +319,44 @@ std::vector<SurfaceBackend::Region> SurfaceBackend::RenderChanges(const std::vec
       Region run{x * kTile, y * kTile, std::min(end * kTile, width) - x * kTile,
                  std::min((y + 1) * kTile, height) - y * kTile};
       bool joined = false;
-      for (size_t k : above) {
+      for (size_t k : above_) {
         Region& r = regions[k];
         if (r.x == run.x && r.w == run.w && firsts[k] == cover[t]) {
           r.h += run.h;
-          here.push_back(k);
+          here_.push_back(k);
           joined = true;
           break;
         }
       }
       if (!joined) {
-        here.push_back(regions.size());
+        here_.push_back(regions.size());
         regions.push_back(run);
         firsts.push_back(cover[t]);
       }
       x = end;
     }
-    above = std::move(here);
+    std::swap(above_, here_);
   }
   for (size_t k = 0; k < regions.size(); ++k) DrawRegion(commands, &bounds, regions[k], firsts[k], clear);
   SDL_SetClipRect(target_, nullptr);
-  last_ = commands;
-  lastBounds_ = std::move(bounds);
-  lastCover_ = std::move(cover);
+  last_.swap(commands);
+  lastBounds_.swap(bounds);
+  lastCover_.swap(cover);
   lastClear_ = clear;
   lastValid_ = true;
-  return regions;
+  return regions_;
 }
 
 void SurfaceBackend::DrawRegion(const std::vector<DrawCommand>& commands, const std::vector<Region>* bounds,
                                 const Region& region, int first, Color clear) {
   const SDL_Rect area{region.x, region.y, region.w, region.h};
   SDL_SetClipRect(target_, &area);
-  SDL_FillRect(target_, &area,
-               SDL_MapRGBA(target_->format, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255));
+  // Over a cover (an opaque command over all of the region) the clear colour would not show.
+  if (first < 0) {
+    SDL_LockSurface(target_);
+    FillPixels(target_, area, 0xFF000000u | Rgb(clear));
+    SDL_UnlockSurface(target_);
+  }
   const bool whole = region.x == 0 && region.y == 0 && region.w == target_->w && region.h == target_->h;
   for (size_t i = static_cast<size_t>(std::max(0, first)); i < commands.size(); ++i) {
     const DrawCommand& c = commands[i];
@@ -326,35 +411,75 @@ void SurfaceBackend::FillRect(const DrawCommand& c) {
     DrawRadial(nullptr, c);
     return;
   }
-  if (c.color.a >= 1.0f) {
-    SDL_FillRect(target_, &r, SDL_MapRGBA(target_->format, Byte(c.color.r), Byte(c.color.g),
-                                          Byte(c.color.b), 255));
-    return;
-  }
   SDL_Rect clip;
   SDL_GetClipRect(target_, &clip);
   SDL_Rect area;
   if (!SDL_IntersectRect(&r, &clip, &area)) return;
-  Uint32 cr = Byte(c.color.r), cg = Byte(c.color.g), cb = Byte(c.color.b), ca = Byte(c.color.a);
-  if (ca == 0) return;
-  // One colour at one coverage: each channel's result depends on the channel under it alone, so
-  // it is looked up (the values Blend gives).
-  Uint32 lr[256], lg[256], lb[256], la[256];
-  for (Uint32 v = 0; v < 256; ++v) {
-    const Uint32 mixed = Blend((v << 24) | (v << 16) | (v << 8) | v, cr, cg, cb, ca);
-    la[v] = mixed & 0xFF000000u, lr[v] = mixed & 0x00FF0000u, lg[v] = mixed & 0x0000FF00u, lb[v] = mixed & 0xFFu;
-  }
   SDL_LockSurface(target_);
-  auto* px = static_cast<Uint32*>(target_->pixels);
-  int pitch = target_->pitch / 4;
-  for (int y = area.y; y < area.y + area.h; ++y) {
-    Uint32* row = px + y * pitch;
-    for (int x = area.x; x < area.x + area.w; ++x) {
-      const Uint32 d = row[x];
-      row[x] = la[d >> 24] | lr[(d >> 16) & 0xFF] | lg[(d >> 8) & 0xFF] | lb[d & 0xFF];
-    }
+  if (c.color.a >= 1.0f) {
+    FillPixels(target_, area, 0xFF000000u | Rgb(c.color));
+  } else if (const Uint32 ca = Byte(c.color.a); ca != 0) {
+    BlendPixels(target_, area, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b), ca);
   }
   SDL_UnlockSurface(target_);
+}
+
+const SurfaceBackend::Shape* SurfaceBackend::ShapeOf(const Sprite& sprite) {
+  SDL_Surface* src = sprite.Pixels();
+  if (!src || src->format->format != SDL_PIXELFORMAT_ARGB8888 || src->w > 65535) return nullptr;
+  if (auto it = shapes_.find(src); it != shapes_.end()) {
+    if (it->second.source.lock() == sprite.surface) return &it->second;
+    shapes_.erase(it);  // a freed image's address came back for another one
+  }
+  if (shapes_.size() >= 1024) std::erase_if(shapes_, [](const auto& e) { return e.second.source.expired(); });
+  Shape shape;
+  shape.source = sprite.surface;
+  shape.lo.resize(static_cast<size_t>(src->h));
+  shape.hi.resize(static_cast<size_t>(src->h));
+  SDL_LockSurface(src);
+  for (int y = 0; y < src->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(src->pixels) + y * src->pitch);
+    int lo = 0, hi = src->w;
+    while (lo < hi && (row[lo] >> 24) == 0) ++lo;
+    while (hi > lo && (row[hi - 1] >> 24) == 0) --hi;
+    shape.lo[static_cast<size_t>(y)] = static_cast<uint16_t>(lo);
+    shape.hi[static_cast<size_t>(y)] = static_cast<uint16_t>(hi);
+  }
+  SDL_UnlockSurface(src);
+  return &(shapes_[src] = std::move(shape));
+}
+
+bool SurfaceBackend::Opaque(const DrawCommand& c) {
+  if (c.fill != FillMethod::None || c.blend != BlendMode::Normal || (c.rotation != 0.0f && c.size.x > 0.0f && c.size.y > 0.0f)) {
+    return false;
+  }
+  if (c.kind == DrawKind::Rect) return c.color.a >= 1.0f;  // a flat box (or a sprite with no pixels)
+  if (c.kind != DrawKind::Sprite || Byte(c.color.a) != 255) return false;
+  if (!c.sprite || !c.sprite->Pixels()) return c.color.a >= 1.0f;  // drawn as a flat box
+  // An image region that is opaque throughout, drawn whole (copied or stretched).
+  SDL_Surface* src = c.sprite->Pixels();
+  const SDL_Rect s = ToPixels(c.sprite->region), d = ToPixels(c.rect);
+  if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0 || s.x < 0 || s.y < 0 || s.x + s.w > src->w || s.y + s.h > src->h) {
+    return false;
+  }
+  Shape* shape = const_cast<Shape*>(ShapeOf(*c.sprite));
+  if (!shape) return false;
+  const uint64_t key = (uint64_t{static_cast<uint16_t>(s.x)} << 48) | (uint64_t{static_cast<uint16_t>(s.y)} << 32) |
+                       (uint64_t{static_cast<uint16_t>(s.w)} << 16) | uint64_t{static_cast<uint16_t>(s.h)};
+  for (const auto& [k, opaque] : shape->opaque) {
+    if (k == key) return opaque;
+  }
+  bool opaque = true;
+  SDL_LockSurface(src);
+  for (int y = s.y; y < s.y + s.h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(src->pixels) + y * src->pitch);
+    Uint32 all = 0xFF000000u;
+    for (int x = s.x; x < s.x + s.w; ++x) all &= row[x];
+    opaque = (all & 0xFF000000u) == 0xFF000000u;
+  }
+  SDL_UnlockSurface(src);
+  if (shape->opaque.size() < 256) shape->opaque.emplace_back(key, opaque);
+  return opaque;
 }
 
 SDL_Surface* SurfaceBackend::Variant(const Sprite& sprite, bool flipped, bool white) {
@@ -362,8 +487,11 @@ SDL_Surface* SurfaceBackend::Variant(const Sprite& sprite, bool flipped, bool wh
   if (!src || (!flipped && !white)) return src;
   // Keyed by the source's address, and valid only while that very source lives: a freed sprite's
   // address can come back for another image.
-  std::string key = std::to_string(reinterpret_cast<uintptr_t>(src)) + (flipped ? "f" : "") +
-                    (white ? "w" : "");
+  std::string& key = variantKey_;  // kept, so that a lookup allocates nothing
+  key.clear();
+  AppendNumber(key, reinterpret_cast<uintptr_t>(src));
+  key += flipped ? "f" : "";
+  key += white ? "w" : "";
   if (auto it = variants_.find(key); it != variants_.end()) {
     if (it->second.source.lock() == sprite.surface) return it->second.pixels;
     SDL_FreeSurface(it->second.pixels);
@@ -428,9 +556,10 @@ void SurfaceBackend::DrawSprite(const DrawCommand& c) {
     SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
     SDL_SetSurfaceColorMod(src, cr, cg, cb);
     SDL_SetSurfaceAlphaMod(src, ca);
-    SDL_BlitSurface(src, &s, target_, &d);
+    SDL_Rect at = d;  // SDL leaves the clipped rect here; the flash below needs the whole one
+    SDL_BlitSurface(src, &s, target_, &at);
   } else {
-    Stretch(src, s, d, cr, cg, cb, ca, false);
+    Stretch(src, s, d, cr, cg, cb, ca, false, ShapeOf(sp), c.flipX);
   }
   if (c.flash > 0.0f) {
     SDL_Surface* white = Variant(sp, c.flipX, true);
@@ -439,22 +568,25 @@ void SurfaceBackend::DrawSprite(const DrawCommand& c) {
       SDL_SetSurfaceBlendMode(white, SDL_BLENDMODE_ADD);
       SDL_SetSurfaceColorMod(white, 255, 255, 255);
       SDL_SetSurfaceAlphaMod(white, fa);
-      SDL_BlitSurface(white, &s, target_, &d);
+      SDL_Rect at = d;
+      SDL_BlitSurface(white, &s, target_, &at);
     } else {
-      Stretch(white, s, d, 255, 255, 255, fa, true);
+      Stretch(white, s, d, 255, 255, 255, fa, true, ShapeOf(sp), c.flipX);
     }
   }
 }
 
 void SurfaceBackend::Stretch(SDL_Surface* src, SDL_Rect s, const SDL_Rect& d, Uint32 cr, Uint32 cg, Uint32 cb,
-                             Uint32 ca, bool add) {
+                             Uint32 ca, bool add, const Shape* shape, bool mirrored) {
   // Each target pixel samples the source at its centre, from the whole of `d`: what the clip
   // rect cuts away changes nothing of what is left (a frame redrawn in parts matches it whole).
   SDL_Rect all{0, 0, src->w, src->h}, clip, area;
   if (!SDL_IntersectRect(&s, &all, &s)) return;
   SDL_GetClipRect(target_, &clip);
   if (!SDL_IntersectRect(&d, &clip, &area)) return;
-  std::vector<int> columns(static_cast<size_t>(area.w));
+  if (shape && shape->lo.size() != static_cast<size_t>(src->h)) shape = nullptr;
+  std::vector<int>& columns = columns_;
+  columns.resize(static_cast<size_t>(area.w));
   for (int x = 0; x < area.w; ++x) {
     const long long at = (2LL * (area.x + x - d.x) + 1) * s.w / (2LL * d.w);
     columns[static_cast<size_t>(x)] = s.x + static_cast<int>(std::min<long long>(at, s.w - 1));
@@ -470,29 +602,49 @@ void SurfaceBackend::Stretch(SDL_Surface* src, SDL_Rect s, const SDL_Rect& d, Ui
   for (int y = area.y; y < area.y + area.h; ++y) {
     const long long at = (2LL * (y - d.y) + 1) * s.h / (2LL * d.h);
     const int sy = s.y + static_cast<int>(std::min<long long>(at, s.h - 1));
-    Uint32* out = px + y * pitch;
+    Uint32* out = px + y * pitch + area.x;
     if (plain && lastOpaque && sy == lastSy) {
       // The same source row, all opaque: the same pixels as the row above.
-      std::memcpy(out + area.x, out - pitch + area.x, static_cast<size_t>(area.w) * 4);
+      std::memcpy(out, out - pitch, static_cast<size_t>(area.w) * 4);
       continue;
     }
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(src->pixels) + sy * src->pitch);
-    bool opaque = plain;
-    for (int x = 0; x < area.w; ++x) {
-      const Uint32 p = row[columns[static_cast<size_t>(x)]];
-      Uint32 a = p >> 24;
-      if (a == 255 && plain) {
-        out[area.x + x] = p;  // what blending an opaque pixel gives
+    // Only the columns whose samples fall where the row is not transparent.
+    int x0 = 0, x1 = area.w;
+    if (shape) {
+      int lo = shape->lo[static_cast<size_t>(sy)], hi = shape->hi[static_cast<size_t>(sy)];
+      if (mirrored) std::tie(lo, hi) = std::pair(src->w - hi, src->w - lo);
+      if (lo >= hi) {
+        lastSy = sy, lastOpaque = false;
         continue;
       }
-      opaque = false;
-      if (a == 0) continue;
-      a = a * ca / 255;
-      if (a == 0) continue;
-      Uint32 r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-      if (tinted) r = r * cr / 255, g = g * cg / 255, b = b * cb / 255;
-      Uint32& o = out[area.x + x];
-      o = add ? Add(o, r, g, b, a) : Blend(o, r, g, b, a);
+      x0 = static_cast<int>(std::lower_bound(columns.begin(), columns.end(), lo) - columns.begin());
+      x1 = static_cast<int>(std::lower_bound(columns.begin() + x0, columns.end(), hi) - columns.begin());
+    }
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(src->pixels) + sy * src->pitch);
+    const int* col = columns.data();
+    bool opaque = plain && x0 == 0 && x1 == area.w;
+    if (plain) {
+      for (int x = x0; x < x1; ++x) {
+        const Uint32 p = row[col[x]];
+        const Uint32 a = p >> 24;
+        if (a == 255) {
+          out[x] = p;  // what blending an opaque pixel gives
+        } else {
+          opaque = false;
+          if (a != 0) out[x] = Blend(out[x], (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF, a);
+        }
+      }
+    } else {
+      for (int x = x0; x < x1; ++x) {
+        const Uint32 p = row[col[x]];
+        Uint32 a = p >> 24;
+        if (a == 0) continue;
+        a = a * ca / 255;
+        if (a == 0) continue;
+        Uint32 r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+        if (tinted) r = r * cr / 255, g = g * cg / 255, b = b * cb / 255;
+        out[x] = add ? Add(out[x], r, g, b, a) : Blend(out[x], r, g, b, a);
+      }
     }
     lastSy = sy, lastOpaque = opaque;
   }
@@ -541,7 +693,11 @@ void SurfaceBackend::DrawRadial(SDL_Surface* src, const DrawCommand& c) {
 }
 
 SDL_Surface* SurfaceBackend::Glyphs(const TextPiece& p) {
-  std::string key = std::to_string(reinterpret_cast<uintptr_t>(p.font)) + '\n' + p.text;
+  std::string& key = glyphKey_;
+  key.clear();
+  AppendNumber(key, reinterpret_cast<uintptr_t>(p.font));
+  key += '\n';
+  key += p.text;
   if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
   SDL_Surface* glyphs = TTF_RenderUTF8_Blended(p.font, p.text.c_str(), SDL_Color{255, 255, 255, 255});
   if (glyphs) glyphs_[key] = glyphs;
@@ -549,10 +705,17 @@ SDL_Surface* SurfaceBackend::Glyphs(const TextPiece& p) {
 }
 
 SDL_Surface* SurfaceBackend::Outlined(const TextPiece& p, Color outline, int width) {
-  std::string key = std::to_string(reinterpret_cast<uintptr_t>(p.font)) + '\n' + p.text + '\n' +
-                    std::to_string(Rgb(p.color)) + '/' +
-                    std::to_string(Rgb(outline)) + '/' +
-                    std::to_string(width);
+  std::string& key = outlineKey_;  // not glyphKey_: Glyphs below uses that one
+  key.clear();
+  AppendNumber(key, reinterpret_cast<uintptr_t>(p.font));
+  key += '\n';
+  key += p.text;
+  key += '\n';
+  AppendNumber(key, Rgb(p.color));
+  key += '/';
+  AppendNumber(key, Rgb(outline));
+  key += '/';
+  AppendNumber(key, static_cast<uint64_t>(width));
   if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
   SDL_Surface* glyphs = Glyphs(p);
   if (!glyphs) return nullptr;

@@ -26,12 +26,16 @@ class SurfaceBackend : public RenderBackend {
               Color clear) override;
   // Draws the frame by redrawing only where it differs from the last frame drawn here (all of it
   // after a Render, a size or clear colour change, or when most of it changed). The pixels are
-  // those Render would give. Returns the rectangles redrawn; empty when nothing changed.
+  // those Render would give. Returns the rectangles redrawn (valid until the next call); empty
+  // when nothing changed.
   struct Region {
     int x = 0, y = 0, w = 0, h = 0;
   };
-  std::vector<Region> RenderChanges(const std::vector<DrawCommand>& commands, int width, int height,
-                                    Color clear);
+  const std::vector<Region>& RenderChanges(const std::vector<DrawCommand>& commands, int width, int height,
+                                           Color clear);
+  // The same, keeping the list itself for the next frame's comparison (no copy).
+  const std::vector<Region>& RenderChanges(std::vector<DrawCommand>&& commands, int width, int height,
+                                           Color clear);
   // The two commands draw the same pixels.
   static bool SameDraw(const DrawCommand& a, const DrawCommand& b);
   // The target pixels a command can touch (a bound), inside its clip; an empty region when none.
@@ -49,10 +53,22 @@ class SurfaceBackend : public RenderBackend {
                   const Region& region, int first, Color clear);
   void FillRect(const DrawCommand& c);
   void DrawSprite(const DrawCommand& c);
+  // Where an image's pixels are not transparent: per row, the columns [lo, hi) outside which
+  // alpha is 0 (lo == hi: none), and which regions asked about are wholly opaque. Kept per
+  // source image while that very image lives.
+  struct Shape {
+    std::weak_ptr<SDL_Surface> source;
+    std::vector<uint16_t> lo, hi;
+    std::vector<std::pair<uint64_t, bool>> opaque;
+  };
+  const Shape* ShapeOf(const Sprite& sprite);
+  // The command covers every pixel of its box with opaque pixels whatever lies under it.
+  bool Opaque(const DrawCommand& c);
   void DrawRadial(SDL_Surface* src, const DrawCommand& c);
   // `s` of `src` scaled onto `d` of the target, tinted and blended (or added).
+  // `shape` (may be null) is the source's, mirrored when `mirrored`.
   void Stretch(SDL_Surface* src, SDL_Rect s, const SDL_Rect& d, uint32_t cr, uint32_t cg, uint32_t cb,
-               uint32_t ca, bool add);
+               uint32_t ca, bool add, const Shape* shape, bool mirrored);
   void DrawText(const DrawCommand& c);
   // Draws the text's pieces (shadow and outline first) with the box's top-left at (x, y) of `dst`.
   void DrawTextPieces(SDL_Surface* dst, const DrawCommand& c, float x, float y, float alpha);
@@ -76,6 +92,16 @@ class SurfaceBackend : public RenderBackend {
     SDL_Surface* pixels = nullptr;
   };
   std::unordered_map<std::string, VariantEntry> variants_;
+  std::unordered_map<const SDL_Surface*, Shape> shapes_;
+  // Scratch of RenderChanges and Stretch, kept so that a frame allocates nothing.
+  std::vector<Region> bounds_;
+  std::vector<int> cover_;
+  std::vector<uint8_t> dirty_;
+  std::vector<Region> regions_;
+  std::vector<int> firsts_;
+  std::vector<size_t> above_, here_;
+  std::vector<int> columns_;
+  std::string glyphKey_, outlineKey_, variantKey_;
 };
 
 }  // namespace engine

@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
+#include <thread>
 
 #include "base/Log.h"
 #include "engine/EventSystem.h"
@@ -154,28 +156,30 @@ void WindowHost::Pump() {
 
 void WindowHost::Present(bool force) {
   int w = static_cast<int>(viewport_.width), h = static_cast<int>(viewport_.height);
-  std::vector<DrawCommand> list = ui_->BuildDrawList();
   // Only what changed is drawn, and only that is sent to the window.
-  std::vector<SurfaceBackend::Region> changed = surface_.RenderChanges(list, w, h, ui_->clearColor);
+  const std::vector<SurfaceBackend::Region>& changed =
+      surface_.RenderChanges(ui_->BuildDrawList(), w, h, ui_->clearColor);
   SDL_Surface* s = surface_.Surface();
   SDL_Surface* window = SDL_GetWindowSurface(window_);  // a new one after a resize
   if (!s || !window) return;
   const bool fresh = window != shown_ || window->w != shownW_ || window->h != shownH_;
   if (changed.empty() && !force && !fresh) return;  // the window shows it already
   const int ox = static_cast<int>(viewport_.x), oy = static_cast<int>(viewport_.y);
-  std::vector<SDL_Rect> rects;
+  rects_.clear();
+  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
   if (fresh || force) {
     SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));  // the letterbox bars
-    changed.assign(1, {0, 0, s->w, s->h});
+    SDL_Rect to{ox, oy, s->w, s->h};
+    SDL_BlitSurface(s, nullptr, window, &to);
+    rects_.push_back({0, 0, window->w, window->h});
+  } else {
+    for (const SurfaceBackend::Region& r : changed) {
+      SDL_Rect from{r.x, r.y, r.w, r.h}, to{ox + r.x, oy + r.y, r.w, r.h};
+      SDL_BlitSurface(s, &from, window, &to);
+      rects_.push_back(to);
+    }
   }
-  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-  for (const SurfaceBackend::Region& r : changed) {
-    SDL_Rect from{r.x, r.y, r.w, r.h}, to{ox + r.x, oy + r.y, r.w, r.h};
-    SDL_BlitSurface(s, &from, window, &to);
-    rects.push_back(to);
-  }
-  if (fresh || force) rects.assign(1, {0, 0, window->w, window->h});
-  SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+  SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
   shown_ = window, shownW_ = window->w, shownH_ = window->h;
 }
 
@@ -184,14 +188,17 @@ int WindowHost::Run(int sceneIndex) {
   engine_.LoadSceneNow(sceneIndex);
   engine_.PostAppEvent(AppEvent::Resume);
   int frames = 0;
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  auto clock = [frequency] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
+  // Frames start on a fixed cadence: each deadline is the last one plus a frame's time, so the
+  // rate is the limit itself (sleeping, never spinning); after a stall the cadence starts again.
+  double deadline = clock();
   while (!engine_.IsQuitting()) {
-    Uint64 start = SDL_GetPerformanceCounter();
     Pump();
     engine_.Frame();
     ++frames;
     if (engine_.IsQuitting()) break;
-    const double now = static_cast<double>(SDL_GetPerformanceCounter()) /
-                       static_cast<double>(SDL_GetPerformanceFrequency());
+    const double now = clock();
     // Hidden: nothing to draw. Unfocused: a low rate. The system's redraw requests are honoured.
     if (!hidden_ && (!paused_ || exposed_ || now - lastDraw_ >= 0.5)) {
       Present(exposed_);
@@ -199,10 +206,11 @@ int WindowHost::Run(int sceneIndex) {
       lastDraw_ = now;
     }
     double budget = 1.0 / LimitFor(engine_.TargetFrameRate());
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) /
-                   static_cast<double>(SDL_GetPerformanceFrequency());
     if (paused_) budget = std::max(budget, 0.1);  // idle while in the background
-    if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+    deadline += budget;
+    const double after = clock();
+    if (deadline < after - budget) deadline = after;
+    if (deadline > after) std::this_thread::sleep_for(std::chrono::duration<double>(deadline - after));
   }
   return frames;
 }

@@ -20,6 +20,7 @@
 
 struct SDL_Window;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -58,6 +59,7 @@ class WindowHost {
   bool hidden_ = false;
   bool exposed_ = true;  // the system asks for a redraw
   double lastDraw_ = -1e9;
+  std::vector<SDL_Rect> rects_;  // what the last frame sent to the window
   bool mouseDown_ = false;
 };
 

@@ -141,14 +141,16 @@ TEST(RenderSurfaceTest, ScreenshotShowsEveryScriptAndPlaceholderSprites) {
 }
 
 // A sprite of noise, so that a sample taken one source pixel off shows; some pixels are
-// translucent unless it is opaque.
-SpritePtr Noise(int w, int h, uint32_t seed, bool opaque = false) {
+// translucent unless it is opaque, and a border `margin` pixels wide is transparent.
+SpritePtr Noise(int w, int h, uint32_t seed, bool opaque = false, int margin = 0) {
   auto sprite = std::make_shared<Sprite>();
   SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   auto* px = static_cast<uint32_t*>(surf->pixels);
   for (int i = 0; i < w * h; ++i) {
     seed = seed * 1664525u + 1013904223u;
-    px[i] = (seed >> 8) | ((i % 7) == 0 && !opaque ? 0x40000000u : 0xFF000000u);
+    const int x = i % w, y = i / w;
+    const bool border = x < margin || y < margin || x >= w - margin || y >= h - margin;
+    px[i] = border ? 0u : (seed >> 8) | ((i % 7) == 0 && !opaque ? 0x40000000u : 0xFF000000u);
   }
   sprite->surface = std::shared_ptr<SDL_Surface>(surf, [](SDL_Surface* p) { SDL_FreeSurface(p); });
   sprite->region = {0, 0, static_cast<float>(w), static_cast<float>(h)};
@@ -238,6 +240,91 @@ TEST(RenderSurfaceTest, RedrawingOnlyTheChangesGivesTheFullFramesPixels) {
   style.color = Color::FromRgba(0xFFD040FF);
   recoloured[5].text = text("Gold 1,250");
   EXPECT_FALSE(changes.RenderChanges(recoloured, 710, 1270, clear).empty());
+}
+
+// A flash drawn over a sprite that a mask cuts stays on the sprite's own pixels.
+TEST(RenderSurfaceTest, FlashStaysOnTheSpriteWhereAClipCutsIt) {
+  SpritePtr unit = Noise(40, 40, 5);
+  DrawCommand cut = SpriteAt(unit, {100, 100, 40, 40});
+  cut.flash = 0.7f;
+  cut.clipped = true;
+  cut.clip = {113, 90, 60, 60};
+  DrawCommand whole = SpriteAt(unit, {300, 100, 40, 40});
+  whole.flash = 0.7f;
+  SurfaceBackend surface;
+  surface.Render({cut, whole}, 400, 200, Color::FromRgba(0x102030FF));
+  int wrong = 0;
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 13; x < 40; ++x) wrong += surface.PixelAt(100 + x, 100 + y) != surface.PixelAt(300 + x, 100 + y);
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+// Frames of every kind of command, most of them kept from one frame to the next, drawn in
+// changed parts: each gives the pixels of the frame drawn whole.
+TEST(RenderSurfaceTest, SeededFramesDrawnInPartsMatchTheWholeFrames) {
+  // Small and large images (large ones are stretched once per size), opaque, translucent and
+  // with transparent borders.
+  const SpritePtr sprites[] = {Noise(97, 61, 1, true),         Noise(72, 72, 2),   Noise(40, 40, 3, false, 9),
+                               Noise(150, 90, 4, true, 20),    Noise(64, 64, 6, true), Noise(300, 260, 7, true),
+                               Noise(320, 240, 8, false, 30)};
+  uint32_t seed = 12345;
+  auto rnd = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(seed >> 8) / 16777216.0f;
+  };
+  TextStyle style;
+  const int width = 360, height = 640;
+  const Color clear = Color::FromRgba(0x102030FF);
+  SurfaceBackend parts, whole;
+  std::vector<DrawCommand> list;
+  for (int frame = 0; frame < 30; ++frame) {
+    for (size_t i = 0; i < 48; ++i) {
+      if (frame > 0 && (i + static_cast<size_t>(frame)) % 4 != 0) continue;  // kept as it was
+      DrawCommand c;
+      const size_t kind = i % 6;
+      c.kind = kind < 2 ? DrawKind::Rect : kind < 5 ? DrawKind::Sprite : DrawKind::Text;
+      const float big = i < 6 ? 500.0f : 160.0f;
+      c.rect = {rnd() * 400 - 40, rnd() * 700 - 40, 8 + rnd() * big, 8 + rnd() * big};
+      c.color = Color(rnd(), rnd(), rnd(), rnd() < 0.4f ? 1.0f : rnd());
+      if (c.kind == DrawKind::Sprite) {
+        c.sprite = sprites[(i * 7 + static_cast<size_t>(frame) / 10) % std::size(sprites)];
+        if (rnd() < 0.3f) {  // drawn at its own size
+          c.rect = {std::floor(c.rect.x), std::floor(c.rect.y), c.sprite->region.width, c.sprite->region.height};
+        }
+        if (rnd() < 0.5f) c.color = Color::White().WithAlpha(rnd() < 0.6f ? 1.0f : rnd());
+        c.flipX = rnd() < 0.3f;
+        if (rnd() < 0.15f) c.flash = rnd();
+        const float way = rnd(), amount = rnd();
+        if (way < 0.08f) {
+          c.blend = BlendMode::Additive;
+        } else if (way < 0.14f) {
+          c.rotation = amount * 90.0f;
+          c.size = {c.rect.width * 0.7f, c.rect.height * 0.7f};
+        } else if (way < 0.2f) {
+          c.fill = FillMethod::Horizontal, c.fillAmount = amount;
+        } else if (way < 0.24f) {
+          c.fill = FillMethod::Radial360, c.fillAmount = amount;
+        }
+      } else if (c.kind == DrawKind::Text) {
+        style.color = Color(rnd(), rnd(), 1.0f, 1.0f);
+        c.text = std::make_shared<const TextLayoutResult>(
+            TextLayout::Layout(i % 2 ? "Gold 1,250" : "Stage 12", style, {200, 50}, 1.0f));
+        if (rnd() < 0.5f) c.outlineColor = Color::Black(), c.outlineWidth = 2.0f;
+        if (rnd() < 0.3f) c.shadowColor = Color(0, 0, 0, 0.5f), c.shadowOffset = {2, -2};
+      }
+      if (rnd() < 0.15f) c.clipped = true, c.clip = {rnd() * 200, rnd() * 400, 60 + rnd() * 200, 60 + rnd() * 300};
+      if (list.size() <= i) list.resize(i + 1);
+      list[i] = c;
+    }
+    parts.RenderChanges(list, width, height, clear);
+    whole.Render(list, width, height, clear);
+    int wrong = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) wrong += parts.PixelAt(x, y) != whole.PixelAt(x, y);
+    }
+    ASSERT_EQ(wrong, 0) << "frame " << frame;
+  }
 }
 
 }  // namespace
