@@ -480,7 +480,8 @@ struct DecimalMath {
     const float fraction = std::frexp(magnitude, &binaryExponent);
     const auto m = static_cast<uint64_t>(std::ldexp(fraction, 24));  // exact: 24 bits
     const int e = binaryExponent - 24;
-    int k = static_cast<int>(std::floor(std::log10(static_cast<double>(magnitude))));
+    // The magnitude lies in [2^(b-1), 2^b): this is its decimal exponent or one less.
+    int k = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
     uint64_t n = 0;
     for (int attempt = 0;; ++attempt) {
       if (attempt == 3) return std::nullopt;  // the estimate of k is off by more than one
