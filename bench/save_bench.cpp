@@ -308,7 +308,8 @@ BENCHMARK_CAPTURE(WebClientRoundTrip, time, std::string("time"))->Unit(benchmark
 // 8 plain clients, each with one save in flight at all times; a save counts once it is answered,
 // and the devserver answers only once it is on disk. The argument is the number of categories
 // each save changes: the coin count alone (1), or every category (15), each row then rewritten.
-// syncs_per_save: the data file's and its log's syncs to disk over the run, per save.
+// syncs_per_save and kb_written_per_save: the data file's and its log's syncs to disk and bytes
+// written over the run (checkpoints included), per save.
 void DevServerSavesPerSecond8Clients(benchmark::State& state) {
   const bool everyCategory = state.range(0) == 15;
   Bed bed(0);
@@ -319,6 +320,7 @@ void DevServerSavesPerSecond8Clients(benchmark::State& state) {
   constexpr int kSavesPerClient = 25;
   int64_t saves = 0;
   const uint64_t syncsBefore = devserver::Database::SyncCount();
+  const uint64_t bytesBefore = devserver::Database::WrittenBytes();
   for (auto _ : state) {
     std::vector<std::thread> threads;
     std::atomic<int> refused{0};
@@ -335,7 +337,9 @@ void DevServerSavesPerSecond8Clients(benchmark::State& state) {
   }
   const auto syncs = static_cast<double>(devserver::Database::SyncCount() - syncsBefore);
   state.counters["saves_per_s"] = benchmark::Counter(static_cast<double>(saves), benchmark::Counter::kIsRate);
+  const auto bytes = static_cast<double>(devserver::Database::WrittenBytes() - bytesBefore);
   state.counters["syncs_per_save"] = saves > 0 ? syncs / static_cast<double>(saves) : 0.0;
+  state.counters["kb_written_per_save"] = saves > 0 ? bytes / 1024.0 / static_cast<double>(saves) : 0.0;
 }
 BENCHMARK(DevServerSavesPerSecond8Clients)->ArgName("categories_changed")->Arg(1)->Arg(15)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -20,8 +20,10 @@ namespace {
 
 constexpr int kAutoCheckpointPages = 1000;
 
-// The system's file layer with its syncs counted: every call goes to the default one.
+// The system's file layer with its syncs and written bytes counted: every call goes to the
+// default one.
 std::atomic<uint64_t> syncs{0};
+std::atomic<uint64_t> writtenBytes{0};
 constexpr const char* kCountingVfs = "tavrin-counting";
 
 struct CountingFile {
@@ -39,7 +41,10 @@ const sqlite3_io_methods kCountingMethods = {
       return rc;
     },
     [](sqlite3_file* f, void* p, int n, sqlite3_int64 at) { return Real(f)->pMethods->xRead(Real(f), p, n, at); },
-    [](sqlite3_file* f, const void* p, int n, sqlite3_int64 at) { return Real(f)->pMethods->xWrite(Real(f), p, n, at); },
+    [](sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
+      writtenBytes.fetch_add(static_cast<uint64_t>(n), std::memory_order_relaxed);
+      return Real(f)->pMethods->xWrite(Real(f), p, n, at);
+    },
     [](sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); },
     [](sqlite3_file* f, int flags) {
       syncs.fetch_add(1, std::memory_order_relaxed);
@@ -149,6 +154,11 @@ Database::Statement& Database::Statement::BindUncopied(int index, std::string_vi
   return *this;
 }
 
+Database::Statement& Database::Statement::BindUncopiedBlob(int index, std::string_view bytes) {
+  if (sqlite3_bind_blob64(stmt_, index, bytes.data(), bytes.size(), SQLITE_STATIC) != SQLITE_OK) Fail(db_, "bind");
+  return *this;
+}
+
 Database::Statement& Database::Statement::BindNull(int index) {
   if (sqlite3_bind_null(stmt_, index) != SQLITE_OK) Fail(db_, "bind");
   return *this;
@@ -181,6 +191,15 @@ std::string Database::Statement::Text(int column) const {
 
 bool Database::Statement::IsNull(int column) const {
   return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
+}
+
+bool Database::Statement::IsBlob(int column) const {
+  return sqlite3_column_type(stmt_, column) == SQLITE_BLOB;
+}
+
+std::string Database::Statement::Bytes(int column) const {
+  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
+  return bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
 }
 
 Database::Database(const std::string& path) {
@@ -248,5 +267,6 @@ void Database::Checkpoint() {
 }
 
 uint64_t Database::SyncCount() { return syncs.load(std::memory_order_relaxed); }
+uint64_t Database::WrittenBytes() { return writtenBytes.load(std::memory_order_relaxed); }
 
 }  // namespace devserver

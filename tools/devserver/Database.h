@@ -28,6 +28,8 @@ class Database {
     // Without a copy: `value` must stay alive and unchanged until the statement is reset (large
     // texts, which a copy would cost an allocation and a pass each).
     Statement& BindUncopied(int index, std::string_view value);
+    // The same for bytes, bound as a blob.
+    Statement& BindUncopiedBlob(int index, std::string_view bytes);
     Statement& BindNull(int index);
 
     // Runs to the next row: true while a row is ready.
@@ -43,6 +45,9 @@ class Database {
     double Real(int column) const;
     std::string Text(int column) const;
     bool IsNull(int column) const;
+    bool IsBlob(int column) const;
+    // A blob's bytes (or a text's, as they are).
+    std::string Bytes(int column) const;
 
    private:
     sqlite3* db_;
@@ -92,6 +97,8 @@ class Database {
 
   // Syncs to disk of every database file (and write-ahead log) this program opened, so far.
   static uint64_t SyncCount();
+  // Bytes written to those files, so far.
+  static uint64_t WrittenBytes();
 
  private:
   static int OnCommit(void* self, sqlite3* db, const char* name, int pages);

@@ -1,8 +1,10 @@
 #include "tools/devserver/Store.h"
 
 #include <algorithm>
+#include <set>
 
 #include "base/Log.h"
+#include "tools/devserver/StoredText.h"
 
 namespace devserver {
 namespace {
@@ -60,6 +62,8 @@ DROP TABLE IF EXISTS mails; DROP TABLE IF EXISTS accounts;
 
 // The log's pages past which the commit thread runs a checkpoint, once the saves are answered.
 constexpr int kCheckpointPages = 1000;
+// The bound of the last committed texts kept in memory.
+constexpr size_t kStoredTextBytes = 32u << 20;
 
 // Rolls back unless committed.
 class Transaction {
@@ -217,9 +221,18 @@ void Store::SetRegion(int32_t uid, const std::string& region) {
   db_.Prepare("UPDATE accounts SET region = ?1 WHERE uid = ?2").Bind(1, region).Bind(2, int64_t{uid}).Run();
 }
 
+// A category as it goes into its row: the saver's text, or the blob it packs into.
+struct Store::PendingItem {
+  const std::string* name = nullptr;
+  std::string_view text;
+  std::string blob;  // empty: stored as text
+  // The row's generation when the saver found its text unchanged (0: changed or unknown).
+  uint64_t unchangedSince = 0;
+};
+
 struct Store::PendingSave {
   int32_t uid = 0;
-  const std::vector<std::pair<std::string, std::string_view>>* items = nullptr;
+  std::vector<PendingItem> items;
   bool done = false;  // under saveMutex_
   std::condition_variable answered;
   std::exception_ptr error;
@@ -228,7 +241,19 @@ struct Store::PendingSave {
 void Store::SaveCategories(int32_t uid, const std::vector<std::pair<std::string, std::string_view>>& items) {
   PendingSave save;
   save.uid = uid;
-  save.items = &items;
+  // Compared and packed here, on the saver's own thread, so that the commit thread only writes.
+  save.items.resize(items.size());
+  for (size_t i = 0; i < items.size(); ++i) {
+    PendingItem& item = save.items[i];
+    item.name = &items[i].first;
+    item.text = items[i].second;
+    {
+      std::lock_guard lock(storedMutex_);
+      auto row = stored_.find(RowKey(uid, items[i].first));
+      if (row != stored_.end() && row->second.text == item.text) item.unchangedSince = row->second.generation;
+    }
+    if (item.unchangedSince == 0) item.blob = StoredText::Pack(item.text);
+  }
   std::unique_lock lock(saveMutex_);
   pendingSaves_.push_back(&save);
   saveQueued_.notify_one();
@@ -264,8 +289,12 @@ void Store::CommitLoop() {
 }
 
 void Store::CommitSaves(const std::vector<PendingSave*>& batch) {
+  std::lock_guard lock(mutex_);
+  // The rows each save wrote, for the memory of committed texts once the commit is on disk.
+  std::vector<std::vector<const PendingItem*>> written(batch.size());
+  // Rows written earlier in this commit: a later save's comparison with the memory is stale there.
+  std::set<RowKey> rewritten;
   try {
-    std::lock_guard lock(mutex_);
     db_.DeferCheckpoints(true);
     struct Undefer {
       Database& db;
@@ -278,18 +307,39 @@ void Store::CommitSaves(const std::vector<PendingSave*>& batch) {
         "ON CONFLICT(uid, name) DO UPDATE SET json = excluded.json WHERE json IS NOT excluded.json");
     auto savepoint = db_.Reuse("SAVEPOINT save");
     auto release = db_.Reuse("RELEASE save");
-    for (PendingSave* p : batch) {
+    for (size_t b = 0; b < batch.size(); ++b) {
+      PendingSave* p = batch[b];
       savepoint->Run();
       savepoint->Reset();
       try {
-        for (const auto& [name, json] : *p->items) {
+        for (PendingItem& item : p->items) {
+          if (item.unchangedSince != 0) {
+            std::lock_guard storedLock(storedMutex_);
+            auto row = stored_.find(RowKey(p->uid, *item.name));
+            if (row != stored_.end() && row->second.generation == item.unchangedSince &&
+                !rewritten.contains(row->first)) {
+              continue;
+            }
+            // Written by another save since it was compared: this save's text goes in after all.
+            item.unchangedSince = 0;
+          }
+          if (item.blob.empty()) item.blob = StoredText::Pack(item.text);
           insert->Reset();
-          insert->Bind(1, int64_t{p->uid}).Bind(2, name).BindUncopied(3, json).Run();
+          insert->Bind(1, int64_t{p->uid}).Bind(2, *item.name);
+          if (item.blob.empty()) {
+            insert->BindUncopied(3, item.text);
+          } else {
+            insert->BindUncopiedBlob(3, item.blob);
+          }
+          insert->Run();
+          written[b].push_back(&item);
+          rewritten.emplace(p->uid, *item.name);
         }
         release->Run();
         release->Reset();
       } catch (...) {
         p->error = std::current_exception();
+        written[b].clear();
         insert->Reset();
         release->Reset();
         db_.Exec("ROLLBACK TO save");
@@ -298,11 +348,41 @@ void Store::CommitSaves(const std::vector<PendingSave*>& batch) {
     }
     tx.Commit();
   } catch (...) {
-    // The commit itself failed: none of the batch is stored.
+    // The commit itself failed: none of the batch is stored, and what the file holds is not
+    // known for sure, so none of its accounts' rows is taken as known.
     for (PendingSave* p : batch) {
       if (!p->error) p->error = std::current_exception();
     }
+    std::lock_guard storedLock(storedMutex_);
+    for (PendingSave* p : batch) {
+      for (const PendingItem& item : p->items) {
+        auto row = stored_.find(RowKey(p->uid, *item.name));
+        if (row != stored_.end()) {
+          storedBytes_ -= row->second.text.size();
+          stored_.erase(row);
+        }
+      }
+    }
+    return;
   }
+  std::lock_guard storedLock(storedMutex_);
+  for (size_t b = 0; b < batch.size(); ++b) {
+    for (const PendingItem* item : written[b]) {
+      StoredRow& row = stored_[RowKey(batch[b]->uid, *item->name)];
+      storedBytes_ += item->text.size();
+      storedBytes_ -= row.text.size();
+      row.text.assign(item->text);
+      row.generation = nextGeneration_++;
+    }
+  }
+  if (storedBytes_ > kStoredTextBytes) {
+    stored_.clear();
+    storedBytes_ = 0;
+  }
+}
+
+std::string Store::StoredJson(Database::Statement& s, int column) {
+  return s.IsBlob(column) ? StoredText::Unpack(s.Bytes(column)) : s.Text(column);
 }
 
 std::optional<std::string> Store::Category(int32_t uid, const std::string& name) {
@@ -310,7 +390,7 @@ std::optional<std::string> Store::Category(int32_t uid, const std::string& name)
   auto s = db_.Prepare("SELECT json FROM categories WHERE uid = ?1 AND name = ?2");
   s.Bind(1, int64_t{uid}).Bind(2, name);
   if (!s.Step()) return std::nullopt;
-  return s.Text(0);
+  return StoredJson(s, 0);
 }
 
 std::map<std::string, std::string> Store::Categories(int32_t uid) {
@@ -318,7 +398,7 @@ std::map<std::string, std::string> Store::Categories(int32_t uid) {
   auto s = db_.Prepare("SELECT name, json FROM categories WHERE uid = ?1");
   s.Bind(1, int64_t{uid});
   std::map<std::string, std::string> out;
-  while (s.Step()) out[s.Text(0)] = s.Text(1);
+  while (s.Step()) out[s.Text(0)] = StoredJson(s, 1);
   return out;
 }
 
@@ -448,6 +528,9 @@ void Store::Reset() {
       "DELETE FROM accounts; UPDATE sqlite_sequence SET seq = 10000 WHERE name = 'accounts'; "
       "UPDATE sqlite_sequence SET seq = 0 WHERE name = 'mails';");
   tx.Commit();
+  std::lock_guard storedLock(storedMutex_);
+  stored_.clear();
+  storedBytes_ = 0;
 }
 
 }  // namespace devserver

@@ -75,6 +75,7 @@ class Store {
   // in a savepoint of its own, so a failing save fails alone), so concurrent saves share one sync
   // to disk, and starts the next as soon as one is on disk; the log's checkpoints wait until the
   // saves of a commit are answered. The texts are not copied: they stay alive until it returns.
+  // Longer texts are stored deflated (StoredText), and read back as they were given.
   void SaveCategories(int32_t uid, const std::vector<std::pair<std::string, std::string_view>>& items);
   std::optional<std::string> Category(int32_t uid, const std::string& name);
   std::map<std::string, std::string> Categories(int32_t uid);
@@ -96,9 +97,25 @@ class Store {
   void CreateSchema();
   std::optional<RankRow> ReadRank(Database::Statement& s);
 
+  static std::string StoredJson(Database::Statement& s, int column);
+
+  struct PendingItem;
   struct PendingSave;
   void CommitLoop();
   void CommitSaves(const std::vector<PendingSave*>& batch);
+
+  // The text each (uid, category) row was last committed with, so that a save's unchanged
+  // categories are neither packed nor written. Filled and emptied by the commit thread under
+  // mutex_, so it never runs ahead of the file; dropped whole when it grows past its bound.
+  struct StoredRow {
+    std::string text;
+    uint64_t generation = 0;  // changes on every write of the row
+  };
+  using RowKey = std::pair<int32_t, std::string>;
+  std::mutex storedMutex_;  // taken inside mutex_ where both are held
+  std::map<RowKey, StoredRow> stored_;
+  size_t storedBytes_ = 0;
+  uint64_t nextGeneration_ = 1;
 
   std::mutex mutex_;
   Database db_;
