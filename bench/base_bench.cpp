@@ -1,4 +1,4 @@
-// Base library: decimal arithmetic and the JSON round trip of a save-sized record list.
+// Base library: decimal arithmetic, conversions to and from float, and the JSON round trip of a save-sized record list.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -50,6 +50,27 @@ void DecimalDivide(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(DecimalDivide);
+
+// The battle's float rates into decimals and its decimal amounts back (a party's health rate,
+// a training line's stat): 1000 of each way per iteration.
+void DecimalFloatConversions(benchmark::State& state) {
+  std::vector<float> rates;
+  for (int i = 0; i < 1000; ++i) rates.push_back(0.05F * static_cast<float>(i % 40) + 1.0F / static_cast<float>(i + 3));
+  std::vector<Decimal> amounts;
+  for (float r : rates) amounts.push_back(Decimal(int64_t{123456789}) * Decimal::FromFloat(r));
+  for (auto _ : state) {
+    float sum = 0;
+    Decimal total;
+    for (size_t i = 0; i < rates.size(); ++i) {
+      total += Decimal::FromFloat(rates[i]);
+      sum += amounts[i].ToFloat();
+    }
+    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(total);
+  }
+  state.SetItemsProcessed(state.iterations() * 2000);
+}
+BENCHMARK(DecimalFloatConversions);
 
 struct Row {
   int32_t id = 0;

@@ -47,6 +47,7 @@
 #include "engine/Node.h"
 #include "engine/SurfaceBackend.h"
 #include "engine/UiSystem.h"
+#include "popups/PopupManager.h"
 #include "screen/lobby/LobbyTop.h"
 #include "screen/lobby/LobbyUI.h"
 #include "tests/support/GameHarness.h"
@@ -70,6 +71,14 @@ std::unique_ptr<GameHarness> FreshGame(const std::vector<int32_t>& deck = {}) {
   g.StepUntil([] { return InGameManager::Battle() != nullptr; }, 20);
   g.StepUntil([] { return InGameManager::Battle() != nullptr && InGameManager::Battle()->State() == eBattleState::Battle; }, 30);
   g.StepSeconds(2);
+  // The game opens on the end-of-service notice (and may queue more popups behind it): a player
+  // closes them before playing, so the frames measured are the battle under an idle HUD and lobby,
+  // not a popup's.
+  for (int i = 0; i < 8 && PopupManager::StackCount() > 0; ++i) {
+    if (PopupManager::TopType() != ePopupType::End || !g.Click("Popup/End/Close")) PopupManager::HandleBackKey();
+    g.StepSeconds(1);
+  }
+  g.StepUntil([&] { return !g.IsActive("Popup/Dim"); }, 2);
   return game;
 }
 
@@ -82,6 +91,10 @@ bool InGame(benchmark::State& state) {
   state.counters["heroes"] = heroes;
   if (b == nullptr || heroes < kAllySlots || LobbyUI::Instance() == nullptr) {
     state.SkipWithError("the game scene did not reach the stage battle with nine heroes");
+    return false;
+  }
+  if (PopupManager::StackCount() > 0) {
+    state.SkipWithError("a popup is still open over the game scene");
     return false;
   }
   return true;

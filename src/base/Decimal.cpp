@@ -1,6 +1,7 @@
 #include "base/Decimal.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -31,6 +32,23 @@ U128 Pow10(int n) {
   for (int i = 0; i < n; ++i) p *= 10;
   return p;
 }
+
+// 10^0 .. 10^38, the powers that fit 128 bits.
+constexpr int kPow10WideCount = 39;
+constexpr auto kPow10Wide = [] {
+  std::array<U128, kPow10WideCount> t{};
+  U128 p = 1;
+  for (U128& v : t) {
+    v = p;
+    p *= 10;
+  }
+  return t;
+}();
+
+// The powers of ten that binary floating point holds exactly.
+constexpr float kPow10Float[11] = {1e0F, 1e1F, 1e2F, 1e3F, 1e4F, 1e5F, 1e6F, 1e7F, 1e8F, 1e9F, 1e10F};
+constexpr double kPow10Double[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // Unsigned 256-bit scratch value for intermediate results (products, aligned sums, parsed
 // digits); little-endian 32-bit limbs.
@@ -434,6 +452,9 @@ struct DecimalMath {
     }
     if (std::isinf(value)) return Saturate(value < 0, what);
     if (value == 0) return Decimal();
+    if (digits == 7) {
+      if (std::optional<Decimal> d = FromFloatDigits(static_cast<float>(value))) return *d;
+    }
     char buf[64];
     auto [end, ec] =
         std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, digits - 1);
@@ -446,6 +467,110 @@ struct DecimalMath {
       --scale;
     }
     return Make(c, scale, d.negative_);
+  }
+
+  // What the text of 7 significant digits gives, by integer arithmetic: the float's exact value
+  // m * 2^e scaled by 10^(6-k), k its decimal exponent, rounded half to even to a whole number.
+  // Absent outside 1e-21 .. 1e27 (fractions past 28 digits, or whole numbers near the limit),
+  // which the text route keeps, rounding and saturating as it always has.
+  static std::optional<Decimal> FromFloatDigits(float value) {
+    const float magnitude = std::fabs(value);
+    if (!(magnitude >= 1e-21F && magnitude < 1e27F)) return std::nullopt;
+    int binaryExponent = 0;
+    const float fraction = std::frexp(magnitude, &binaryExponent);
+    const auto m = static_cast<uint64_t>(std::ldexp(fraction, 24));  // exact: 24 bits
+    const int e = binaryExponent - 24;
+    // The magnitude lies in [2^(b-1), 2^b): this is its decimal exponent or one less.
+    int k = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
+    uint64_t n = 0;
+    for (int attempt = 0;; ++attempt) {
+      if (attempt == 3) return std::nullopt;  // the estimate of k is off by more than one
+      const int p = 6 - k;
+      U128 whole = 0;  // floor of the scaled value
+      bool up = false;
+      if (p >= 0) {
+        // m * 10^p * 2^e; below 1 the exponent is negative, and m * 10^p < 2^24 * 10^27 < 2^114.
+        const U128 x = static_cast<U128>(m) * kPow10Wide[static_cast<size_t>(p)];
+        if (e >= 0) {
+          whole = x << e;  // magnitude below 1e7 here, so e is small
+        } else {
+          const int shift = -e;
+          if (shift >= 128) return std::nullopt;
+          whole = x >> shift;
+          const U128 rest = x & ((static_cast<U128>(1) << shift) - 1);
+          const U128 half = static_cast<U128>(1) << (shift - 1);
+          up = rest > half || (rest == half && (whole & 1) != 0);
+        }
+      } else {
+        // m * 2^e / 10^-p, the magnitude at least 1e7, so e >= 0 and m * 2^e < 1e27 < 2^90.
+        if (e < 0) return std::nullopt;
+        const U128 x = static_cast<U128>(m) << e;
+        const U128 divisor = kPow10Wide[static_cast<size_t>(-p)];
+        whole = x / divisor;
+        const U128 rest = x % divisor;
+        up = rest * 2 > divisor || (rest * 2 == divisor && (whole & 1) != 0);
+      }
+      if (whole < 1000000) {
+        --k;
+        continue;
+      }
+      if (whole >= 10000000) {
+        ++k;
+        continue;
+      }
+      n = static_cast<uint64_t>(whole) + (up ? 1 : 0);
+      break;
+    }
+    if (n == 10000000) {  // rounded up to the next power of ten
+      n = 1000000;
+      ++k;
+    }
+    // n * 10^(k-6), without trailing zeros in the fraction.
+    U128 coefficient = n;
+    int scale = 6 - k;
+    if (scale < 0) {
+      coefficient *= kPow10Wide[static_cast<size_t>(-scale)];
+      scale = 0;
+    }
+    while (scale > 0 && n % 10 == 0) {
+      n /= 10;
+      --scale;
+      coefficient = n;
+    }
+    return Make(coefficient, scale, value < 0);
+  }
+
+  // The nearest float of the exact value, where division of exact binary values gives it; absent
+  // where only the text route is certain to.
+  static std::optional<float> NearestFloat(const Decimal& d) {
+    const U128 c = Coefficient(d);
+    const int scale = d.scale_;
+    if (c == 0) return 0.0F;
+    float result = 0;
+    if (c <= (U128(1) << 24) && scale <= 10) {
+      // Both operands exact, so the one rounding of the division is the nearest float.
+      result = static_cast<float>(static_cast<uint32_t>(c)) / kPow10Float[scale];
+    } else if (c <= (U128(1) << 53) && scale <= 22) {
+      // The nearest double, then the nearest float of that: the same as the nearest float of the
+      // exact value unless the double lies halfway between two floats.
+      const double q = static_cast<double>(static_cast<uint64_t>(c)) / kPow10Double[scale];
+      const auto bits = std::bit_cast<uint64_t>(q);
+      constexpr uint64_t kBelowFloat = (uint64_t{1} << 29) - 1;  // mantissa bits a float drops
+      if ((bits & kBelowFloat) == (uint64_t{1} << 28)) return std::nullopt;
+      result = static_cast<float>(q);
+    } else {
+      return std::nullopt;
+    }
+    return d.negative_ ? -result : result;
+  }
+
+  static std::optional<double> NearestDouble(const Decimal& d) {
+    const U128 c = Coefficient(d);
+    const int scale = d.scale_;
+    if (c == 0) return 0.0;
+    if (c > (U128(1) << 53) || scale > 22) return std::nullopt;
+    const double result = static_cast<double>(static_cast<uint64_t>(c)) / kPow10Double[scale];
+    return d.negative_ ? -result : result;
   }
 
   static Decimal FromMagnitude(uint64_t magnitude, bool negative) {
@@ -549,9 +674,15 @@ int32_t Decimal::ToInt32() const {
   return static_cast<int32_t>(m);
 }
 
-// Through the text, so the result is the nearest binary value.
-double Decimal::ToDouble() const { return ParseDouble(ToString()).value_or(0.0); }
-float Decimal::ToFloat() const { return ParseFloat(ToString()).value_or(0.0F); }
+// The nearest binary value: by division where that is exact, else through the text.
+double Decimal::ToDouble() const {
+  if (std::optional<double> d = DecimalMath::NearestDouble(*this)) return *d;
+  return ParseDouble(ToString()).value_or(0.0);
+}
+float Decimal::ToFloat() const {
+  if (std::optional<float> f = DecimalMath::NearestFloat(*this)) return *f;
+  return ParseFloat(ToString()).value_or(0.0F);
+}
 
 Decimal Decimal::Round(const Decimal& value) { return Round(value, 0); }
 

@@ -150,7 +150,13 @@ std::vector<HeroData>* DataManager::HeroList() {
   return Instance() && Instance()->heroData ? &Instance()->heroData->ListHero : nullptr;
 }
 std::vector<EquipData>* DataManager::EquipList() {
-  return Instance() && Instance()->equipData ? &*Instance()->equipData : nullptr;
+  DataManager* manager = Instance();
+  if (!manager || !manager->equipData) return nullptr;
+  manager->equipStats.Invalidate();
+  return &*manager->equipData;
+}
+void DataManager::EquipChanged() {
+  if (DataManager* manager = Instance()) manager->equipStats.Invalidate();
 }
 std::vector<QuestData>* DataManager::QuestList() {
   return Instance() && Instance()->questData ? &Instance()->questData->ListQuest : nullptr;
@@ -255,6 +261,7 @@ void DataManager::CreateAllData(const LobbyInfo&) {
   timeData = CreateTimeData();
   heroData = CreateHeroDataList();
   equipData = CreateEquipDataList();
+  equipStats.Invalidate();
   questData = CreateQuestDataList();
   achievementData = CreateAchievementDataList();
   trainingData = CreateTrainingDataList();
@@ -464,9 +471,11 @@ bool DataManager::SetTimeData(std::optional<TimeData> data) {
 bool DataManager::SetEquipData(std::optional<std::vector<EquipData>> data) {
   if (!data || data->empty()) {
     equipData = CreateEquipDataList();
+  equipStats.Invalidate();
     return true;
   }
   equipData = std::move(data);
+  equipStats.Invalidate();
   const auto& table = SpecDataManager::Current().Equip();
   bool changed = PruneAndRelink(*equipData, table, ById, ById);
   changed |= AddMissing(*equipData, table, ById, ById, [](const EquipMetaData& row) { return EquipData(row); });
@@ -960,6 +969,7 @@ void DataManager::AddEquip(int32_t _id, int32_t _amount) {
     if (equip.id != _id) continue;
     if (equip.lv == -1) {
       equip.SetNewEquipData();
+      equipStats.Invalidate();
       CheckEquipTimePackage(true);
       return;
     }
@@ -1038,6 +1048,7 @@ int32_t DataManager::SaveRewards(std::vector<RewardData>& rewards) {
         }
         if (found->lv == -1) {
           found->SetNewEquipData();
+          equipStats.Invalidate();
           reward.count -= base::Decimal(int32_t{1});
         }
         found->count = SaturatingAdd<int64_t>(found->count, reward.count.ToInt32());

@@ -18,6 +18,7 @@
 #include "base/Event.h"
 #include "data/SceneSingleton.h"
 #include "data/ConfigType.h"
+#include "data/EquipStats.h"
 #include "data/GuideMissionType.h"
 #include "data/Pref.h"
 #include "data/ProductID.h"
@@ -86,8 +87,11 @@ class DataManager : public SceneSingleton<DataManager> {
   static UserData* User();
   static TimeData* Time();
   static std::vector<HeroData>* HeroList();
+  // Writable, so every call drops the equipment's cached stat sums; code that changes an item
+  // through a pointer kept from an earlier call says so with EquipChanged.
   static std::vector<EquipData>* EquipList();
   static std::vector<EquipData>* Equip() { return EquipList(); }
+  static void EquipChanged();
   static std::vector<QuestData>* QuestList();
   static std::vector<AchievementData>* AchievementList();
   static std::vector<TrainingData>* TrainingList();
@@ -434,8 +438,8 @@ class DataManager : public SceneSingleton<DataManager> {
   const base::Decimal& OfflineExp() const { return offlineExp; }
   int64_t OfflineOre() const { return offlineOre; }
 
-  // Stat sums for the battle, walked afresh on every call; 0 (or the neutral value) when nothing
-  // matches.
+  // Stat sums for the battle; 0 (or the neutral value) when nothing matches. The equipment's are
+  // kept between calls (see EquipList), the others walked afresh on every call.
   static base::Decimal GetTrainingStat(eTrainingType type);
   static float GetTrainingDataStat(eTrainingType _type);
   static float GetHonorStat(eHonorType _type);
@@ -453,6 +457,8 @@ class DataManager : public SceneSingleton<DataManager> {
   static float GetPromotionMultiple();
 
  private:
+  static float EquippedRate(eEquipType type, int32_t UserData::*equipped);
+
   double offlineTime = 0;
   int64_t offlineCoin = 0;
   base::Decimal offlineExp;
@@ -483,6 +489,7 @@ class DataManager : public SceneSingleton<DataManager> {
   std::optional<TimeData> timeData;
   std::optional<HeroWrapperData> heroData;
   std::optional<std::vector<EquipData>> equipData;
+  EquipStats equipStats;
   std::optional<QuestWrapperData> questData;
   std::optional<AchievementWrapperData> achievementData;
   std::optional<TrainingWrapperData> trainingData;

@@ -112,18 +112,6 @@ const DungeonFields* Dungeon(eDungeonType type) {
 
 // ---- stat sums ------------------------------------------------------------------------------------
 
-float EquippedRate(eEquipType type, int32_t UserData::*equipped) {
-  if (InGameManager::IsIntroBattle()) return 0;
-  const UserData* user = DataManager::User();
-  const std::vector<EquipData>* equips = DataManager::EquipList();
-  if (!user || !equips) return 0;
-  for (const EquipData& equip : *equips) {
-    if (equip.MetaData() && equip.MetaData()->type == type && equip.id == user->*equipped) {
-      return equip.CurrentEquipStat();
-    }
-  }
-  return 0;
-}
 
 // The stage row the current stage pays from; nullptr before a load or without a row.
 const StageMetaData* CurrentStage() {
@@ -512,17 +500,19 @@ float DataManager::GetOwnHeroRate(eOwnKey _key) {
 }
 
 float DataManager::GetOwnEquipRate(eEquipStatType _type) {
-  float sum = 0;
-  if (const std::vector<EquipData>* equips = EquipList()) {
-    for (const EquipData& equip : *equips) {
-      const EquipMetaData* meta = equip.MetaData();
-      if (!equip.Own() || !meta) continue;
-      if (meta->own_type_1 == _type) sum += equip.CurrentOwn1Stat();
-      if (meta->own_type_2 == _type) sum += equip.CurrentOwn2Stat();
-      if (meta->own_type_3 == _type) sum += equip.CurrentOwn3Stat();
-    }
-  }
-  return sum;
+  DataManager* manager = Instance();
+  if (!manager || !manager->equipData) return 0;
+  return manager->equipStats.OwnRate(*manager->equipData, _type);
+}
+
+// The item of the slot's type whose id the account has equipped there (its level read live).
+float DataManager::EquippedRate(eEquipType type, int32_t UserData::*equipped) {
+  if (InGameManager::IsIntroBattle()) return 0;
+  DataManager* manager = Instance();
+  const UserData* user = User();
+  if (!manager || !user || !manager->equipData) return 0;
+  const EquipData* equip = manager->equipStats.Find(*manager->equipData, user->*equipped, type);
+  return equip ? equip->CurrentEquipStat() : 0;
 }
 
 float DataManager::GetWeaponRate() { return EquippedRate(eEquipType::WEAPON, &UserData::weapon); }

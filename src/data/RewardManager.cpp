@@ -99,6 +99,7 @@ void GrantEquip(RewardData& reward) {
   }
   if (equip->lv == -1) {
     equip->SetNewEquipData();
+    DataManager::EquipChanged();
     reward.count -= base::Decimal(int32_t{1});
   }
   equip->count = SaturatingAdd64(equip->count, reward.count.ToInt32());

@@ -80,8 +80,8 @@ class Component : public Object {
   };
   // The lists the engine keeps of its components that are enabled on active nodes, updated as
   // they come, go, enable and disable, so that no frame walks the scene to find them.
-  enum class EngineRegistry : uint8_t { None, Canvas, Animator, Layout, Camera };
-  static constexpr size_t kRegistryCount = 5;
+  enum class EngineRegistry : uint8_t { None, Canvas, Animator, Layout, Camera, Sprite, Particles };
+  static constexpr size_t kRegistryCount = 7;
 
   Component() = default;
   Component(const Component& other);  // copies the enabled flag and the kind only

@@ -26,6 +26,9 @@ namespace engine {
 class ParticleSystem : public Component {
   ENGINE_COMPONENT(ParticleSystem)
  public:
+  // Listed while enabled on an active node, for the scene renderer (no kind bit of its own).
+  ParticleSystem() : Component(EngineKind{}, EngineRegistry::Particles) {}
+
   static constexpr int kMaxParticles = 1000;
 
   float duration = 1.0f;

@@ -3,12 +3,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 #include "engine/Camera.h"
 #include "engine/CanvasWalker.h"
 #include "engine/Engine.h"
 #include "engine/Graphic.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 
 namespace engine {
@@ -17,10 +20,63 @@ namespace {
 struct WorldItem {
   int layer, order;
   float z;
-  size_t sequence;
+  int kind;  // sprites before particles where the rest is equal
+  size_t path, pathLength;  // the node's place in the tree, in WorldItems::paths
   SpriteRenderer* sprite;
   ParticleSystem* particles;
 };
+
+struct WorldItems {
+  std::vector<WorldItem> items;
+  std::vector<uint32_t> paths;
+};
+
+// The node's place in the tree as the scene walk meets it: the active scene before the keep-alive
+// area, then the sibling index of each node from its root down; an ancestor comes before its
+// descendants.
+void AppendPath(const Node* node, std::vector<uint32_t>& paths) {
+  const size_t first = paths.size();
+  const Node* n = node;
+  for (; n->GetParent(); n = n->GetParent()) paths.push_back(static_cast<uint32_t>(n->GetSiblingIndex()));
+  paths.push_back(static_cast<uint32_t>(n->GetSiblingIndex()));
+  paths.push_back(n->GetScene() && n->GetScene()->IsKeepAlive() ? 1U : 0U);
+  std::reverse(paths.begin() + static_cast<std::ptrdiff_t>(first), paths.end());
+}
+
+// The world's sprites and particle systems from the engine's registries (enabled, on active
+// nodes), in drawing order: layer, order, farther first, then sprites before particles, then the
+// order of the tree.
+WorldItems CollectWorld(const Engine& engine) {
+  WorldItems world;
+  Engine& e = const_cast<Engine&>(engine);
+  e.ForEachRegistered(Component::EngineRegistry::Sprite, [&](Component* c) {
+    auto* s = static_cast<SpriteRenderer*>(c);
+    const size_t path = world.paths.size();
+    AppendPath(s->GetNode(), world.paths);
+    world.items.push_back({s->sortingLayer, s->sortingOrder, s->GetNode()->GetPosition().z, 0, path,
+                           world.paths.size() - path, s, nullptr});
+  });
+  e.ForEachRegistered(Component::EngineRegistry::Particles, [&](Component* c) {
+    auto* p = static_cast<ParticleSystem*>(c);
+    if (p->Particles().empty()) return;
+    const size_t path = world.paths.size();
+    AppendPath(p->GetNode(), world.paths);
+    world.items.push_back({p->sortingLayer, p->sortingOrder, p->GetNode()->GetPosition().z, 1, path,
+                           world.paths.size() - path, nullptr, p});
+  });
+  const std::vector<uint32_t>& paths = world.paths;
+  std::stable_sort(world.items.begin(), world.items.end(), [&](const WorldItem& a, const WorldItem& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;  // farther first
+    if (a.kind != b.kind) return a.kind < b.kind;
+    const auto pa = paths.begin() + static_cast<std::ptrdiff_t>(a.path);
+    const auto pb = paths.begin() + static_cast<std::ptrdiff_t>(b.path);
+    return std::lexicographical_compare(pa, pa + static_cast<std::ptrdiff_t>(a.pathLength), pb,
+                                        pb + static_cast<std::ptrdiff_t>(b.pathLength));
+  });
+  return world;
+}
 
 float Degrees(Vector2 axis) {
   float r = std::atan2(axis.y, axis.x) * 57.2957795f;
@@ -83,7 +139,7 @@ void EmitParticles(const Camera& cam, const ParticleSystem& p, std::vector<DrawC
   }
 }
 
-void DrawWorld(const Engine& engine, const Camera& cam, std::vector<DrawCommand>& out, int w,
+void DrawWorld(const WorldItems& world, const Camera& cam, std::vector<DrawCommand>& out, int w,
                int h) {
   if (cam.clearWithColor) {
     DrawCommand c;
@@ -92,26 +148,7 @@ void DrawWorld(const Engine& engine, const Camera& cam, std::vector<DrawCommand>
     c.color = cam.backgroundColor;
     out.push_back(c);
   }
-  std::vector<WorldItem> items;
-  for (SpriteRenderer* s : engine.FindObjectsOfType<SpriteRenderer>()) {
-    if (s->enabled()) {
-      items.push_back({s->sortingLayer, s->sortingOrder, s->GetNode()->GetPosition().z,
-                       items.size(), s, nullptr});
-    }
-  }
-  for (ParticleSystem* p : engine.FindObjectsOfType<ParticleSystem>()) {
-    if (p->enabled() && !p->Particles().empty()) {
-      items.push_back({p->sortingLayer, p->sortingOrder, p->GetNode()->GetPosition().z,
-                       items.size(), nullptr, p});
-    }
-  }
-  std::sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
-    if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.order != b.order) return a.order < b.order;
-    if (a.z != b.z) return a.z > b.z;  // farther first
-    return a.sequence < b.sequence;
-  });
-  for (const WorldItem& it : items) {
+  for (const WorldItem& it : world.items) {
     if (it.sprite) {
       EmitSprite(cam, *it.sprite, out);
     } else {
@@ -124,7 +161,11 @@ void DrawWorld(const Engine& engine, const Camera& cam, std::vector<DrawCommand>
 
 std::vector<DrawCommand> SceneRenderer::Build(const Engine& engine, int width, int height) {
   std::vector<DrawCommand> out;
-  for (Camera* c : Camera::AllEnabled(engine)) DrawWorld(engine, *c, out, width, height);
+  const std::vector<Camera*> cameras = Camera::AllEnabled(engine);
+  if (!cameras.empty()) {
+    const WorldItems world = CollectWorld(engine);
+    for (Camera* c : cameras) DrawWorld(world, *c, out, width, height);
+  }
   CanvasWalker::Walk(engine, [&](const CanvasVisit& v) {
     if (v.alpha <= 0.0f) return false;
     size_t first = out.size();

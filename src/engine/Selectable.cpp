@@ -6,7 +6,14 @@
 namespace engine {
 
 bool Selectable::IsInteractable() const {
-  return interactable && CanvasGroup::InteractableAt(GetNode());
+  if (!interactable) return false;
+  // An inactive control is not told of changes above it: it asks afresh.
+  if (!isActiveAndEnabled()) return CanvasGroup::InteractableAt(GetNode());
+  if (groupsSeen_ != CanvasGroup::Revision()) {
+    groupsInteractable_ = CanvasGroup::InteractableAt(GetNode());
+    groupsSeen_ = CanvasGroup::Revision();
+  }
+  return groupsInteractable_;
 }
 
 Selectable::SelectionState Selectable::CurrentState() const {
@@ -57,7 +64,12 @@ void Selectable::OnPointerExit(PointerEventData&) {
   UpdateVisual();
 }
 
-void Selectable::OnEnable() { UpdateVisual(); }
+void Selectable::OnEnable() {
+  groupsSeen_ = 0;
+  UpdateVisual();
+}
+
+void Selectable::OnTransformParentChanged() { groupsSeen_ = 0; }
 
 void Selectable::OnDisable() {
   pointerDown_ = pointerInside_ = false;

@@ -3,6 +3,8 @@
 // of its state on its target graphic, and is interactable when its own flag and every canvas
 // group above it say so. Subclasses override the pointer handlers and call these base ones to
 // keep the state handling.
+#include <cstdint>
+
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/EventHandlers.h"
@@ -44,6 +46,7 @@ class Selectable : public Component,
   void OnPointerExit(PointerEventData& e) override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnTransformParentChanged() override;
   void LateUpdate() override;
   void RemapRefs(const CloneMap& map) override { map.Remap(targetGraphic); }
 
@@ -51,6 +54,11 @@ class Selectable : public Component,
   void UpdateVisual();
   bool pointerInside_ = false;
   bool pointerDown_ = false;
+
+ private:
+  // The canvas groups' answer above the node, as of the groups' revision `groupsSeen_` (0: ask).
+  mutable uint64_t groupsSeen_ = 0;
+  mutable bool groupsInteractable_ = true;
 };
 
 }  // namespace engine

@@ -16,6 +16,9 @@ namespace engine {
 class SpriteRenderer : public Component {
   ENGINE_COMPONENT(SpriteRenderer)
  public:
+  // Listed while enabled on an active node, for the scene renderer (no kind bit of its own).
+  SpriteRenderer() : Component(EngineKind{}, EngineRegistry::Sprite) {}
+
   static constexpr const char* kAddColorFade = "_AddColorFade";
 
   SpritePtr sprite;

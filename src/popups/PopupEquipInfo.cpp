@@ -435,6 +435,7 @@ void PopupEquipInfo::OnClickMastery() {
     return;
   }
   item->lv += 1;
+  DataManager::EquipChanged();
   InitData();
   PlayEffect(psMasteryEffect.Get());
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(eSoundID::sfx_equip_bonus);
@@ -486,6 +487,7 @@ void PopupEquipInfo::OnClickMerge() {
                                                                             : next->count + merges;
   item->mergeCount += merges;
   if (next->lv <= 0) next->lv = 0;
+  DataManager::EquipChanged();
   const eEquipType type = item->MetaData()->type;
   if (MissionManager* mission = MissionManager::Instance()) mission->ReportMission(GuideMissionType::MERGE_WEAPON, 1);
   if (QuestManager* quest = QuestManager::Instance()) {

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "base/Log.h"
+#include "base/NumberText.h"
 
 namespace {
 
@@ -293,6 +298,81 @@ TEST(DecimalTest, ToBinaryFloatingPoint) {
   EXPECT_EQ(D("0.1").ToFloat(), 0.1F);
   EXPECT_EQ(D("-123456789.1234567890123456789").ToDouble(), -123456789.12345679);
   EXPECT_EQ(D(kMax).ToDouble(), 7.922816251426434e28);
+}
+
+// The conversions by arithmetic must give what the text of the number gives, bit for bit (the
+// sums of a battle and the saved amounts depend on it): 7 significant digits rounded half to even
+// and trailing zeros dropped for a float in, the nearest float or double for a decimal out.
+Decimal FloatThroughText(float value) {
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value), std::chars_format::scientific, 6);
+  EXPECT_EQ(ec, std::errc());
+  Decimal d = Decimal::Parse(std::string_view(buf, static_cast<size_t>(end - buf))).value_or(Decimal());
+  while (d.Scale() > 0 && Decimal::Round(d, d.Scale() - 1) == d) d = Decimal::Round(d, d.Scale() - 1);
+  return d;
+}
+
+std::string Bits(float f) { return std::to_string(std::bit_cast<uint32_t>(f)); }
+std::string Bits(double f) { return std::to_string(std::bit_cast<uint64_t>(f)); }
+
+TEST(DecimalTest, FloatConversionsMatchTheTextRoute) {
+  std::vector<float> floats = {
+      0.1F, 1.0F / 3, 2.0F / 3, 0.5F, 1, 7, 10, 100, 1e6F, 1e7F, 9999999.0F, 999999.94F, 1234567.5F, 1234568.5F,
+      12345675.0F, 12345685.0F, 16777215.0F, 16777216.0F, 16777217.0F, 0.00012345675F, 1.2F, 0.05F, 0.15F, 2.5e-7F,
+      // the edges of the arithmetic's range and beyond it
+      1e-21F, std::nextafter(1e-21F, 0.0F), 1e-22F, 5e-29F, 4.9e-29F, 1e-30F, std::numeric_limits<float>::min(),
+      std::numeric_limits<float>::denorm_min(), 1e27F, std::nextafter(1e27F, 0.0F), 1e28F, 7.9e28F, 7.93e28F, 1e30F,
+      std::numeric_limits<float>::max()};
+  // Ties at the seventh digit, odd and even, whole and with a half.
+  for (int i = 12345605; i < 12346605; i += 10) floats.push_back(static_cast<float>(i));
+  for (int i = 0; i < 200; ++i) floats.push_back(1234500.5F + static_cast<float>(i));
+  // Random bit patterns, half of them in the exponents the game's amounts have.
+  std::mt19937 rng(20261228);
+  for (int i = 0; i < 100000; ++i) {
+    uint32_t bits = rng();
+    if (i % 2 == 0) bits = (bits & 0x807FFFFFU) | ((40U + rng() % 170U) << 23);
+    const float f = std::bit_cast<float>(bits);
+    if (std::isfinite(f)) floats.push_back(f);
+  }
+  const size_t named = floats.size();
+  for (size_t i = 0; i < named; ++i) floats.push_back(-floats[i]);
+  LogCapture log;  // the values beyond the range saturate with an error by both routes
+  for (float f : floats) {
+    const Decimal fast = Decimal::FromFloat(f);
+    const Decimal text = FloatThroughText(f);
+    ASSERT_EQ(fast.ToString(), text.ToString()) << f << " bits " << Bits(f);
+    ASSERT_EQ(fast.IsNegative(), text.IsNegative()) << f;
+  }
+
+  std::vector<Decimal> decimals;
+  for (const char* t : {"0", "-0.000", "0.1", "-0.1", "1.5", "16777216", "16777217", "16777219", "-16777217",
+                        "33554434", "33554438", "8388608.5", "9007199254740993", "9007199254740992",
+                        "0.0000000000000000000000000001", "1.000000059604644775390625", "123456789.1234567890123456789",
+                        kMax, "-79228162514264337593543950335", "0.3333333333333333333333333333", "1e22", "1e-22"}) {
+    decimals.push_back(D(t));
+  }
+  for (int i = 0; i < 100000; ++i) {
+    // A coefficient of a random length (1 to 96 bits), a random scale and sign.
+    const int length = 1 + static_cast<int>(rng() % 96);
+    Decimal c;
+    for (int b = 0; b < length; b += 24) {
+      const int take = std::min(24, length - b);
+      c = c * Decimal(int32_t{1} << take) + Decimal(static_cast<int32_t>(rng() & ((1U << take) - 1)));
+    }
+    std::string text = c.ToString();
+    const int scale = static_cast<int>(rng() % 29);
+    if (scale > 0) {
+      if (static_cast<int>(text.size()) <= scale) text.insert(0, static_cast<size_t>(scale) + 1 - text.size(), '0');
+      text.insert(text.size() - static_cast<size_t>(scale), ".");
+    }
+    if (rng() % 2 == 0) text.insert(0, "-");
+    decimals.push_back(D(text.c_str()));
+  }
+  for (const Decimal& d : decimals) {
+    const std::string text = d.ToString();
+    ASSERT_EQ(Bits(d.ToFloat()), Bits(base::ParseFloat(text).value_or(0.0F))) << text;
+    ASSERT_EQ(Bits(d.ToDouble()), Bits(base::ParseDouble(text).value_or(0.0))) << text;
+  }
 }
 
 }  // namespace

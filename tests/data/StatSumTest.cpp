@@ -94,6 +94,34 @@ TEST_F(StatSumTest, EquippedSlotsGiveTheirItemsBonusOutsideTheIntro) {
   EXPECT_EQ(DataManager::GetRingRate(), 0);
 }
 
+// The equipment's sums are kept between reads: every way an item comes or grows, and a load,
+// must show in the next read, and the equipped slot follows its item's level.
+TEST_F(StatSumTest, EquipmentSumsFollowGrantsGrowthAndLoads) {
+  User().weapon = 1101;
+  EXPECT_EQ(DataManager::GetOwnEquipRate(eEquipStatType::GOLD), 0);
+  EXPECT_FLOAT_EQ(DataManager::GetWeaponRate(), 0.5f) << "level -1: 1 + 0.5 x -1";
+  manager->AddEquip(1101, 1);
+  EXPECT_FLOAT_EQ(DataManager::GetOwnEquipRate(eEquipStatType::GOLD), 1.75f) << "a new item";
+  EXPECT_FLOAT_EQ(DataManager::GetWeaponRate(), 1.0f);
+
+  EquipData& next = Equip(1102);
+  EXPECT_FLOAT_EQ(DataManager::GetOwnEquipRate(eEquipStatType::GOLD), 1.75f);
+  next.lv = 0;  // a merge's next tier, through a reference kept across a read: announced
+  DataManager::EquipChanged();
+  EXPECT_FLOAT_EQ(DataManager::GetOwnEquipRate(eEquipStatType::GOLD), 3.75f);
+  EXPECT_FLOAT_EQ(DataManager::GetOwnEquipRate(eEquipStatType::EXP), 0.5f);
+  Equip(1101).lv = 4;
+  EXPECT_FLOAT_EQ(DataManager::GetWeaponRate(), 3.0f) << "the equipped item's level";
+
+  ASSERT_TRUE(manager->SetEquipData(std::vector<EquipData>{}));  // a load without items
+  EXPECT_EQ(DataManager::GetOwnEquipRate(eEquipStatType::GOLD), 0);
+  EXPECT_FLOAT_EQ(DataManager::GetWeaponRate(), 0.5f);
+  std::vector<RewardData> rewards{RewardData(eRewardType::EQUIP, 1102, 1)};
+  manager->SaveRewards(rewards);
+  EXPECT_FLOAT_EQ(DataManager::GetOwnEquipRate(eEquipStatType::GOLD), 2.0f) << "a granted item";
+  EXPECT_FLOAT_EQ(DataManager::GetOwnEquipRate(eEquipStatType::EXP), 0.5f);
+}
+
 TEST_F(StatSumTest, TrainingSumsByLineAndByType) {
   Row(*DataManager::TrainingList(), 40006).lv = 4;  // 0.125 x 4
   Row(*DataManager::TrainingList(), 40007).lv = 1;  // ATTACK 1234567

@@ -19,6 +19,7 @@
 #include "data/records/TimeData.h"
 #include "data/records/TrainingData.h"
 #include "data/records/UserData.h"
+#include "data/spec/TrainingMetaData.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
@@ -478,6 +479,41 @@ TEST(HudLobbyTest, SkillCardsShowTheCoolDownAndStartTheSkill) {
   game.StepFrames(2);
   EXPECT_EQ(main->listCard.size(), 8u);
   EXPECT_FALSE(game.IsActive("Lobby/Main/Cards/1/CoolTime"));
+}
+
+// The party's gauge texts are written again only when what they show changed: each change of the
+// health, the mana or a maximum shows in the next frame (the battle stands still meanwhile).
+TEST(HudLobbyTest, ThePartyGaugeTextsFollowHealthManaAndTheirMaximums) {
+  HudGame game;
+  ASSERT_NO_FATAL_FAILURE(game.EnterGame());
+  LobbyTabMainContent* main = LobbyUI::MainTabContent();
+  BattleController* battle = InGameManager::Battle();
+  ASSERT_NE(main, nullptr);
+  ASSERT_NE(battle, nullptr);
+  game.GetEngine().GetClock().SetTimeScale(0.0f);
+  game.StepFrames(2);
+  auto shows = [&](const char* what) {
+    game.StepFrames(1);
+    EXPECT_EQ(main->textHp->text, battle->HeroesHpState()) << what;
+    EXPECT_EQ(main->textMana->text, battle->HeroesManaState()) << what;
+  };
+  shows("at the start");
+  const std::string full = main->textHp->text;
+  battle->hp = base::Decimal(int32_t{1});
+  shows("health down to 1");
+  EXPECT_NE(main->textHp->text, full);
+  battle->mana = 0.5f;
+  shows("mana at a half");
+  battle->mana = 0.75f;  // the same text ("1"), formatted or not
+  shows("mana a little more");
+  const base::Decimal max = battle->GetHerosMaxHp();
+  for (TrainingData& line : *DataManager::TrainingList()) {
+    if (line.MetaData() != nullptr && line.MetaData()->train_type == eTrainingType::HP) line.lv += 5;
+  }
+  ASSERT_NE(battle->GetHerosMaxHp(), max) << "the health training raises the maximum";
+  shows("a higher maximum");
+  battle->hp = battle->GetHerosMaxHp();
+  shows("full again");
 }
 
 // The awaken gauges under the awaken button: the cool-down gauge while it cools down, the active

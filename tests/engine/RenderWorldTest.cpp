@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -151,6 +154,58 @@ TEST(RenderWorldTest, CameraSortingAndFlash) {
   flashed.Render(host.GetUi().BuildDrawList(), 720, 1280, Color::Black());
   EXPECT_EQ(flashed.PixelAt(360, 600) & 0xFFFFFF, 0xFFFFFFu);
   EXPECT_NE(plain.PixelAt(360, 600) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+// Sprites and particles under equal keys draw in the order of the tree, whatever order they
+// were made, enabled or moved in: the order a walk of the scene finds them.
+TEST(RenderWorldTest, EqualKeysDrawInTheOrderOfTheTree) {
+  HeadlessHost host;
+  RecordingBackend rec;
+  host.GetUi().SetBackend(&rec);
+  Engine& e = host.GetEngine();
+  Node* camNode = e.CreateNode("Camera");
+  camNode->AddComponent<Camera>()->orthographicSize = 6.4f;
+  camNode->localPosition = {0, 0, -10};
+  Node* left = e.CreateNode("Left");
+  Node* right = e.CreateNode("Right");
+  auto sprite = [&](Node* parent, const char* name, int order = 0) {
+    Node* n = parent->CreateChild(name);
+    auto* sr = n->AddComponent<SpriteRenderer>();
+    sr->sortingOrder = order;
+    return sr;
+  };
+  SpriteRenderer* r1 = sprite(right, "R1");
+  SpriteRenderer* l2 = sprite(left, "L2");
+  sprite(left, "L1")->GetNode()->SetSiblingIndex(0);
+  sprite(r1->GetNode(), "R1a");
+  sprite(left, "Back", -1);
+  Node* burst = left->CreateChild("Burst");
+  auto* ps = burst->AddComponent<ParticleSystem>();
+  ps->Play();
+  ps->Emit(2);
+  SpriteRenderer* moved = sprite(right, "Moved");
+  l2->GetNode()->SetActive(false);  // enabled again later: last to come, still in its place
+  r1->SetEnabled(false);
+  host.Step(0.016);
+  l2->GetNode()->SetActive(true);
+  r1->SetEnabled(true);
+  moved->GetNode()->SetParent(left, false);
+  moved->GetNode()->SetSiblingIndex(1);
+  host.Step(0.016);
+
+  std::vector<std::string> drawn, walked;
+  for (const auto& c : rec.Commands()) {
+    if (c.node && c.node->name != "Camera" && (drawn.empty() || drawn.back() != c.node->name)) drawn.push_back(c.node->name);
+  }
+  // The walk: the back sprite first (its order is lower), then the rest in tree order, sprites
+  // before the particles.
+  walked.push_back("Back");
+  for (SpriteRenderer* s : e.FindObjectsOfType<SpriteRenderer>()) {
+    if (s->GetNode()->name != "Back") walked.push_back(s->GetNode()->name);
+  }
+  walked.push_back("Burst");
+  EXPECT_EQ(drawn, walked);
+  EXPECT_EQ(drawn, (std::vector<std::string>{"Back", "L1", "Moved", "L2", "R1", "R1a", "Burst"}));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
@@ -106,6 +109,47 @@ TEST(UiEventTest, ClickWithinTheThresholdDragBeyondIt) {
   b->interactable = false;
   EXPECT_TRUE(s.ui.ClickPath("Title/Ok").ok);
   EXPECT_EQ(clicks, 1);
+}
+
+// A control keeps the groups' answer between frames; every change above it must still show at
+// once: a group's flag, a group enabled, disabled, added or destroyed, and a move to another
+// parent. The button's tint follows its state by the next frame.
+TEST(UiEventTest, InteractableFollowsEveryChangeOfTheGroupsAbove) {
+  Scene s;
+  Node* panel = UiBuilder::CreateRect(s.canvas, "Panel", {0, 0}, {1, 1}, {}, {});
+  Node* row = UiBuilder::CreateRect(panel, "Row", {0, 0}, {1, 1}, {}, {});
+  Node* other = UiBuilder::CreateRect(s.canvas, "Other", {0, 0}, {1, 1}, {}, {});
+  ProbeButton* b = s.AddButton(row, "Ok");
+  auto* group = panel->AddComponent<CanvasGroup>();
+  auto* locked = other->AddComponent<CanvasGroup>();
+  locked->interactable = false;
+  CanvasGroup* added = nullptr;
+  Engine& engine = s.host.GetEngine();
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool interactable;
+  } steps[] = {
+      {"no group says no", [] {}, true},
+      {"the panel's group locks", [&] { group->interactable = false; }, false},
+      {"the group disabled", [&] { group->SetEnabled(false); }, true},
+      {"enabled again", [&] { group->SetEnabled(true); }, false},
+      {"unlocked", [&] { group->interactable = true; }, true},
+      {"a locking group added between", [&] { (added = row->AddComponent<CanvasGroup>())->interactable = false; }, false},
+      {"that group destroyed", [&] { engine.Destroy(added); }, true},
+      {"moved under a locked group", [&] { row->SetParent(other, false); }, false},
+      {"moved back", [&] { row->SetParent(panel, false); }, true},
+      {"the control itself", [&] { b->interactable = false; }, false},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    s.host.Step(0.016);  // a destroyed group leaves at the end of this frame,
+    s.host.Step(0.016);  // so the tint shows it from the next
+    EXPECT_EQ(b->IsInteractable(), step.interactable) << step.what;
+    EXPECT_EQ(b->IsInteractable(), CanvasGroup::InteractableAt(b->GetNode()) && b->interactable) << step.what;
+    const Color tint = b->GetNode()->GetComponent<Image>()->tint;
+    EXPECT_EQ(tint == b->colors.disabledColor, !step.interactable) << step.what;
+  }
 }
 
 TEST(UiEventTest, DragStartingOnAButtonGoesToTheScrollViewAndTheButtonExits) {

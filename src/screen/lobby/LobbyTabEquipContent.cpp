@@ -137,6 +137,7 @@ bool LobbyTabEquipContent::MergeAll() {
     target->count = target->count > std::numeric_limits<int64_t>::max() - n ? std::numeric_limits<int64_t>::max()
                                                                              : target->count + n;
     if (target->lv <= 0) target->lv = 0;
+    DataManager::EquipChanged();
     SetNeedSave();
     if (type == eEquipType::WEAPON || type == eEquipType::RING) {
       if (MissionManager* mission = MissionManager::Instance()) mission->ReportMission(GuideMissionType::MERGE_WEAPON, 1);

@@ -1,5 +1,6 @@
 #include "screen/lobby/LobbyTabMainContent.h"
 
+#include <bit>
 #include <cmath>
 #include <string>
 
@@ -20,6 +21,9 @@ engine::Node* GaugeObject(const engine::Ref<engine::Node>& gauge, const engine::
   if (engine::Node* n = gauge.Get()) return n;
   return fill ? fill->GetNode() : nullptr;
 }
+
+// The same number written the same way: equal values of another scale could print apart.
+bool Same(const base::Decimal& a, const base::Decimal& b) { return a == b && a.Scale() == b.Scale(); }
 
 int32_t GuideId() {
   const UserData* user = DataManager::User();
@@ -103,8 +107,22 @@ void LobbyTabMainContent::Update() {
     const float rate = battle->HeroesManaRate();
     mana->SetFillAmount(std::isfinite(rate) ? rate : 0.0f);
   }
-  if (textHp) textHp->text = battle->HeroesHpState();
-  if (textMana) textMana->text = battle->HeroesManaState();
+  if (engine::Text* text = textHp.Get()) {
+    const base::Decimal max = battle->GetHerosMaxHp();
+    if (text != hpShown.text || !Same(battle->hp, hpShown.hp) || !Same(max, hpShown.max) ||
+        !Same(battle->maxHp, hpShown.poolMax)) {
+      text->text = battle->HeroesHpState();
+      hpShown = {battle->hp, max, battle->maxHp, text};
+    }
+  }
+  if (engine::Text* text = textMana.Get()) {
+    const auto manaBits = std::bit_cast<uint32_t>(battle->mana);
+    const int32_t max = battle->GetMaxMana();
+    if (text != manaShown.text || manaBits != manaShown.manaBits || max != manaShown.max) {
+      text->text = battle->HeroesManaState();
+      manaShown = {manaBits, max, text};
+    }
+  }
   UpdateAwakenUI();
 }
 

@@ -2,8 +2,10 @@
 // The always-visible main panel of the lobby: the party's health and mana gauges, the awaken
 // gauge and button, the auto-skill toggle and one skill card per deck slot (the title hero has
 // none). It reads the running battle every frame and keeps no game state of its own.
+#include <cstdint>
 #include <vector>
 
+#include "base/Decimal.h"
 #include "engine/Component.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
@@ -48,4 +50,17 @@ class LobbyTabMainContent : public engine::Component {
  private:
   bool IsLocked() const;
   float pulseTime = 0.0f;
+  // The values the gauge texts were last written from: a text is formatted again only when one
+  // of them changes (exactly: the same digits and scale, the same float bits).
+  struct HpShown {
+    base::Decimal hp, max, poolMax;
+    const engine::Text* text = nullptr;
+  };
+  struct ManaShown {
+    uint32_t manaBits = 0;
+    int32_t max = 0;
+    const engine::Text* text = nullptr;
+  };
+  HpShown hpShown;
+  ManaShown manaShown;
 };
