@@ -22,7 +22,11 @@
 //   final RSS into heap-like and mapped pages (code, fonts).
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/BattleController.h"
@@ -47,19 +51,31 @@
 #include "engine/Node.h"
 #include "engine/SurfaceBackend.h"
 #include "engine/UiSystem.h"
+#include "platform/DeploymentSettings.h"
 #include "popups/PopupManager.h"
 #include "screen/lobby/LobbyTop.h"
 #include "screen/lobby/LobbyUI.h"
+#include "server/ChatManager.h"
 #include "tests/support/GameHarness.h"
+#include "tools/devserver/ChatBroker.h"
 
 namespace {
 
 constexpr int kAllySlots = 9;
 
-// A new guest with the grown account in the game scene, the stage battle fighting.
+// A new guest with the grown account in the game scene, the stage battle fighting, its chat
+// connected to the devserver's broker as in play (without one, the chat's reconnect tries would
+// be measured among the frames).
 std::unique_ptr<GameHarness> FreshGame(const std::vector<int32_t>& deck = {}) {
-  auto game = std::make_unique<GameHarness>();
+  static int games = 0;
+  GameHarness::Options options;
+  options.server.chatDir = (std::filesystem::path(TAVRIN_BUILD_DIR) / "bench-tmp" /
+                            ("hud-chat-" + std::to_string(::getpid()) + "-" + std::to_string(games++)))
+                               .string();
+  auto game = std::make_unique<GameHarness>(options);
   GameHarness& g = *game;
+  platform::DeploymentSettings::Set("chat_host", "127.0.0.1");
+  platform::DeploymentSettings::Set("chat_port", std::to_string(g.Server().Chat()->Port()));
   g.Boot();
   g.StepUntil([&] { return g.IsActive("Title/GuestLogin"); }, 30);
   g.StepSeconds(1);
@@ -79,6 +95,7 @@ std::unique_ptr<GameHarness> FreshGame(const std::vector<int32_t>& deck = {}) {
     g.StepSeconds(1);
   }
   g.StepUntil([&] { return !g.IsActive("Popup/Dim"); }, 2);
+  if (ChatManager* chat = ChatManager::Instance()) g.StepUntil([chat] { return chat->IsConnected(); }, 5);
   return game;
 }
 
@@ -95,6 +112,10 @@ bool InGame(benchmark::State& state) {
   }
   if (PopupManager::StackCount() > 0) {
     state.SkipWithError("a popup is still open over the game scene");
+    return false;
+  }
+  if (ChatManager* chat = ChatManager::Instance(); chat == nullptr || !chat->IsConnected()) {
+    state.SkipWithError("the chat did not connect to the devserver's broker");
     return false;
   }
   return true;
