@@ -133,7 +133,11 @@ UETabButton* ScreenKit::TabButton(Node* parent, const std::string& name, int32_t
   on->AddComponent<Image>()->color = Color::FromRgba(0x6A4E24FF);
   on->GetComponent<Image>()->raycastTarget = false;
   Plate(on, "Mark", {0, -size.y * 0.5f + 5}, {size.x - 10, 5}, kGold);
-  engine::Text* text = Label(n, "Label", {}, {size.x - 10, size.y - 8}, size.y * 0.36f);
+  // The label stands above the selected tab's mark, so that a label of two lines never runs
+  // into it.
+  const float markTop = 10.0f;
+  engine::Text* text = Label(n, "Label", {0, markTop * 0.5f - 2.0f}, {size.x - 10, size.y - 4 - markTop},
+                             size.y * 0.36f);
   SetText(text, label);
   FitWidth(text, 11.0f);
   auto* tab = n->AddComponent<UETabButton>();
