@@ -14,6 +14,10 @@ const EquipData* FirstOf(const std::vector<EquipData>& equips, int32_t id, eEqui
 
 }  // namespace
 
+bool EquipStats::Same(const std::vector<EquipData>& equips, const EquipData* data, size_t size) {
+  return equips.data() == data && equips.size() == size;
+}
+
 float EquipStats::OwnRate(const std::vector<EquipData>& equips, eEquipStatType type) {
   const auto index = static_cast<size_t>(type);
   if (index >= kStatCount) {

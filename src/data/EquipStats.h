@@ -26,9 +26,7 @@ class EquipStats {
  private:
   static constexpr size_t kStatCount = static_cast<size_t>(eEquipStatType::DAMAGE_RED) + 1;
 
-  static bool Same(const std::vector<EquipData>& equips, const EquipData* data, size_t size) {
-    return equips.data() == data && equips.size() == size;
-  }
+  static bool Same(const std::vector<EquipData>& equips, const EquipData* data, size_t size);
   void BuildSums(const std::vector<EquipData>& equips);
   void BuildIndex(const std::vector<EquipData>& equips);
 
