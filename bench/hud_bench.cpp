@@ -22,8 +22,6 @@
 //   final RSS into heap-like and mapped pages (code, fonts).
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -67,11 +65,12 @@ constexpr int kAllySlots = 9;
 // connected to the devserver's broker as in play (without one, the chat's reconnect tries would
 // be measured among the frames).
 std::unique_ptr<GameHarness> FreshGame(const std::vector<int32_t>& deck = {}) {
+  // The broker's files: one folder a game, emptied first, so runs do not pile them up.
   static int games = 0;
+  const auto chatDir = std::filesystem::path(TAVRIN_BUILD_DIR) / "bench-tmp" / ("hud-chat-" + std::to_string(games++));
+  std::filesystem::remove_all(chatDir);
   GameHarness::Options options;
-  options.server.chatDir = (std::filesystem::path(TAVRIN_BUILD_DIR) / "bench-tmp" /
-                            ("hud-chat-" + std::to_string(::getpid()) + "-" + std::to_string(games++)))
-                               .string();
+  options.server.chatDir = chatDir.string();
   auto game = std::make_unique<GameHarness>(options);
   GameHarness& g = *game;
   platform::DeploymentSettings::Set("chat_host", "127.0.0.1");

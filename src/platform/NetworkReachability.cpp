@@ -57,7 +57,6 @@ class InterfacePoller {
     const int known = known_.load(std::memory_order_acquire);
     if (known < 0) {
       const bool up = AnyInterfaceUp();
-      std::lock_guard lock(mutex_);
       answeredAt_ = NowMs();
       known_.store(up ? 1 : 0, std::memory_order_release);
       return up;
